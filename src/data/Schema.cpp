@@ -1,0 +1,286 @@
+#include "data/Schema.h"
+
+namespace {
+
+Column text(const char *name, int width) { return {QString::fromLatin1(name), ColumnType::Text, width}; }
+Column real(const char *name) { return {QString::fromLatin1(name), ColumnType::Float, 0}; }
+Column integer(const char *name) { return {QString::fromLatin1(name), ColumnType::Integer, 0}; }
+Column small(const char *name) { return {QString::fromLatin1(name), ColumnType::SmallInt, 0}; }
+Column date(const char *name) { return {QString::fromLatin1(name), ColumnType::Date, 0}; }
+Column time(const char *name) { return {QString::fromLatin1(name), ColumnType::Time, 0}; }
+Column picture(const char *name) { return {QString::fromLatin1(name), ColumnType::Picture, 0}; }
+Column memo(const char *name) { return {QString::fromLatin1(name), ColumnType::Memo, 0}; }
+Column autoId(const char *name) { return {QString::fromLatin1(name), ColumnType::AutoId, 0}; }
+
+// Long enough for a libsodium argon2id hash string (crypto_pwhash_STRBYTES).
+constexpr int PasswordHashWidth = 128;
+
+void addNumbered(QList<Column> &cols, const char *prefix, int first, int last, ColumnType type, int width = 0)
+{
+    for (int i = first; i <= last; ++i)
+        cols.append({QString::fromLatin1(prefix) + QString::number(i), type, width});
+}
+
+QList<Column> allowances()
+{
+    return {real("for_posi"), real("for_edu"), real("for_house"), real("for_transport"),
+            real("for_communication"), real("for_etc1"), real("for_etc2"), real("for_etc3")};
+}
+
+QList<Column> fixedDeductions()
+{
+    return {real("min_social"), real("min_tax91"), real("min_etc1"), real("min_etc2"), real("min_etc3")};
+}
+
+// The company columns that kastosys and person_sys share, up to of_state.
+QList<Column> officeColumns(bool withMenuPicture)
+{
+    QList<Column> c = {text("of_name", 80), text("of_social_no", 13), text("of_social_branch", 6),
+                       text("of_add0", 40), text("of_add1", 80), text("of_add2", 80), text("of_add3", 80),
+                       text("of_add4", 80), text("of_add5", 1), text("of_zip", 5), text("of_taxid", 13),
+                       text("of_tel", 25), text("of_fax", 25), text("of_email", 50)};
+    if (withMenuPicture)
+        c.append(picture("of_menu"));
+    c << text("of_phead", 1) << text("of_state", 1);
+    addNumbered(c, "prefix", 0, 9, ColumnType::Text, 4);
+    addNumbered(c, "line", 0, 9, ColumnType::Text, 1);
+    addNumbered(c, "view", 0, 9, ColumnType::Text, 1);
+    addNumbered(c, "head", 0, 9, ColumnType::Text, 80);
+    addNumbered(c, "foot", 0, 9, ColumnType::Text, 80);
+    return c;
+}
+
+QList<Column> printFlags()
+{
+    return {text("prn_preview", 1), text("prn_head", 1), text("prn_office", 1), text("prn_logo", 1),
+            text("prn_form", 1)};
+}
+
+Table bank()
+{
+    return {"bank", {autoId("bank_id"), text("bank_code", 10), text("bank_name", 40), text("bank_branch", 40),
+                     text("bank_type", 1)}, "bank_code"};
+}
+
+Table eduHis()
+{
+    return {"edu_his", {autoId("edu_id"), small("item_no"), text("edu_no", 10), text("edu_name", 40),
+                        text("edu_desc", 40), text("edu_person", 10), date("begin_date"), date("end_date"),
+                        text("edu_grade", 5), text("school", 40), text("edu_rem", 40), text("tag", 1),
+                        text("for_posi", 1)}, "edu_id"};
+}
+
+Table trainHis()
+{
+    return {"train_his", {autoId("edu_id"), small("item_no"), text("edu_no", 10), text("edu_name", 40),
+                          text("for_posi", 1), text("edu_person", 10), text("edu_desc", 40), date("begin_date"),
+                          date("end_date"), text("edu_grade", 5), text("school", 40), text("tag", 1),
+                          text("edu_rem", 40)}, "edu_id"};
+}
+
+Table course(const char *name)
+{
+    return {QString::fromLatin1(name), {autoId("edu_id"), text("edu_no", 10), text("edu_name", 40),
+                                        text("grade", 1), text("for_posi", 1), text("tag", 1)}, "edu_no"};
+}
+
+Table goodT()
+{
+    return {"good_t", {autoId("good_id"), text("good_no", 10), text("good_code", 5), text("good_name", 50),
+                       text("good_desp", 200), text("good_date_beg", 10), text("good_date_end", 10),
+                       text("good_fg", 1)}, "good_id"};
+}
+
+Table hobby()
+{
+    return {"hobby", {text("per_no", 10), text("like", 255), text("expert", 255)}, "per_no"};
+}
+
+Table kastosys()
+{
+    QList<Column> c = {text("of_id", 1)};
+    c << officeColumns(true);
+    c << picture("of_logo") << text("tax_status", 1);
+    c << printFlags();
+    c << real("prn_top") << real("prn_left") << text("com_port", 1) << real("cheque_top") << real("cheque_left")
+      << integer("prn_copy");
+    return {"kastosys", c, "of_id"};
+}
+
+Table market()
+{
+    QList<Column> c = {text("usrname", 16), text("passwd", PasswordHashWidth), text("name", 40),
+                       text("position", 20)};
+    addNumbered(c, "ac", 1, 30, ColumnType::SmallInt);
+    c << text("tag", 1);
+    return {"market", c, "usrname", true};
+}
+
+Table nation()
+{
+    return {"nation", {text("nation_no", 3), text("nation_name", 40)}, "nation_no"};
+}
+
+Table person()
+{
+    QList<Column> c = {text("per_no", 10), autoId("per_id"), text("per_pict", 14),
+                       text("per_pass", PasswordHashWidth), text("pass_group", 1), text("per_idcard", 13),
+                       date("per_birth"), text("per_name", 50), text("per_sex", 4), text("per_nation", 3),
+                       text("per_religion", 3), text("per_status", 5), text("per_add1", 80), text("per_add2", 80),
+                       text("per_add4", 80), text("per_zip", 5), text("per_tel", 25), text("per_fax", 25),
+                       text("per_email", 80), date("person_in"), text("posi_first_no", 13),
+                       text("posi_first_name", 40), text("posi_first_lev", 2), text("posi_first_branch", 2),
+                       text("posi_first_office1", 40), text("posi_first_office2", 20), real("posi_first_salary"),
+                       text("group", 1), memo("per_remark"), text("posi_no", 10), text("posi_name", 50),
+                       date("posi_in"), text("type_work", 1), text("posi_office1", 40), text("posi_office2", 40),
+                       text("posi_level", 2), text("posi_branch", 2), real("salary"), real("per_minute")};
+    c << allowances() << fixedDeductions();
+    c << text("posi_status", 1) << date("card_begin") << date("card_end") << text("tag", 1);
+    c << real("cfg_late") << real("cfg_leave") << real("cfg_lost") << real("cfg_etc1") << real("cfg_etc2")
+      << real("cfg_etc3");
+    addNumbered(c, "cfg_ot", 1, 6, ColumnType::Float);
+    c << text("round_no", 1) << text("pay_type", 1) << text("per_bank_no", 3) << text("per_bank_account", 10)
+      << text("atm_no", 10) << text("per_train", 40) << text("per_education", 40) << text("retire_no", 3)
+      << date("retire_date");
+    return {"person", c, "per_id"};
+}
+
+Table personSys()
+{
+    QList<Column> c = {text("of_id", 10)};
+    c << officeColumns(false);
+    c << picture("of_logo");
+    c << printFlags();
+    c << real("prn_top") << real("prn_left") << real("cheque_top") << real("cheque_left") << text("tax_status", 1)
+      << real("tax_rate") << text("app_path", 30) << text("com_port", 1) << text("skin", 1) << text("skin1", 1)
+      << text("skin2", 1) << text("type_business", 1);
+    c << time("begin_time") << time("rest_begin_time") << time("rest_end_time") << time("end_time");
+    c << time("begin_ho_time") << time("rest_begin_ho_time") << time("rest_end_ho_time") << time("end_ho_time");
+    c << time("bot1_time") << time("eot1_time") << time("bot2_time") << time("eot2_time");
+    c << text("card_type", 1) << text("slip_type", 1) << integer("minute_day") << real("minus_tax")
+      << real("minus_public") << integer("prn_copy");
+    return {"person_sys", c, "of_id"};
+}
+
+Table posi()
+{
+    QList<Column> c = {autoId("posi_id"), text("posi_no", 10), text("posi_name", 50), text("type_work", 1),
+                       text("posi_office1", 40), text("posi_office2", 40), text("posi_office3", 40),
+                       text("posi_level", 2), text("posi_range", 5), text("posi_branch", 2), real("salary")};
+    c << allowances() << fixedDeductions();
+    c << text("posi_status", 1) << text("posi_person", 10) << text("tag", 1);
+    return {"posi", c, "posi_no"};
+}
+
+Table posiHis()
+{
+    return {"posi_his", {autoId("posi_id"), text("posi_person", 10), text("posi_no", 10), text("posi_name", 50),
+                         text("posi_office1", 40), text("posi_office2", 40), text("posi_level", 2),
+                         text("posi_branch", 2), real("salary"), date("posi_date_in"), date("posi_date_out"),
+                         text("tag", 1)}, "posi_id"};
+}
+
+Table process()
+{
+    QList<Column> c = {autoId("process_id"), text("process_no", 10), integer("work_id"), date("salary_date_beg"),
+                       date("salary_date_end"), text("salary_round", 1), text("salary_day", 1),
+                       text("pay_type", 1), text("per_no", 10), text("per_name", 40), text("per_bank_no", 3),
+                       text("per_bank_account", 10), text("posi_no", 10), text("posi_name", 40), real("salary"),
+                       real("per_piece"), real("qty_piece"), real("sum_piece"), real("commission"),
+                       real("min_late"), real("min_leave"), real("min_lost"), real("min_l_etc1"),
+                       real("min_l_etc2"), real("min_l_etc3")};
+    addNumbered(c, "ot_", 1, 6, ColumnType::Float);
+    c << allowances() << fixedDeductions();
+    c << real("sum_min") << real("tax_min") << real("tax_plus") << real("sum_plus") << real("total")
+      << real("sum_tax") << real("grandtotal") << real("aft_public");
+    return {"process", c, "process_id"};
+}
+
+Table religion()
+{
+    return {"religion", {text("relig_no", 3), text("relig_name", 40)}, "relig_no"};
+}
+
+Table retire()
+{
+    return {"retire", {text("retire_no", 3), text("retire_name", 30)}, "retire_no"};
+}
+
+Table workDay()
+{
+    return {"work_day", {autoId("work_id"), date("wk_day"), text("per_no", 10), text("per_name", 50),
+                         text("wk_type", 1), time("wk_in"), time("wk_in_out"), time("wk_out_in"), time("wk_out"),
+                         time("wk_start"), time("wk_end"), time("rest_start"), time("rest_end"), real("wk_unit"),
+                         real("per_unit"), text("ot_type", 1), time("ot_start"), time("ot_end"),
+                         text("status1", 1), text("status2", 1), text("fg_day", 1), text("fg_ot", 1),
+                         text("fg_round", 1), text("fg_arrive", 2), text("fg_out", 2), time("count_early"),
+                         time("count_late"), time("count_before"), time("count_after"), time("count_ot"),
+                         text("fg_minus", 1), text("type_work", 1), time("count_work"), text("rem", 20)},
+            "work_id"};
+}
+
+} // namespace
+
+const Column *Table::column(const QString &name) const
+{
+    for (const Column &c : columns)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+QString Table::autoIdColumn() const
+{
+    for (const Column &c : columns)
+        if (c.type == ColumnType::AutoId)
+            return c.name;
+    return {};
+}
+
+namespace Schema {
+
+const QList<Table> &tables()
+{
+    static const QList<Table> all = {bank(), eduHis(), course("edu_t"), goodT(), hobby(), kastosys(), market(),
+                                     nation(), person(), personSys(), posi(), posiHis(), process(), religion(),
+                                     retire(), trainHis(), course("train_t"), workDay()};
+    return all;
+}
+
+const Table *table(const QString &name)
+{
+    for (const Table &t : tables())
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+const QList<IndexDef> &indexes()
+{
+    // The columns that screens search and join on.
+    static const QList<IndexDef> all = {
+        {"idx_person_per_no", "person", {"per_no"}},
+        {"idx_work_day_day", "work_day", {"wk_day", "fg_day", "fg_round"}},
+        {"idx_work_day_per_no", "work_day", {"per_no"}},
+        {"idx_process_work_id", "process", {"work_id"}},
+        {"idx_posi_posi_no", "posi", {"posi_no"}},
+        {"idx_posi_posi_person", "posi", {"posi_person"}},
+        {"idx_posi_his_person", "posi_his", {"posi_person"}},
+        {"idx_edu_his_person", "edu_his", {"edu_person"}},
+        {"idx_train_his_person", "train_his", {"edu_person"}},
+    };
+    return all;
+}
+
+bool isReserved(const QString &column)
+{
+    static const QStringList reserved = {"like", "group"};
+    return reserved.contains(column.toLower());
+}
+
+QString quoted(const QString &column)
+{
+    return isReserved(column) ? QLatin1Char('"') + column + QLatin1Char('"') : column;
+}
+
+}
