@@ -1,0 +1,143 @@
+#include "data/Database.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace {
+
+int g_lockTimeoutMs = 5000;
+QAtomicInt g_connectionCounter;
+
+DbError openError(const QString &message)
+{
+    return DbError(DbError::Kind::Other, message);
+}
+
+SqlDialect::Backend dialectBackend(DatabaseSettings::Backend b)
+{
+    return b == DatabaseSettings::Backend::Postgres ? SqlDialect::Backend::Postgres : SqlDialect::Backend::Sqlite;
+}
+
+void checkFolder(const QString &dataFolder)
+{
+    const QFileInfo folder(dataFolder);
+    if (!folder.exists() || !folder.isDir())
+        throw openError(QStringLiteral("ไม่พบโฟลเดอร์ข้อมูล : %1").arg(QDir::toNativeSeparators(dataFolder)));
+    if (!folder.isReadable() || !folder.isExecutable())
+        throw openError(QStringLiteral("ไม่สามารถอ่านโฟลเดอร์ข้อมูล : %1").arg(QDir::toNativeSeparators(dataFolder)));
+}
+
+void exec(QSqlDatabase &db, const QString &statement)
+{
+    QSqlQuery q(db);
+    if (!q.exec(statement))
+        throw openError(q.lastError().text());
+}
+
+}
+
+Database::Database(const QString &alias, const QString &dataFolder, SqlDialect::Backend backend)
+    : m_connectionName(QStringLiteral("%1#%2").arg(alias).arg(g_connectionCounter.fetchAndAddRelaxed(1)))
+    , m_alias(alias)
+    , m_dataFolder(dataFolder)
+    , m_dialect(SqlDialect::create(backend))
+{
+}
+
+Database::~Database()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void Database::setLockTimeoutMs(int ms) { g_lockTimeoutMs = ms; }
+int Database::lockTimeoutMs() { return g_lockTimeoutMs; }
+
+QSqlDatabase Database::connection() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+std::unique_ptr<Database> Database::open(const QString &dataFolder, const QString &alias)
+{
+    return connect(dataFolder, alias, true);
+}
+
+std::unique_ptr<Database> Database::create(const QString &dataFolder, const QString &alias)
+{
+    return connect(dataFolder, alias, false);
+}
+
+std::unique_ptr<Database> Database::connect(const QString &dataFolder, const QString &alias, bool mustExist)
+{
+    checkFolder(dataFolder);
+    const DatabaseSettings settings = DatabaseSettings::forFolder(dataFolder);
+    std::unique_ptr<Database> db(new Database(alias, dataFolder, dialectBackend(settings.backend)));
+    if (settings.backend == DatabaseSettings::Backend::Postgres)
+        db->openPostgres(settings);
+    else
+        db->openSqlite(settings, mustExist);
+    return db;
+}
+
+void Database::openSqlite(const DatabaseSettings &settings, bool mustExist)
+{
+    const QString file = settings.sqliteFile;
+    const QString shown = QDir::toNativeSeparators(file);
+    m_displayName = shown;
+    const QFileInfo info(file);
+    if (mustExist) {
+        if (!info.exists())
+            throw openError(QStringLiteral("ไม่พบแฟ้มฐานข้อมูล : %1").arg(shown));
+        if (!info.isFile() || !info.isReadable())
+            throw openError(QStringLiteral("ไม่สามารถอ่านแฟ้มฐานข้อมูล : %1").arg(shown));
+        // Look at the file read-only first, so that a file that is not ours is
+        // never touched by the journal settings below.
+        const QString probeName = m_connectionName + QStringLiteral("#probe");
+        bool isOurs = false;
+        {
+            QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), probeName);
+            probe.setDatabaseName(file);
+            probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(g_lockTimeoutMs));
+            if (probe.open()) {
+                QSqlQuery q(probe);
+                isOurs = q.exec(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'person_sys'"))
+                    && q.next() && q.value(0).toInt() == 1;
+            }
+            probe.close();
+        }
+        QSqlDatabase::removeDatabase(probeName);
+        if (!isOurs)
+            throw openError(QStringLiteral("แฟ้ม %1 ไม่ใช่ฐานข้อมูลของโปรแกรม หรือแฟ้มเสียหาย").arg(shown));
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    db.setDatabaseName(file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_lockTimeoutMs));
+    if (!db.open())
+        throw openError(QStringLiteral("ไม่สามารถเปิดแฟ้มฐานข้อมูล %1 : %2").arg(shown, db.lastError().text()));
+    // WAL lets readers go on while one workstation writes; FULL makes a
+    // committed save survive a power cut.
+    exec(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+    exec(db, QStringLiteral("PRAGMA synchronous=FULL"));
+}
+
+void Database::openPostgres(const DatabaseSettings &settings)
+{
+    m_displayName = QStringLiteral("%1:%2/%3").arg(settings.host).arg(settings.port).arg(settings.database);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+    db.setHostName(settings.host);
+    db.setPort(settings.port);
+    db.setDatabaseName(settings.database);
+    db.setUserName(settings.user);
+    db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    if (!db.open())
+        throw openError(QStringLiteral("ไม่สามารถเชื่อมต่อฐานข้อมูล %1 : %2").arg(m_displayName, db.lastError().text()));
+    exec(db, QStringLiteral("SET lock_timeout = %1").arg(g_lockTimeoutMs));
+    exec(db, QStringLiteral("SET client_encoding = 'UTF8'"));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/DatabaseSettings.h"
+#include "data/SqlDialect.h"
+
+#include <QSqlDatabase>
+#include <memory>
+
+// One open connection to the data folder's database, owned by one screen (or
+// tool) and closed when it is destroyed. Every screen opens its own, named by
+// its alias, so several screens and several workstations share the file.
+class Database
+{
+public:
+    // Opens the database of a data folder. A missing or unreadable folder or
+    // file, or a file that is not a database, throws a DbError whose message
+    // names it; nothing is written to the file in that case.
+    static std::unique_ptr<Database> open(const QString &dataFolder, const QString &alias);
+    // Creates the SQLite file (or connects to the configured server) for a new
+    // data folder; the folder must exist.
+    static std::unique_ptr<Database> create(const QString &dataFolder, const QString &alias);
+
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    QSqlDatabase connection() const;
+    const SqlDialect &dialect() const { return *m_dialect; }
+    SqlDialect::Backend backend() const { return m_dialect->backend(); }
+    QString alias() const { return m_alias; }
+    QString dataFolder() const { return m_dataFolder; }
+    // What the user is told the database is: the file, or server/database.
+    QString displayName() const { return m_displayName; }
+
+    // How long a statement waits for another connection's lock before it fails
+    // as locked. Tests shorten it.
+    static void setLockTimeoutMs(int ms);
+    static int lockTimeoutMs();
+
+private:
+    Database(const QString &alias, const QString &dataFolder, SqlDialect::Backend backend);
+    static std::unique_ptr<Database> connect(const QString &dataFolder, const QString &alias, bool mustExist);
+    void openSqlite(const DatabaseSettings &settings, bool mustExist);
+    void openPostgres(const DatabaseSettings &settings);
+
+    QString m_connectionName;
+    QString m_alias;
+    QString m_dataFolder;
+    QString m_displayName;
+    std::unique_ptr<SqlDialect> m_dialect;
+};

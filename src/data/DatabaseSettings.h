@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Which database a data folder uses. Without a settings file the folder holds
+// the SQLite file "dat_payroll.abs"; with "database.ini" it names a PostgreSQL
+// server (host, port, database, user). No password is ever kept here: libpq
+// takes it from the user's .pgpass or the PGPASSWORD environment.
+struct DatabaseSettings
+{
+    enum class Backend { Sqlite, Postgres };
+
+    Backend backend = Backend::Sqlite;
+    QString sqliteFile;  // full path of dat_payroll.abs
+    QString host;
+    int port = 5432;
+    QString database;
+    QString user;
+
+    static QString fileName() { return QStringLiteral("database.ini"); }
+    static QString sqliteFileName() { return QStringLiteral("dat_payroll.abs"); }
+
+    // Reads the settings of a data folder (the folder must exist).
+    static DatabaseSettings forFolder(const QString &dataFolder);
+    // Writes a PostgreSQL choice into a data folder.
+    void writePostgres(const QString &dataFolder) const;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+// The standard reactions to a failed delete, edit or post of a record: lock
+// errors ask whether to try again, changes by another user refresh the data,
+// a violated constraint and everything else show the error. Every message goes
+// through Prompt.
+namespace RecordErrors {
+
+enum class Action { Abort, Retry };
+
+Action onDeleteError(const std::exception &error, const std::function<void()> &refresh);
+Action onEditError(const std::exception &error, const std::function<void()> &refresh);
+Action onPostError(const std::exception &error, const std::function<void()> &refresh);
+
+// Runs an operation and consults the handler on failure, again while it
+// answers Retry. Returns true when the operation succeeded.
+bool runDelete(const std::function<void()> &operation, const std::function<void()> &refresh);
+bool runEdit(const std::function<void()> &operation, const std::function<void()> &refresh);
+bool runPost(const std::function<void()> &operation, const std::function<void()> &refresh);
+
+// The message of a transactional save that failed and was rolled back.
+QString lockMessage();
+
+// Runs a save in the given function (which opens its own Transaction). A
+// typed value that cannot be stored shows its own message naming the field; a
+// database failure shows the lock message. Returns true on success.
+bool runTransactionalSave(const std::function<void()> &save);
+
+}

@@ -1,0 +1,124 @@
+#include "data/SqlDialect.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace {
+
+class SqliteDialect : public SqlDialect
+{
+public:
+    Backend backend() const override { return Backend::Sqlite; }
+    QString driverName() const override { return QStringLiteral("QSQLITE"); }
+
+    QString columnDefinition(const Column &c) const override
+    {
+        switch (c.type) {
+        case ColumnType::Text: return QStringLiteral("TEXT");
+        case ColumnType::Float: return QStringLiteral("REAL");
+        case ColumnType::Integer:
+        case ColumnType::SmallInt: return QStringLiteral("INTEGER");
+        case ColumnType::Date:
+        case ColumnType::Time:
+        case ColumnType::Memo: return QStringLiteral("TEXT");
+        case ColumnType::Picture: return QStringLiteral("BLOB");
+        case ColumnType::AutoId: return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+        }
+        return {};
+    }
+
+    // IMMEDIATE takes the write lock at once, so a second writer fails at the
+    // start of the save instead of half way through it.
+    QString beginStatement() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+
+    // SQLite has no date type: dates and times are stored as ISO text, which
+    // sorts and compares correctly.
+    QVariant toDatabase(const QVariant &value) const override
+    {
+        switch (value.typeId()) {
+        case QMetaType::QDate: {
+            const QDate d = value.toDate();
+            return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant(QMetaType(QMetaType::QString));
+        }
+        case QMetaType::QTime: {
+            const QTime t = value.toTime();
+            return t.isValid() ? QVariant(t.toString(QStringLiteral("HH:mm:ss")))
+                               : QVariant(QMetaType(QMetaType::QString));
+        }
+        default: return value;
+        }
+    }
+
+    DbError classify(const QSqlError &error, const QString &statement) const override
+    {
+        bool ok = false;
+        const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+        const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        DbError::Kind kind = DbError::Kind::Other;
+        if (ok && (code == 5 || code == 6))
+            kind = DbError::Kind::TableLocked; // SQLITE_BUSY, SQLITE_LOCKED
+        else if (ok && code == 19)
+            kind = DbError::Kind::Constraint;
+        return DbError(kind, text, statement);
+    }
+};
+
+class PostgresDialect : public SqlDialect
+{
+public:
+    Backend backend() const override { return Backend::Postgres; }
+    QString driverName() const override { return QStringLiteral("QPSQL"); }
+
+    QString columnDefinition(const Column &c) const override
+    {
+        switch (c.type) {
+        case ColumnType::Text: return QStringLiteral("varchar(%1)").arg(c.width);
+        case ColumnType::Float: return QStringLiteral("double precision");
+        case ColumnType::Integer: return QStringLiteral("integer");
+        case ColumnType::SmallInt: return QStringLiteral("smallint");
+        case ColumnType::Date: return QStringLiteral("date");
+        case ColumnType::Time: return QStringLiteral("time");
+        case ColumnType::Memo: return QStringLiteral("text");
+        case ColumnType::Picture: return QStringLiteral("bytea");
+        case ColumnType::AutoId: return QStringLiteral("serial primary key");
+        }
+        return {};
+    }
+
+    QString beginStatement() const override { return QStringLiteral("BEGIN"); }
+
+    QVariant toDatabase(const QVariant &value) const override
+    {
+        if (value.typeId() == QMetaType::QDate && !value.toDate().isValid())
+            return QVariant(QMetaType(QMetaType::QDate));
+        if (value.typeId() == QMetaType::QTime && !value.toTime().isValid())
+            return QVariant(QMetaType(QMetaType::QTime));
+        return value;
+    }
+
+    DbError classify(const QSqlError &error, const QString &statement) const override
+    {
+        const QString state = error.nativeErrorCode();
+        const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        DbError::Kind kind = DbError::Kind::Other;
+        if (state == QLatin1String("55P03"))
+            kind = text.contains(QLatin1String("row"), Qt::CaseInsensitive) ? DbError::Kind::RecordLocked
+                                                                             : DbError::Kind::TableLocked;
+        else if (state == QLatin1String("40P01"))
+            kind = DbError::Kind::TableLocked; // deadlock: the save may simply be tried again
+        else if (state == QLatin1String("40001"))
+            kind = DbError::Kind::ChangedByOther;
+        else if (state.startsWith(QLatin1String("23")))
+            kind = DbError::Kind::Constraint;
+        return DbError(kind, text, statement);
+    }
+};
+
+}
+
+std::unique_ptr<SqlDialect> SqlDialect::create(Backend backend)
+{
+    if (backend == Backend::Postgres)
+        return std::make_unique<PostgresDialect>();
+    return std::make_unique<SqliteDialect>();
+}

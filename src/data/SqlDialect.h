@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/DbError.h"
+#include "data/Schema.h"
+
+#include <QSqlError>
+#include <QVariant>
+#include <memory>
+
+// What differs between the two database backends, behind one small interface:
+// column types of the schema, how a writing transaction starts, how dates and
+// times travel, and how the engine's errors are classified.
+class SqlDialect
+{
+public:
+    enum class Backend { Sqlite, Postgres };
+
+    virtual ~SqlDialect() = default;
+
+    virtual Backend backend() const = 0;
+    virtual QString driverName() const = 0;
+    virtual QString columnDefinition(const Column &column) const = 0;
+    // The statement that starts a transaction that will write.
+    virtual QString beginStatement() const = 0;
+    // A value as it is bound to a statement of this backend.
+    virtual QVariant toDatabase(const QVariant &value) const = 0;
+    virtual DbError classify(const QSqlError &error, const QString &statement) const = 0;
+
+    static std::unique_ptr<SqlDialect> create(Backend backend);
+};

@@ -1,0 +1,34 @@
+#include "data/Transaction.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+void run(const Database &db, const QString &statement)
+{
+    QSqlQuery q(db.connection());
+    if (!q.exec(statement))
+        throw db.dialect().classify(q.lastError(), statement);
+}
+
+}
+
+Transaction::Transaction(const Database &db) : m_db(db)
+{
+    run(m_db, m_db.dialect().beginStatement());
+    m_open = true;
+}
+
+Transaction::~Transaction()
+{
+    if (!m_open)
+        return;
+    QSqlQuery q(m_db.connection());
+    q.exec(QStringLiteral("ROLLBACK"));
+}
+
+void Transaction::commit()
+{
+    run(m_db, QStringLiteral("COMMIT"));
+    m_open = false;
+}

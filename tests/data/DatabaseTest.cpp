@@ -1,0 +1,191 @@
+#include "BackendTest.h"
+
+#include "common/PasswordHash.h"
+#include "common/ScriptedPrompt.h"
+#include "data/DataFolder.h"
+#include "data/RecordErrors.h"
+#include "data/Schema.h"
+#include "data/Sql.h"
+#include "data/Transaction.h"
+
+#include <QFile>
+#include <QSqlRecord>
+
+class DatabaseTest : public BackendTest {};
+QS_INSTANTIATE_BACKENDS(DatabaseTest);
+
+TEST_P(DatabaseTest, EveryTableHasItsColumnsInOrder)
+{
+    EXPECT_EQ(DataFolder::schemaProblems(db()), QStringList());
+    for (const Table &t : Schema::tables())
+        EXPECT_EQ(db().connection().record(t.name).count(), t.columns.size()) << t.name.toStdString();
+}
+
+TEST_P(DatabaseTest, NewFolderHasDefaultsAndAnAdministrator)
+{
+    Sql sys(db(), QStringLiteral("select * from person_sys where of_id = '1'"));
+    sys.exec();
+    ASSERT_TRUE(sys.next());
+    EXPECT_EQ(sys.time("begin_time"), QTime(8, 0));
+    EXPECT_EQ(sys.time("rest_end_ho_time"), QTime(13, 0));
+    EXPECT_EQ(sys.time("eot2_time"), QTime(20, 0));
+    EXPECT_EQ(sys.integer("minute_day"), 480);
+    EXPECT_EQ(sys.number("minus_public"), 5.0);
+    EXPECT_EQ(sys.string("com_port"), "0");
+    EXPECT_EQ(scalar(db(), "select of_id from kastosys"), "1");
+    const QString hash = scalar(db(), "select passwd from market where usrname = 'admin'");
+    EXPECT_TRUE(PasswordHash::verify(hash, "admin"));
+    EXPECT_FALSE(PasswordHash::verify(hash, "Admin"));
+    EXPECT_EQ(scalar(db(), "select ac1 from market"), "1");
+    EXPECT_TRUE(QFile::exists(DataFolder::pictureFolder(folder->path()) + "/temp.jpg"));
+}
+
+TEST_P(DatabaseTest, TextsAreCutToTheirColumnWidth)
+{
+    const QString longName = QString(50, QChar(0x0E01)); // 50 Thai letters, nation_name holds 40
+    Sql ins(db());
+    ins << "insert into nation (nation_no, nation_name)" << "values (:pnation_no, :pnation_name)";
+    ins.bind("pnation_no", "12345").bind("pnation_name", longName).exec();
+    EXPECT_EQ(scalar(db(), "select nation_name from nation"), longName.left(40));
+    EXPECT_EQ(scalar(db(), "select nation_no from nation"), "123");
+
+    Sql upd(db());
+    upd << "update nation set nation_name = :pnation_name" << "where nation_no = :pold";
+    upd.bind("pnation_name", QString(45, 'x')).bind("pold", "123").execOneRow();
+    EXPECT_EQ(scalar(db(), "select nation_name from nation"), QString(40, 'x'));
+}
+
+TEST_P(DatabaseTest, NewRowsGetTheirIdFromTheDatabase)
+{
+    QList<qlonglong> ids;
+    for (const char *code : {"001", "002"}) {
+        Sql ins(db(), "insert into bank (bank_code, bank_name, bank_branch) values (:pcode, :pname, :pbranch)");
+        ins.bind("pcode", code).bind("pname", "กรุงไทย").bind("pbranch", "สีลม").exec();
+        ids << ins.lastInsertId().toLongLong();
+    }
+    EXPECT_GT(ids[0], 0);
+    EXPECT_EQ(ids[1], ids[0] + 1);
+    EXPECT_EQ(column(db(), "select bank_id from bank order by bank_id"),
+              QStringList({QString::number(ids[0]), QString::number(ids[1])}));
+}
+
+TEST_P(DatabaseTest, DatesTimesAndReservedNamesRoundTrip)
+{
+    Sql ins(db());
+    ins << "insert into work_day (wk_day, per_no, wk_start, count_late)" << "values (:pday, :pper_no, :pstart, :plate)";
+    ins.bind("pday", QDate(2011, 3, 5)).bind("pper_no", "A1").bind("pstart", QTime(8, 31)).bind("plate", QTime()).exec();
+    Sql sel(db(), "select * from work_day where wk_day = :pday");
+    sel.bind("pday", QDate(2011, 3, 5)).exec();
+    ASSERT_TRUE(sel.next());
+    EXPECT_EQ(sel.date("wk_day"), QDate(2011, 3, 5));
+    EXPECT_EQ(sel.time("wk_start"), QTime(8, 31));
+    EXPECT_TRUE(sel.isNull("count_late"));
+
+    Sql hobby(db(), "insert into hobby (per_no, \"like\", expert) values (:pper_no, :plike, :pexpert)");
+    hobby.bind("pper_no", "A1").bind("plike", "ดนตรี").bind("pexpert", "กีตาร์").exec();
+    EXPECT_EQ(scalar(db(), "select \"like\" from hobby"), "ดนตรี");
+}
+
+TEST_P(DatabaseTest, TransactionRollsBackUnlessCommitted)
+{
+    try {
+        Transaction tx(db());
+        Sql(db(), "insert into religion (relig_no, relig_name) values ('1', 'พุทธ')").exec();
+        Sql(db(), "insert into no_such_table values (1)").exec();
+        tx.commit();
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Other);
+        EXPECT_TRUE(e.statement().contains("no_such_table"));
+    }
+    EXPECT_EQ(scalar(db(), "select count(*) from religion"), "0");
+    {
+        Transaction tx(db());
+        Sql(db(), "insert into religion (relig_no, relig_name) values ('1', 'พุทธ')").exec();
+        tx.commit();
+    }
+    EXPECT_EQ(scalar(db(), "select count(*) from religion"), "1");
+}
+
+TEST_P(DatabaseTest, DuplicateLoginNameIsAConstraintError)
+{
+    Sql ins(db(), "insert into market (usrname, passwd) values (:pusr, :ppass)");
+    ins.bind("pusr", "admin").bind("ppass", "x");
+    try {
+        ins.exec();
+        FAIL() << "duplicate key accepted";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Constraint) << e.message().toStdString();
+    }
+}
+
+TEST_P(DatabaseTest, UpdateOfAVanishedRowIsDeletedByOther)
+{
+    Sql upd(db(), "update nation set nation_name = :pname where nation_no = :pno");
+    upd.bind("pname", "x").bind("pno", "999");
+    try {
+        upd.execOneRow();
+        FAIL();
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::DeletedByOther);
+    }
+}
+
+// A second connection holds the write lock on the table; a transactional save
+// must fail as locked within the timeout, write nothing, and show the lock
+// message.
+TEST_P(DatabaseTest, SaveAgainstAWriteLockFailsAsTableLocked)
+{
+    auto other = folder->open("d_other");
+    Sql(*other, folder->isPostgres() ? "BEGIN" : "BEGIN IMMEDIATE").exec();
+    if (folder->isPostgres())
+        Sql(*other, "LOCK TABLE nation IN EXCLUSIVE MODE").exec();
+    Sql(*other, "insert into religion (relig_no, relig_name) values ('9', 'x')").exec();
+
+    auto screen = folder->open("d_ref_h_nation");
+    DbError::Kind kind = DbError::Kind::Other;
+    ScopedScriptedPrompt prompt;
+    const bool saved = RecordErrors::runTransactionalSave([&] {
+        try {
+            Transaction tx(*screen);
+            Sql(*screen, "insert into nation (nation_no, nation_name) values ('1', 'ไทย')").exec();
+            tx.commit();
+        } catch (const DbError &e) {
+            kind = e.kind();
+            throw;
+        }
+    });
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(kind, DbError::Kind::TableLocked);
+    EXPECT_EQ(prompt.texts(), QStringList({RecordErrors::lockMessage()}));
+    Sql(*other, "ROLLBACK").exec();
+    EXPECT_EQ(scalar(*screen, "select count(*) from nation"), "0");
+}
+
+TEST(DatabaseOpen, BadFoldersAndFilesGiveAMessageNamingThemAndWriteNothing)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("dat_payroll.abs");
+    auto openMessage = [](const QString &folder) {
+        try {
+            Database::open(folder, "d_main");
+        } catch (const DbError &e) {
+            return e.message();
+        }
+        return QString();
+    };
+    EXPECT_TRUE(openMessage(dir.filePath("nowhere")).contains("nowhere"));
+    EXPECT_TRUE(openMessage(dir.path()).contains("dat_payroll.abs"));
+
+    for (const QByteArray &content : {QByteArray("this is not a database, only some text"), QByteArray()}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        const QString message = openMessage(dir.path());
+        EXPECT_TRUE(message.contains("dat_payroll.abs")) << message.toStdString();
+        QFile back(file);
+        ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+        EXPECT_EQ(back.readAll(), content);
+        EXPECT_FALSE(QFile::exists(file + "-wal"));
+    }
+}
