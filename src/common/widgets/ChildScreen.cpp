@@ -1,0 +1,36 @@
+#include "common/widgets/ChildScreen.h"
+
+#include "common/Prompt.h"
+
+#include <QEvent>
+
+ChildScreen::ChildScreen(const QString &dataFolder, const QString &alias, QWidget *parent)
+    : QWidget(parent), m_dataFolder(dataFolder)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    try {
+        m_db = Database::open(dataFolder, alias);
+    } catch (const DbError &e) {
+        Prompt::current().error(e.message());
+    }
+}
+
+ChildScreen::~ChildScreen() = default;
+
+void ChildScreen::activate()
+{
+    if (!m_activated) {
+        m_activated = true;
+        firstActivation();
+    } else {
+        reactivated();
+    }
+}
+
+bool ChildScreen::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate || (event->type() == QEvent::Show && !m_activated))
+        activate();
+    return handled;
+}
