@@ -24,6 +24,7 @@ void Sql::clear()
     m_lines.clear();
     m_bindings.clear();
     m_query.finish();
+    m_preparedText.clear();
 }
 
 Sql &Sql::bind(const QString &name, const QVariant &value)
@@ -75,12 +76,18 @@ QHash<QString, int> Sql::parameterWidths() const
     return widths;
 }
 
+// A statement run again with new values (the bulk generators) is prepared
+// only once.
 void Sql::prepare()
 {
     const QString statement = text();
-    if (!m_query.prepare(statement))
-        throw m_db.dialect().classify(m_query.lastError(), statement);
-    const QHash<QString, int> widths = parameterWidths();
+    if (statement != m_preparedText) {
+        if (!m_query.prepare(statement))
+            throw m_db.dialect().classify(m_query.lastError(), statement);
+        m_preparedText = statement;
+        m_widths = parameterWidths();
+    }
+    const QHash<QString, int> &widths = m_widths;
     for (const auto &[name, raw] : m_bindings) {
         QVariant value = m_db.dialect().toDatabase(raw);
         if (const auto w = widths.constFind(name); w != widths.constEnd() && value.typeId() == QMetaType::QString)

@@ -65,4 +65,6 @@ private:
     QStringList m_lines;
     QList<QPair<QString, QVariant>> m_bindings;
     QSqlQuery m_query;
+    QString m_preparedText;
+    QHash<QString, int> m_widths;
 };
