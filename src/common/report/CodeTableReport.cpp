@@ -71,10 +71,10 @@ void CodeTableReport::addSummary(ReportDefinition &report) const
     band.setHeight(11);
     band.add(ReportItem::rule({0, 1}, {width, 1}));
     band.add(ReportItem::label(QStringLiteral("จำนวน"), {codeLeft, 3, codeWidth, lineHeight})
-                 .setFont(captionFont, 14).setBold());
+                 .setFont(dataFont, 14).setBold());
     // In the summary the running number is that of the last row: the row count.
-    band.add(ReportItem::runningNumber({nameLeft, 3, 20, lineHeight}).setFont(dataFont, 14));
-    band.add(ReportItem::label(QStringLiteral("รายการ"), {nameLeft + 20, 3, 30, lineHeight})
+    band.add(ReportItem::runningNumber({nameLeft, 3, 12, lineHeight}).setFont(dataFont, 14));
+    band.add(ReportItem::label(QStringLiteral("รายการ"), {nameLeft + 12, 3, 30, lineHeight})
                  .setFont(dataFont, 14));
 }
 

@@ -1,6 +1,7 @@
 #include "common/report/ReportPainter.h"
 
 #include <QFile>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -14,7 +15,10 @@ QRectF toDevice(const QRectF &mm, qreal dotsPerMm)
 
 int textFlags(const PlacedItem &item)
 {
-    int flags = item.wordWrap ? (Qt::AlignTop | Qt::TextWordWrap) : (Qt::AlignVCenter | Qt::TextSingleLine);
+    // A text longer than its rectangle runs over the edge rather than being
+    // cut: a report never hides part of a name.
+    int flags = Qt::TextDontClip;
+    flags |= item.wordWrap ? (Qt::AlignTop | Qt::TextWordWrap) : (Qt::AlignVCenter | Qt::TextSingleLine);
     switch (item.align) {
     case ReportAlign::Left:
         return flags | Qt::AlignLeft;
@@ -99,6 +103,23 @@ bool ReportPainter::paint(QPagedPaintDevice &device, int copies) const
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    return paintCopies(painter, device, copies);
+}
+
+bool ReportPainter::print(QPrinter &printer) const
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // The print preview paints through the same printer but records the
+    // pages as pictures; it shows the document once, whatever the copies.
+    const bool preview = painter.paintEngine()->type() == QPaintEngine::Picture;
+    const bool systemCopies = printer.supportsMultipleCopies();
+    return paintCopies(painter, printer, preview || systemCopies ? 1 : printer.copyCount());
+}
+
+bool ReportPainter::paintCopies(QPainter &painter, QPagedPaintDevice &device, int copies) const
+{
     const qreal dotsPerMm = device.logicalDpiX() / 25.4;
     bool first = true;
     for (int copy = 0; copy < copies; ++copy) {
@@ -110,12 +131,6 @@ bool ReportPainter::paint(QPagedPaintDevice &device, int copies) const
         }
     }
     return painter.end();
-}
-
-bool ReportPainter::print(QPrinter &printer) const
-{
-    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    return paint(printer, copies);
 }
 
 bool ReportPainter::savePdf(const QString &path) const

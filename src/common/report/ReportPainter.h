@@ -35,7 +35,8 @@ public:
     bool paint(QPagedPaintDevice &device, int copies = 1) const;
     // Paints on a printer with the copies it is set to: where the printing
     // system makes the copies itself the pages are sent once, otherwise they
-    // are painted once per copy.
+    // are painted once per copy. A print preview (which paints through the
+    // printer) gets the pages once.
     bool print(QPrinter &printer) const;
     // Writes the pages to a PDF file (one copy). False when the file cannot be written.
     bool savePdf(const QString &path) const;
@@ -43,5 +44,7 @@ public:
     static void paintPage(QPainter &painter, const ReportPage &page, qreal dotsPerMm);
 
 private:
+    bool paintCopies(QPainter &painter, QPagedPaintDevice &device, int copies) const;
+
     const PageModel &m_model;
 };

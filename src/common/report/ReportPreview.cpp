@@ -10,6 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStyle>
 #include <QToolBar>
 
 namespace {
@@ -46,7 +47,10 @@ ReportPreview::ReportPreview(PageModel model, QWidget *parent)
     connect(m_dialog, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter *printer) { ReportPainter(m_model).print(*printer); });
 
-    m_savePdf = new QAction(QStringLiteral("บันทึกเป็น PDF"), m_dialog);
+    // An icon, like the dialog's other buttons, keeps the toolbar short
+    // enough to show the action on a small screen.
+    m_savePdf = new QAction(m_dialog->style()->standardIcon(QStyle::SP_DialogSaveButton),
+                            QStringLiteral("บันทึกเป็น PDF"), m_dialog);
     m_savePdf->setObjectName(QStringLiteral("savePdfAction"));
     connect(m_savePdf, &QAction::triggered, this, &ReportPreview::savePdfTriggered);
     if (QToolBar *toolBar = m_dialog->findChild<QToolBar *>()) {
