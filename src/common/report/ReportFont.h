@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The font of one report item. The family is one of the names the program uses
+// ("CordiaUPC", "EucrosiaUPC"); ThaiFonts::install() maps them to installed fonts.
+struct ReportFont
+{
+    QString family = QStringLiteral("CordiaUPC");
+    qreal pointSize = 14;
+    bool bold = false;
+    bool underline = false;
+
+    QFont toQFont() const;
+
+    friend bool operator==(const ReportFont &, const ReportFont &) = default;
+};

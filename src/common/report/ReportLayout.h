@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/report/PageModel.h"
+
+#include <QHash>
+#include <QList>
+
+class ReportBand;
+class ReportDefinition;
+class ReportItem;
+class ReportRowSource;
+
+// Turns a report definition and its rows into pages. One run per object.
+class ReportLayout
+{
+public:
+    ReportLayout(const ReportDefinition &definition, const ReportRowSource &rows);
+
+    PageModel run();
+
+private:
+    void startPage(int firstRow);
+    void finishPage();
+    void placeBand(const ReportBand &band, qreal top, int row);
+    void placeItem(const ReportItem &item, qreal top, int row);
+    bool fits(qreal height) const;
+    bool pageHasBody() const;
+    double totalOf(const ReportItem &item);
+    void resolvePageNumbers();
+
+    const ReportDefinition &m_definition;
+    const ReportRowSource &m_rows;
+    PageModel m_model;
+    qreal m_y = 0;           // where the next band goes, mm from the top of the sheet
+    qreal m_bodyTop = 0;     // just under the page header
+    qreal m_footerTop = 0;   // where the page footer begins
+    int m_lastRowOnPage = -1;
+    QHash<const ReportItem *, double> m_totals;
+    // Page-number items waiting for the number of pages: page, item index, format.
+    struct PendingPageNumber { int page; qsizetype item; QString format; };
+    QList<PendingPageNumber> m_pageNumbers;
+};
