@@ -24,7 +24,7 @@ struct Shared
     QString gCurrentPerNo = QStringLiteral("007");
     // "0" (no rights) until someone logs in; "1" to "5" after a login.
     QString gUserLevel = QStringLiteral("0");
-    QString gLoginLevel = QStringLiteral("0");
+    int gLoginLevel = 0;
 
     // Mode variables.
     QString gPersonScreenMode;

@@ -1,14 +1,21 @@
-#include <QApplication>
-
+#include "app/TMAIN_PAYROLL.h"
 #include "common/widgets/MessageBoxPrompt.h"
 #include "common/widgets/ThaiFonts.h"
+
+#include <QApplication>
+#include <QDir>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QuorviSTAFF"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velta QuorviSTAFF 2.0"));
     ThaiFonts::install();
     MessageBoxPrompt prompt;
     Prompt::install(&prompt);
-    return 0;
+    TMAIN_PAYROLL window(QDir::currentPath());
+    window.showMaximized();
+    const int code = app.exec();
+    Prompt::install(nullptr);
+    return code;
 }

@@ -1,0 +1,68 @@
+#include "app/MenuAccess.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace MenuAccess {
+namespace {
+
+constexpr int Unchanged = -1;
+
+struct Row
+{
+    QStringList names;
+    int enabled[7];
+};
+
+const QList<Row> &rows()
+{
+    static const QList<Row> table = {
+        {{"mm_service"}, {1, 0, 1, 1, 0, 0, 0}},
+        {{"mm_posi"}, {1, 1, 1, 0, 1, 0, 0}},
+        {{"mm_person"}, {1, 1, 1, 1, 0, 0, 0}},
+        {{"mm_h_posi", "mm_h_edu", "mm_h_train", "mm_h_good", "mm_h_bad", "mm_h_hobby"}, {1, 1, 1, 1, 0, 0, 0}},
+        {{"mm_retire"}, {1, 1, 1, 0, 0, 0, 0}},
+        {{"mm_add_day_table", "mm_edit_day_table", "mm_add_ot_table", "mm_edit_ot_table", "mm_in", "mm_out",
+          "mm_leave"},
+         {1, 1, 1, 1, 0, 0, 0}},
+        {{"mm_bank", "mm_pay_table", "mm_pay_edit", "mm_print_cheque", "mm_cash"}, {1, 1, 1, 0, 0, 0, 0}},
+        {{"mm_pay_piece"}, {1, 1, 1, 0, 0, Unchanged, 0}},
+        {{"mm_ref"}, {1, 1, 1, 1, 1, 0, 1}},
+        {{"mm_ref_nation", "mm_ref_religion", "mm_ref_out", "mm_ref_edu", "mm_ref_train", "mm_office", "mm_sys"},
+         {1, 1, 1, 0, 0, Unchanged, 0}},
+        {{"mm_report"}, {1, 1, 0, 0, 0, 0, 0}},
+    };
+    return table;
+}
+
+QAction *findAction(QMenuBar *bar, const QString &name)
+{
+    for (QAction *a : bar->findChildren<QAction *>())
+        if (a->objectName() == name)
+            return a;
+    return nullptr;
+}
+
+}
+
+Column columnFor(int level)
+{
+    return level >= 1 && level <= 5 ? Column(level - 1) : Other;
+}
+
+void apply(QMenuBar *menuBar, Column column)
+{
+    for (const Row &row : rows()) {
+        const int value = row.enabled[column];
+        if (value == Unchanged)
+            continue;
+        for (const QString &name : row.names) {
+            QAction *action = findAction(menuBar, name);
+            if (!action)
+                continue;
+            action->setEnabled(value == 1 && !action->property(UnavailableProperty).toBool());
+        }
+    }
+}
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMenuBar>
+
+// Which menu commands a user level may use. Columns: levels 1 to 5, any
+// other level (0), and after a logout.
+namespace MenuAccess {
+
+enum Column { Level1, Level2, Level3, Level4, Level5, Other, AfterLogout };
+
+Column columnFor(int level);
+// Enables and disables the named items of the menu bar for a column. Items
+// marked unavailable (their screen is not part of this build) stay disabled.
+void apply(QMenuBar *menuBar, Column column);
+
+// The property that marks an action whose screen does not exist yet.
+inline const char *UnavailableProperty = "qs_unavailable";
+
+}

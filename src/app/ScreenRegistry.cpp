@@ -1,0 +1,39 @@
+#include "app/ScreenRegistry.h"
+
+#include "app/Tpassword_payroll.h"
+
+#include <QHash>
+
+namespace ScreenRegistry {
+namespace {
+
+using Factory = std::function<QWidget *(ScreenContext &)>;
+
+template<typename Screen>
+Factory make()
+{
+    return [](ScreenContext &c) -> QWidget * { return new Screen(c.shared); };
+}
+
+const QHash<QString, Factory> &factories()
+{
+    static const QHash<QString, Factory> all = {
+        {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
+    };
+    return all;
+}
+
+}
+
+bool has(const QString &screenClass)
+{
+    return factories().contains(screenClass);
+}
+
+QWidget *create(const QString &screenClass, ScreenContext &context)
+{
+    const auto it = factories().constFind(screenClass);
+    return it == factories().constEnd() ? nullptr : (*it)(context);
+}
+
+}

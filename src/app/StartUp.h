@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/Shared.h"
+
+// The start-up of the main window: finds the data folder through
+// "app_path.txt" in the working folder and copies the print, cash-drawer and
+// office settings into the shared state. Failures are shown through Prompt
+// and leave the remaining steps undone; the main window opens regardless.
+namespace StartUp {
+
+enum class Result { Loaded, NoAppPath, NoDatabase };
+
+// The folder named by the file's text: trailing blanks and line breaks are
+// trimmed and a missing trailing separator is added.
+QString dataPathFromText(const QString &text);
+
+Result load(Shared &shared, const QString &workingFolder);
+
+}

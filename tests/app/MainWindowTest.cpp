@@ -1,0 +1,208 @@
+#include "TestDataFolder.h"
+
+#include "app/MenuAccess.h"
+#include "app/StartUp.h"
+#include "app/TMAIN_PAYROLL.h"
+#include "common/ScriptedPrompt.h"
+#include "data/Sql.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QStringList topLevelCaptions(TMAIN_PAYROLL &w)
+{
+    QStringList out;
+    for (QAction *a : w.menuBar()->actions())
+        out << a->text();
+    return out;
+}
+
+}
+
+TEST(StartUpPath, TrailingBlanksAndLineBreaksAreTrimmedAndASeparatorAdded)
+{
+    const QList<std::pair<QString, QString>> cases = {
+        {"D:\\Pay\\", "D:\\Pay\\"}, {"D:\\Pay", "D:\\Pay/"}, {"/srv/pay/\n", "/srv/pay/"},
+        {"/srv/pay  \r\n\r\n", "/srv/pay/"}, {"", ""}};
+    for (const auto &[text, expected] : cases)
+        EXPECT_EQ(StartUp::dataPathFromText(text), expected) << text.toStdString();
+}
+
+TEST(MainWindow, StartUpCopiesTheSettingsAndOfficeRows)
+{
+    TestDataFolder folder;
+    Sql(folder.db(), "update person_sys set prn_top = 12.5, prn_copy = 2, com_port = '3'").exec();
+    Sql(folder.db(), "update kastosys set of_name = 'บริษัท ทดสอบ จำกัด', of_tel = '02-1'").exec();
+    QTemporaryDir work;
+    writeFile(work.filePath("app_path.txt"), (folder.path() + "\r\n").toUtf8());
+    ScopedScriptedPrompt prompt;
+    TMAIN_PAYROLL w(work.path());
+    EXPECT_EQ(w.startUpResult(), StartUp::Result::Loaded);
+    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
+    EXPECT_EQ(w.shared().gDataPath, folder.path() + "/");
+    EXPECT_EQ(w.shared().gDatabaseFile, folder.path() + "/dat_payroll.abs");
+    EXPECT_EQ(w.shared().gPrintTop, 12.5);
+    EXPECT_EQ(w.shared().gPrintCopies, 2);
+    EXPECT_EQ(w.shared().gComPort, 3);
+    EXPECT_EQ(w.shared().gOfficeName, "บริษัท ทดสอบ จำกัด");
+    EXPECT_EQ(w.shared().gOfficeTel, "02-1");
+    EXPECT_EQ(w.shared().gCurrentPerNo, "007");
+    EXPECT_EQ(w.shared().gUserLevel, "0");
+    EXPECT_EQ(w.windowTitle(), " Velta QuorviSTAFF 2.02 < โปรแกรมบริหารงานบุคคล >");
+}
+
+TEST(MainWindow, ADrawerPortThatIsNotANumberCountsAsZeroAndTheOfficeStillLoads)
+{
+    TestDataFolder folder;
+    Sql(folder.db(), "update person_sys set com_port = 'x'").exec();
+    Sql(folder.db(), "update kastosys set of_name = 'ร้านค้า'").exec();
+    QTemporaryDir work;
+    folder.writeAppPath(work.path());
+    ScopedScriptedPrompt prompt;
+    TMAIN_PAYROLL w(work.path());
+    EXPECT_EQ(w.shared().gComPort, 0);
+    EXPECT_EQ(w.shared().gOfficeName, "ร้านค้า");
+}
+
+TEST(MainWindow, MissingAppPathOrDatabaseIsReportedAndTheMenusStillOpen)
+{
+    ScopedScriptedPrompt prompt;
+    QTemporaryDir work;
+    {
+        TMAIN_PAYROLL w(work.path());
+        EXPECT_EQ(w.startUpResult(), StartUp::Result::NoAppPath);
+        EXPECT_TRUE(prompt.lastText().contains("app_path.txt")) << prompt.lastText().toStdString();
+        EXPECT_TRUE(w.actionNamed("mm_log")->isEnabled());
+    }
+    QTemporaryDir empty;
+    writeFile(work.filePath("app_path.txt"), empty.path().toUtf8());
+    TMAIN_PAYROLL w(work.path());
+    EXPECT_EQ(w.startUpResult(), StartUp::Result::NoDatabase);
+    EXPECT_TRUE(prompt.lastText().contains("dat_payroll.abs")) << prompt.lastText().toStdString();
+    EXPECT_EQ(topLevelCaptions(w).size(), 9);
+}
+
+TEST(MainWindow, MenuBarHasItsItemsInOrderWithHiddenOnesPresent)
+{
+    ScopedScriptedPrompt prompt;
+    QTemporaryDir work;
+    TMAIN_PAYROLL w(work.path());
+    EXPECT_EQ(topLevelCaptions(w),
+              QStringList({"", "เริ่มต้น / เลิก", "งานบุคคลากร", "การลงเวลาทำงาน", "เครื่องบันทึกเวลา",
+                           "งานการเงิน-ธนาคาร", "ข้อมูลอ้างอิง", "รายงาน", "Help"}));
+    QMenu *start = w.findChild<QMenu *>("mm_login");
+    ASSERT_NE(start, nullptr);
+    QStringList captions;
+    for (QAction *a : start->actions())
+        captions << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(captions, QStringList({"Login", "-", "เริมต้นที่นี่", "Cannot Read THAI", "-", "จัดการฐานข้อมูล", "-",
+                                     "เลิกการทำงาน"}));
+    struct Item { const char *caption; const char *name; bool visible; };
+    for (const Item &i : {Item{"ทะเบียนตำแหน่ง - ระดับ / เงินเดือน", "mm_posi", true},
+                          Item{"ทะเบียนพนักงาน - เจ้าหน้าที่ - แต่งตั้ง - ย้าย ", "mm_person", true},
+                          Item{"จ่ายผลตอบแทน คิดเป็นรายชิ้น", "mm_pay_piece", false},
+                          Item{"กำหนดเลขที่บัญชีให้พนักงาน", "", false},
+                          Item{"***ลงบันทึก / แก้ไข การออกนอกที่ทำงาน", "", false},
+                          Item{"ลาอื่น ๆ", "", true}}) {
+        QAction *a = w.action(i.caption);
+        ASSERT_NE(a, nullptr) << i.caption;
+        EXPECT_EQ(a->objectName(), i.name);
+        EXPECT_EQ(a->isVisible(), i.visible) << i.caption;
+        if (!i.visible) {
+            EXPECT_FALSE(a->isEnabled()) << i.caption;
+        }
+    }
+    QAction *clock = w.menuBar()->actions().at(4);
+    EXPECT_FALSE(clock->isVisible());
+    EXPECT_FALSE(clock->isEnabled());
+}
+
+TEST(MainWindow, StartsWithNoRightsUntilALogin)
+{
+    ScopedScriptedPrompt prompt;
+    QTemporaryDir work;
+    TMAIN_PAYROLL w(work.path());
+    for (const char *name : {"mm_service", "mm_posi", "mm_person", "mm_h_posi", "mm_in", "mm_bank", "mm_ref", "mm_report"})
+        EXPECT_FALSE(w.actionNamed(name)->isEnabled()) << name;
+    for (const char *caption : {"Login", "เริมต้นที่นี่", "เลิกการทำงาน", "วิธีใช้งาน", "เกี่ยวกับโปรแกรม"})
+        EXPECT_TRUE(w.action(caption)->isEnabled()) << caption;
+}
+
+TEST(MainWindow, ChoosingACommandTwiceGivesTwoWindowsAndModesAreSet)
+{
+    TestDataFolder folder;
+    QTemporaryDir work;
+    folder.writeAppPath(work.path());
+    ScopedScriptedPrompt prompt;
+    TMAIN_PAYROLL w(work.path());
+    w.actionNamed("mm_log")->trigger();
+    w.actionNamed("mm_log")->trigger();
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
+    // The report commands are disabled until a login: run them as the menu would.
+    auto item = [](const QString &caption) {
+        for (const MenuItemDef &d : MainMenu::items())
+            if (d.caption == caption)
+                return d;
+        return MenuItemDef();
+    };
+    w.run(item("ลาป่วย"));
+    w.run(item("ประวัติการมาทำงาน (โดยพนักงาน)"));
+    EXPECT_EQ(w.shared().gAttendanceReportKind, 4);
+    w.action("เกี่ยวกับโปรแกรม")->trigger();
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 3);
+    EXPECT_EQ(w.mdiArea()->subWindowList().last()->windowTitle(), " Korinex");
+}
+
+TEST(MainWindow, ClosingRemindsOfTheBackup)
+{
+    ScopedScriptedPrompt prompt;
+    QTemporaryDir work;
+    TMAIN_PAYROLL w(work.path());
+    prompt.clear();
+    w.close();
+    EXPECT_EQ(prompt.texts(), QStringList({"วันนี้คุณ.. สำรองข้อมูล หรือยัง...\r\rอ่านวิธีสำรองข้อมูลได้ที่ Help"}));
+}
+
+// The level table, on a menu bar whose every command is available.
+TEST(MenuAccessTable, EachColumnEnablesItsItems)
+{
+    QMenuBar bar;
+    QStringList names = {"mm_service", "mm_posi", "mm_person", "mm_h_good", "mm_retire", "mm_leave",
+                         "mm_cash", "mm_pay_piece", "mm_ref", "mm_ref_nation", "mm_sys", "mm_report"};
+    for (const QString &n : names)
+        bar.addAction(n)->setObjectName(n);
+    struct Case { MenuAccess::Column column; QString enabled; };
+    // One character per name above: 1 enabled, 0 disabled.
+    const QList<Case> cases = {
+        {MenuAccess::Level1, "111111111111"}, {MenuAccess::Level2, "011111111111"},
+        {MenuAccess::Level3, "111111111110"}, {MenuAccess::Level4, "101101001000"},
+        {MenuAccess::Level5, "010000001000"}, {MenuAccess::AfterLogout, "000000001000"},
+    };
+    for (const Case &c : cases) {
+        MenuAccess::apply(&bar, c.column);
+        QString got;
+        for (QAction *a : bar.actions())
+            got += a->isEnabled() ? '1' : '0';
+        EXPECT_EQ(got, c.enabled) << int(c.column);
+    }
+    // Level 0 leaves the pay-piece and reference items as they were.
+    MenuAccess::apply(&bar, MenuAccess::Level1);
+    MenuAccess::apply(&bar, MenuAccess::Other);
+    QString got;
+    for (QAction *a : bar.actions())
+        got += a->isEnabled() ? '1' : '0';
+    EXPECT_EQ(got, "000000010110");
+}
