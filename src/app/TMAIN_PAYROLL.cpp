@@ -89,7 +89,7 @@ void TMAIN_PAYROLL::run(const MenuItemDef &item)
         return;
     }
     switch (item.special) {
-    case MenuItemDef::Special::About: show(new TAboutMe); break;
+    case MenuItemDef::Special::About: showScreen(new TAboutMe); break;
     case MenuItemDef::Special::Quit: close(); break;
     case MenuItemDef::Special::CannotReadThai:
         Prompt::current().information(
@@ -105,13 +105,13 @@ QWidget *TMAIN_PAYROLL::openScreen(const QString &screenClass)
     ScreenContext context{m_shared, [this](MenuAccess::Column c) { applyLevel(c); }};
     QWidget *screen = ScreenRegistry::create(screenClass, context);
     if (screen)
-        show(screen);
+        showScreen(screen);
     return screen;
 }
 
 // A screen places itself (its own position) and frees itself on close; its
 // sub-window goes with it.
-QMdiSubWindow *TMAIN_PAYROLL::show(QWidget *screen)
+QMdiSubWindow *TMAIN_PAYROLL::showScreen(QWidget *screen)
 {
     const QPoint position = screen->pos();
     QMdiSubWindow *window = m_mdi->addSubWindow(screen);

@@ -28,7 +28,7 @@ public:
     void run(const MenuItemDef &item);
     // Opens a new instance of a screen inside the main window.
     QWidget *openScreen(const QString &screenClass);
-    QMdiSubWindow *show(QWidget *screen);
+    QMdiSubWindow *showScreen(QWidget *screen);
 
     void applyLevel(int column);
 

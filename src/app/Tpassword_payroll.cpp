@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -138,7 +139,15 @@ void Tpassword_payroll::firstActivation()
     m_logout->setEnabled(false);
     m_greeting->clear();
     m_loginName->setFocus();
+    fitWindow();
+}
+
+// The account panel comes and goes with the level: the window follows it.
+void Tpassword_payroll::fitWindow()
+{
     adjustSize();
+    if (auto *window = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        window->adjustSize();
 }
 
 void Tpassword_payroll::loginClicked()
@@ -187,7 +196,7 @@ void Tpassword_payroll::applyLevel()
     } else {
         m_panel->hide();
     }
-    adjustSize();
+    fitWindow();
 }
 
 // Logging out also takes the level of the shared state back to no rights,

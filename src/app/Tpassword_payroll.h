@@ -68,6 +68,7 @@ private:
     void loadAccounts(const QString &current = {});
     void showAccount();
     void applyLevel();
+    void fitWindow();
 
     Shared &m_shared;
     std::function<void(MenuAccess::Column)> m_applyMenu;
