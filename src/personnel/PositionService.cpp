@@ -1,0 +1,146 @@
+#include "personnel/PositionService.h"
+
+#include "data/Sql.h"
+
+namespace {
+
+// The parameters of the fifteen written columns, shared by insert and update.
+void bindPosition(Sql &q, const Position &p)
+{
+    q.bind(QStringLiteral("pposi_no"), p.posiNo)
+        .bind(QStringLiteral("pposi_name"), p.posiName)
+        .bind(QStringLiteral("ptype_work"), p.typeWork)
+        .bind(QStringLiteral("pposi_office1"), p.office1)
+        .bind(QStringLiteral("pposi_office2"), p.office2)
+        .bind(QStringLiteral("pposi_range"), p.range)
+        .bind(QStringLiteral("pposi_person"), p.person)
+        .bind(QStringLiteral("pposi_status"), p.status);
+    const QStringList &columns = PositionService::allowanceColumns();
+    for (int i = 0; i < Position::allowanceCount; ++i)
+        q.bind(QStringLiteral("p") + columns[i], p.allowances[i]);
+}
+
+Position readPosition(const Sql &q)
+{
+    Position p;
+    p.id = q.integer(QStringLiteral("posi_id"));
+    p.posiNo = q.string(QStringLiteral("posi_no"));
+    p.posiName = q.string(QStringLiteral("posi_name"));
+    p.office1 = q.string(QStringLiteral("posi_office1"));
+    p.office2 = q.string(QStringLiteral("posi_office2"));
+    p.range = q.string(QStringLiteral("posi_range"));
+    p.typeWork = q.string(QStringLiteral("type_work"));
+    p.status = q.string(QStringLiteral("posi_status"));
+    p.person = q.string(QStringLiteral("posi_person"));
+    const QStringList &columns = PositionService::allowanceColumns();
+    for (int i = 0; i < Position::allowanceCount; ++i)
+        p.allowances[i] = q.number(columns[i]);
+    return p;
+}
+
+}
+
+const QStringList &PositionService::allowanceColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("for_posi"),          QStringLiteral("for_edu"),  QStringLiteral("for_house"),
+        QStringLiteral("for_transport"),     QStringLiteral("for_communication"),
+        QStringLiteral("for_etc1"),          QStringLiteral("for_etc2"),
+    };
+    return columns;
+}
+
+bool PositionService::isValidEntry(const QString &posiNo, const QString &typeWork)
+{
+    static const QStringList types = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                      QStringLiteral("3")};
+    return !posiNo.isEmpty() && types.contains(typeWork);
+}
+
+int PositionService::findPrefix(const QList<Position> &rows, SearchBy by, const QString &text)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString &value = by == SearchBy::Number ? rows[i].posiNo : rows[i].posiName;
+        if (value.startsWith(text, Qt::CaseSensitive))
+            return i;
+    }
+    return -1;
+}
+
+QList<Position> PositionService::list() const
+{
+    Sql q(m_db, QStringLiteral(" select * from posi order by posi_no "));
+    q.exec();
+    QList<Position> rows;
+    while (q.next())
+        rows.append(readPosition(q));
+    return rows;
+}
+
+QList<Position> PositionService::searchList(SearchBy by) const
+{
+    Sql q(m_db);
+    q << QStringLiteral(" select posi_no, posi_name from posi ")
+      << (by == SearchBy::Number ? QStringLiteral(" order by posi_no ") : QStringLiteral(" order by posi_name "));
+    q.exec();
+    QList<Position> rows;
+    while (q.next()) {
+        Position p;
+        p.posiNo = q.string(QStringLiteral("posi_no"));
+        p.posiName = q.string(QStringLiteral("posi_name"));
+        rows.append(p);
+    }
+    return rows;
+}
+
+QString PositionService::holderLine(const QString &status, const QString &posiNo) const
+{
+    if (status == QLatin1String("0"))
+        return {};
+    Sql q(m_db);
+    q << QStringLiteral(" select per_no, per_name, posi_level, salary from Person ")
+      << QStringLiteral(" where posi_no =:pposi_no ") << QStringLiteral(" and posi_status = '1' ");
+    q.bind(QStringLiteral("pposi_no"), posiNo).exec();
+    QString perNo, perName;
+    if (q.next()) {
+        perNo = q.string(QStringLiteral("per_no"));
+        perName = q.string(QStringLiteral("per_name"));
+    }
+    return QStringLiteral("ผู้ดำรงตำแหน่ง  รหัสพนักงาน ") + perNo + QStringLiteral("   ชื่อพนักงาน ") + perName;
+}
+
+void PositionService::insert(const Position &p) const
+{
+    Sql q(m_db);
+    q << QStringLiteral(" insert into posi ")
+      << QStringLiteral(" (posi_no, posi_name, type_work, posi_office1, posi_office2, posi_range, ")
+      << QStringLiteral("  for_posi, for_edu, for_house, for_transport, for_communication, for_etc1, for_etc2, ")
+      << QStringLiteral("  posi_person, posi_status) ")
+      << QStringLiteral(" values (:pposi_no, :pposi_name, :ptype_work, :pposi_office1, :pposi_office2, :pposi_range, ")
+      << QStringLiteral("  :pfor_posi, :pfor_edu, :pfor_house, :pfor_transport, :pfor_communication, :pfor_etc1, ")
+      << QStringLiteral("  :pfor_etc2, :pposi_person, :pposi_status) ");
+    bindPosition(q, p);
+    q.exec();
+}
+
+void PositionService::update(const QString &oldPosiNo, const Position &p) const
+{
+    Sql q(m_db);
+    q << QStringLiteral(" update posi ")
+      << QStringLiteral(" set posi_no =:pposi_no, posi_name =:pposi_name, type_work =:ptype_work, ")
+      << QStringLiteral("  posi_office1 =:pposi_office1, posi_office2 =:pposi_office2, posi_range =:pposi_range, ")
+      << QStringLiteral("  for_posi =:pfor_posi, for_edu =:pfor_edu, for_house =:pfor_house, ")
+      << QStringLiteral("  for_transport =:pfor_transport, for_communication =:pfor_communication, ")
+      << QStringLiteral("  for_etc1 =:pfor_etc1, for_etc2 =:pfor_etc2, ")
+      << QStringLiteral("  posi_person =:pposi_person, posi_status =:pposi_status ")
+      << QStringLiteral(" where posi_no =:p_old_posi_no ");
+    bindPosition(q, p);
+    q.bind(QStringLiteral("p_old_posi_no"), oldPosiNo).exec();
+}
+
+void PositionService::remove(const QString &posiNo) const
+{
+    Sql q(m_db);
+    q << QStringLiteral(" delete from posi ") << QStringLiteral(" where posi_no =:pposi_no ");
+    q.bind(QStringLiteral("pposi_no"), posiNo).exec();
+}

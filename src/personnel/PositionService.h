@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/Database.h"
+#include "personnel/Position.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The statements of the position register: the list of positions, the
+// holder found through the employees that point to a position, and the
+// insert, update (found by the old number) and delete of one position.
+class PositionService
+{
+public:
+    enum class SearchBy { Number, Name };
+
+    explicit PositionService(const Database &db) : m_db(db) {}
+
+    // The allowance columns, in the order of Position::allowances.
+    static const QStringList &allowanceColumns();
+    // A position can be saved when it has a number and its employment type is
+    // one of "0" piece rate, "1" daily, "2" per shift, "3" monthly.
+    static bool isValidEntry(const QString &posiNo, const QString &typeWork);
+    // The first row whose number (or name) begins with the text, exactly as
+    // typed (case-sensitive); -1 when none does.
+    static int findPrefix(const QList<Position> &rows, SearchBy by, const QString &text);
+
+    // Every position, ascending by number.
+    QList<Position> list() const;
+    // Number and name of every position, in number or in name order.
+    QList<Position> searchList(SearchBy by) const;
+    // The line under the boxes: empty for a vacant position ("0"); otherwise
+    // the first active employee whose current position it is, the captions
+    // standing even when nobody is found.
+    QString holderLine(const QString &status, const QString &posiNo) const;
+
+    void insert(const Position &p) const;
+    // Writes the row found by the number it had when the edit began, so the
+    // number itself can be changed.
+    void update(const QString &oldPosiNo, const Position &p) const;
+    void remove(const QString &posiNo) const;
+
+private:
+    const Database &m_db;
+};
