@@ -1,6 +1,7 @@
 #include "app/ScreenRegistry.h"
 
 #include "app/Tpassword_payroll.h"
+#include "personnel/TRef_Posi.h"
 
 #include <QHash>
 
@@ -18,6 +19,7 @@ Factory make()
 const QHash<QString, Factory> &factories()
 {
     static const QHash<QString, Factory> all = {
+        {"TRef_Posi", make<TRef_Posi>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };
     return all;
