@@ -1,12 +1,13 @@
 #include "personnel/TRef_Posi.h"
 
+#include "common/widgets/HelpVideo.h"
+
 #include "common/MoneyFormat.h"
 #include "common/Prompt.h"
 #include "common/widgets/EnterChain.h"
 #include "data/DbError.h"
 #include "personnel/PositionSearchPage.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -18,7 +19,6 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -418,10 +418,7 @@ void TRef_Posi::refreshClicked()
 
 void TRef_Posi::helpClicked()
 {
-    // A missing video does nothing visible.
-    const QString path = QDir::current().absoluteFilePath(helpVideo());
-    if (QFileInfo::exists(path))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    HelpVideo::open(helpVideo());
 }
 
 void TRef_Posi::openSearch(SearchBy by)
