@@ -63,7 +63,7 @@ TRef_Office::TRef_Office(Shared &shared, QWidget *parent)
     buildEnterChain();
     setEditing(false);
     move(2, 2);
-    resize(820, 430);
+    resize(820, 300);
 
     reload();
 }
@@ -98,12 +98,14 @@ QWidget *TRef_Office::buildToolbar()
     return bar;
 }
 
-// Two columns of caption and box; the two address lines and the name and
-// e-mail span the width; the logo stands beside the name.
+// Two columns of caption and box, the name, the address lines and the e-mail
+// spanning both; the logo stands beside them, level with the name.
 QWidget *TRef_Office::buildForm()
 {
     auto *form = new QWidget(this);
-    auto *grid = new QGridLayout(form);
+    auto *row = new QHBoxLayout(form);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     struct Place { int row, column, span; };
@@ -122,13 +124,17 @@ QWidget *TRef_Office::buildForm()
         grid->addWidget(new QLabel(QString::fromUtf8(d.caption), form), p.row, p.column);
         grid->addWidget(edit, p.row, p.column + 1, 1, p.span);
     }
+    row->addLayout(grid, 1);
 
     m_logo = new LogoBox(form);
     m_logo->setObjectName(QStringLiteral("logo"));
     m_logo->setToolTip(logoHint());
     m_logo->setFixedSize(170, 130);
     connect(m_logo, &LogoBox::clicked, this, &TRef_Office::logoClicked);
-    grid->addWidget(m_logo, 0, 4, 3, 1, Qt::AlignTop);
+    auto *side = new QVBoxLayout;
+    side->addWidget(m_logo);
+    side->addStretch();
+    row->addLayout(side);
     return form;
 }
 
