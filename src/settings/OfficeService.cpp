@@ -1,0 +1,51 @@
+#include "settings/OfficeService.h"
+
+#include "data/Sql.h"
+
+OfficeRecord OfficeService::read() const
+{
+    Sql q(m_db, QStringLiteral("select * from kastosys"));
+    q.exec();
+    OfficeRecord r;
+    if (!q.first())
+        return r;
+    r.ofId = q.string("of_id");
+    r.name = q.string("of_name");
+    r.taxId = q.string("of_taxid");
+    r.socialNo = q.string("of_social_no");
+    r.socialBranch = q.string("of_social_branch");
+    r.address1 = q.string("of_add1");
+    r.address2 = q.string("of_add2");
+    r.province = q.string("of_add4");
+    r.zip = q.string("of_zip");
+    r.tel = q.string("of_tel");
+    r.fax = q.string("of_fax");
+    r.email = q.string("of_email");
+    return r;
+}
+
+int OfficeService::update(const OfficeRecord &record) const
+{
+    Sql q(m_db);
+    q << " update kastosys "
+      << " set "
+      << " of_name=:pof_name, of_taxid=:pof_taxid, of_social_no=:pof_social_no,"
+      << " of_social_branch=:pof_social_branch, of_add1=:pof_add1, of_add2=:pof_add2, "
+      << " of_add4=:pof_add4,of_zip=:pof_zip,of_tel=:pof_tel, "
+      << " of_fax=:pof_fax,of_email=:pof_email "
+      << " where of_id =:pof_id ";
+    q.bind("pof_name", record.name)
+        .bind("pof_taxid", record.taxId)
+        .bind("pof_social_no", record.socialNo)
+        .bind("pof_social_branch", record.socialBranch)
+        .bind("pof_add1", record.address1)
+        .bind("pof_add2", record.address2)
+        .bind("pof_add4", record.province)
+        .bind("pof_zip", record.zip)
+        .bind("pof_tel", record.tel)
+        .bind("pof_fax", record.fax)
+        .bind("pof_email", record.email)
+        .bind("pof_id", record.ofId);
+    q.exec();
+    return q.rowsAffected();
+}

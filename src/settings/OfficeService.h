@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/Database.h"
+#include "settings/OfficeRecord.h"
+
+// The statements of the company-data screen: the kastosys row it shows and
+// the update of its eleven company columns.
+class OfficeService
+{
+public:
+    explicit OfficeService(const Database &db) : m_db(db) {}
+
+    // The first row of kastosys; an empty record when the table has none.
+    OfficeRecord read() const;
+    // Writes the company columns of the row named by record.ofId, without a
+    // transaction. Returns the number of rows written: 0 when no row has that
+    // identifier (an empty table leaves nothing to update).
+    int update(const OfficeRecord &record) const;
+
+private:
+    const Database &m_db;
+};

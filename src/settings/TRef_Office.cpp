@@ -1,0 +1,249 @@
+#include "settings/TRef_Office.h"
+
+#include "common/Prompt.h"
+#include "common/widgets/EnterChain.h"
+#include "data/DbError.h"
+#include "settings/CompanyLogo.h"
+#include "settings/LogoBox.h"
+#include "settings/OfficeService.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct BoxDef
+{
+    const char *objectName; // the column the box edits
+    const char *caption;    // empty: the box continues the line above
+    int maxLength;          // 0: no limit of its own (the column width cuts on store)
+};
+
+// In the order of TRef_Office::Box.
+constexpr BoxDef BoxDefs[] = {
+    {"of_name", "ชื่อสถานประกอบการ", 0},
+    {"of_taxid", "เลขประจำตัวผู้เสียภาษี", 13},
+    {"of_social_no", "เลขที่บัญชีนายจ้าง", 13},
+    {"of_social_branch", "ลำดับที่สาขานายจ้าง", 6},
+    {"of_add1", "ที่อยู่", 0},
+    {"of_add2", "", 0},
+    {"of_add4", "จังหวัด", 40},
+    {"of_zip", "รหัสไปรษณีย์", 5},
+    {"of_tel", "โทร.", 25},
+    {"of_fax", "แฟกซ์", 25},
+    {"of_email", "E-Mail", 0},
+};
+
+QPushButton *toolButton(const QString &caption, const char *name, const QString &hint, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hint);
+    b->setMinimumWidth(84);
+    return b;
+}
+
+}
+
+TRef_Office::TRef_Office(Shared &shared, QWidget *parent)
+    : ChildScreen(shared.gDataPath, QStringLiteral("d_office"), parent), m_shared(shared)
+{
+    setWindowTitle(QStringLiteral(" ข้อมูลอ้างอิง สถานประกอบการ"));
+    if (hasDatabase())
+        m_service = std::make_unique<OfficeService>(db());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(buildToolbar());
+    layout->addWidget(buildForm());
+    layout->addStretch();
+    buildEnterChain();
+    setEditing(false);
+    move(2, 2);
+    resize(820, 300);
+
+    reload();
+}
+
+TRef_Office::~TRef_Office() = default;
+
+QString TRef_Office::logoHint()
+{
+    return QStringLiteral("นำรูปที่ต้องการ ตั้งชื่อเป็น my_logo.jpg  เก็บไว้ใน Directory ของโปรแกรม "
+                          "จะแสดงผลที่นี่โดยอัตโนมัติ");
+}
+
+QWidget *TRef_Office::buildToolbar()
+{
+    auto *bar = new QWidget(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_edit = toolButton(QStringLiteral("แ&ก้ไข"), "edit", QStringLiteral("แก้ไข"), bar);
+    m_refresh = toolButton(QStringLiteral("Refresh"), "refresh", QString(), bar);
+    m_cancel = toolButton(QStringLiteral("&ยกเลิก"), "cancel", QStringLiteral("ยกเลิก"), bar);
+    m_save = toolButton(QStringLiteral("&บันทึก"), "save", QStringLiteral("บันทึก"), bar);
+    m_close = toolButton(QStringLiteral("เลิก"), "close", QStringLiteral("เลิกการทำงาน"), bar);
+    for (QPushButton *b : {m_edit, m_refresh, m_cancel, m_save, m_close})
+        row->addWidget(b);
+    row->addStretch();
+
+    connect(m_edit, &QPushButton::clicked, this, &TRef_Office::editClicked);
+    connect(m_refresh, &QPushButton::clicked, this, &TRef_Office::refreshClicked);
+    connect(m_cancel, &QPushButton::clicked, this, &TRef_Office::cancelClicked);
+    connect(m_save, &QPushButton::clicked, this, &TRef_Office::saveClicked);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    return bar;
+}
+
+// Two columns of caption and box, the name, the address lines and the e-mail
+// spanning both; the logo stands beside them, level with the name.
+QWidget *TRef_Office::buildForm()
+{
+    auto *form = new QWidget(this);
+    auto *row = new QHBoxLayout(form);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    struct Place { int row, column, span; };
+    constexpr Place places[] = {
+        {0, 0, 3}, {1, 0, 1}, {2, 0, 1}, {2, 2, 1}, {3, 0, 3}, {4, 0, 3},
+        {5, 0, 1}, {5, 2, 1}, {6, 0, 1}, {6, 2, 1}, {7, 0, 3},
+    };
+    for (int i = 0; i < int(Box::Count); ++i) {
+        const BoxDef &d = BoxDefs[i];
+        auto *edit = new QLineEdit(form);
+        edit->setObjectName(QString::fromLatin1(d.objectName));
+        if (d.maxLength > 0)
+            edit->setMaxLength(d.maxLength);
+        m_boxes[i] = edit;
+        const Place &p = places[i];
+        grid->addWidget(new QLabel(QString::fromUtf8(d.caption), form), p.row, p.column);
+        grid->addWidget(edit, p.row, p.column + 1, 1, p.span);
+    }
+    row->addLayout(grid, 1);
+
+    m_logo = new LogoBox(form);
+    m_logo->setObjectName(QStringLiteral("logo"));
+    m_logo->setToolTip(logoHint());
+    m_logo->setFixedSize(170, 130);
+    connect(m_logo, &LogoBox::clicked, this, &TRef_Office::logoClicked);
+    auto *side = new QVBoxLayout;
+    side->addWidget(m_logo);
+    side->addStretch();
+    row->addLayout(side);
+    return form;
+}
+
+void TRef_Office::buildEnterChain()
+{
+    m_enter = new EnterChain(this);
+    for (QLineEdit *b : m_boxes)
+        m_enter->add(b);
+}
+
+void TRef_Office::firstActivation()
+{
+    setEditing(false);
+    CompanyLogo logo(m_shared.gDataPath);
+    const QImage image = logo.load();
+    m_logo->setImage(image);
+    if (image.isNull())
+        Prompt::current().error(logo.error());
+}
+
+void TRef_Office::editClicked()
+{
+    setEditing(true);
+    box(Box::Name)->setFocus();
+}
+
+void TRef_Office::refreshClicked()
+{
+    reload();
+}
+
+// The boxes keep what was typed until the row is shown again.
+void TRef_Office::cancelClicked()
+{
+    setEditing(false);
+}
+
+void TRef_Office::saveClicked()
+{
+    if (box(Box::Name)->text().isEmpty()) {
+        Prompt::current().warning(QStringLiteral("ไม่มีข้อมูลรหัส ... "));
+        box(Box::TaxId)->setFocus();
+        return;
+    }
+    if (m_mode == QLatin1String("edit") && m_service) {
+        try {
+            m_service->update(typedRecord());
+        } catch (const DbError &e) {
+            Prompt::current().error(e.message());
+            return;
+        }
+        reload();
+    }
+    setEditing(false);
+}
+
+void TRef_Office::logoClicked()
+{
+    Prompt::current().information(QStringLiteral("นำรูปที่ต้องการ ตั้งชื่อเป็น my_logo.jpg  เก็บไว้ใน Directory "
+                                                 "ของโปรแกรม รูปจะแสดงผลที่นี่โดยอัตโนมัติ..."));
+}
+
+void TRef_Office::reload()
+{
+    if (!m_service)
+        return;
+    try {
+        m_record = m_service->read();
+    } catch (const DbError &e) {
+        Prompt::current().error(e.message());
+        m_record = {};
+    }
+    showRecord();
+}
+
+void TRef_Office::showRecord()
+{
+    const OfficeRecord &r = m_record;
+    const QString values[] = {r.name,     r.taxId,    r.socialNo, r.socialBranch, r.address1, r.address2,
+                              r.province, r.zip,      r.tel,      r.fax,          r.email};
+    for (int i = 0; i < int(Box::Count); ++i)
+        m_boxes[i]->setText(values[i]);
+}
+
+OfficeRecord TRef_Office::typedRecord() const
+{
+    OfficeRecord r;
+    r.ofId = m_record.ofId;
+    r.name = box(Box::Name)->text();
+    r.taxId = box(Box::TaxId)->text();
+    r.socialNo = box(Box::SocialNo)->text();
+    r.socialBranch = box(Box::SocialBranch)->text();
+    r.address1 = box(Box::Address1)->text();
+    r.address2 = box(Box::Address2)->text();
+    r.province = box(Box::Province)->text();
+    r.zip = box(Box::Zip)->text();
+    r.tel = box(Box::Tel)->text();
+    r.fax = box(Box::Fax)->text();
+    r.email = box(Box::Email)->text();
+    return r;
+}
+
+void TRef_Office::setEditing(bool editing)
+{
+    m_mode = editing ? QStringLiteral("edit") : QStringLiteral("normal");
+    m_edit->setEnabled(!editing);
+    m_close->setEnabled(!editing);
+    m_cancel->setEnabled(editing);
+    m_save->setEnabled(editing);
+    for (QLineEdit *b : m_boxes)
+        b->setReadOnly(!editing);
+}
