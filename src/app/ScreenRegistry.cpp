@@ -2,6 +2,8 @@
 
 #include "app/Tpassword_payroll.h"
 #include "personnel/TRef_Posi.h"
+#include "settings/TRef_Office.h"
+#include "settings/TRef_Sys_Payroll.h"
 
 #include <QHash>
 
@@ -20,6 +22,8 @@ const QHash<QString, Factory> &factories()
 {
     static const QHash<QString, Factory> all = {
         {"TRef_Posi", make<TRef_Posi>()},
+        {"TRef_Office", make<TRef_Office>()},
+        {"TRef_Sys_Payroll", make<TRef_Sys_Payroll>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };
     return all;

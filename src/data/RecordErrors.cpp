@@ -140,8 +140,15 @@ bool runTransactionalSave(const std::function<void()> &save)
         return true;
     } catch (const InputError &e) {
         Prompt::current().warning(e.message());
-    } catch (const std::exception &) {
-        Prompt::current().warning(lockMessage());
+    } catch (const DbError &e) {
+        // Only a lock is told as one; any other failure of the engine shows
+        // its own message, so the user is not sent to wait for nothing.
+        if (e.isLock())
+            Prompt::current().warning(lockMessage());
+        else
+            Prompt::current().error(e.message());
+    } catch (const std::exception &e) {
+        Prompt::current().error(QString::fromStdString(e.what()));
     }
     return false;
 }

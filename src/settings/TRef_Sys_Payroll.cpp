@@ -1,5 +1,7 @@
 #include "settings/TRef_Sys_Payroll.h"
 
+#include "common/widgets/HelpVideo.h"
+
 #include "common/MoneyFormat.h"
 #include "common/Prompt.h"
 #include "common/TypedTime.h"
@@ -10,7 +12,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -23,7 +24,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -305,27 +305,15 @@ void TRef_Sys_Payroll::saveClicked()
 {
     if (!m_editing || !m_service)
         return;
-    try {
-        m_service->save(typedSettings());
-    } catch (const InputError &e) {
-        Prompt::current().warning(e.message());
+    if (!RecordErrors::runTransactionalSave([this] { m_service->save(typedSettings()); }))
         return;
-    } catch (const DbError &e) {
-        if (e.isLock())
-            Prompt::current().warning(RecordErrors::lockMessage());
-        else
-            Prompt::current().error(e.message());
-        return;
-    }
     reload();
     setEditing(false);
 }
 
 void TRef_Sys_Payroll::helpClicked()
 {
-    const QString path = QDir::current().absoluteFilePath(helpVideo());
-    if (QFileInfo::exists(path))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    HelpVideo::open(helpVideo());
 }
 
 void TRef_Sys_Payroll::reload()

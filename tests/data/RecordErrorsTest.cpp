@@ -91,4 +91,6 @@ TEST(RecordErrors, TransactionalSaveNamesABadFieldInsteadOfTheLockMessage)
     EXPECT_EQ(prompt.lastText(), "วันเกิด: อ่านวันที่ไม่ได้");
     EXPECT_FALSE(RecordErrors::runTransactionalSave([] { throw DbError(Kind::TableLocked, "busy"); }));
     EXPECT_EQ(prompt.lastText(), RecordErrors::lockMessage());
+    EXPECT_FALSE(RecordErrors::runTransactionalSave([] { throw DbError(Kind::Other, "no such table: posi"); }));
+    EXPECT_EQ(prompt.lastText(), "no such table: posi");
 }
