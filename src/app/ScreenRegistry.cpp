@@ -1,6 +1,12 @@
 #include "app/ScreenRegistry.h"
 
 #include "app/Tpassword_payroll.h"
+#include "personnel/TRef_Bank.h"
+#include "personnel/TRef_Edu.h"
+#include "personnel/TRef_Nation.h"
+#include "personnel/TRef_Religion.h"
+#include "personnel/TRef_Retire_T.h"
+#include "personnel/TRef_Train.h"
 #include "personnel/TRef_Posi.h"
 #include "settings/TRef_Office.h"
 #include "settings/TRef_Sys_Payroll.h"
@@ -22,6 +28,12 @@ const QHash<QString, Factory> &factories()
 {
     static const QHash<QString, Factory> all = {
         {"TRef_Posi", make<TRef_Posi>()},
+        {"TRef_Nation", make<TRef_Nation>()},
+        {"TRef_Religion", make<TRef_Religion>()},
+        {"TRef_Train", make<TRef_Train>()},
+        {"TRef_Edu", make<TRef_Edu>()},
+        {"TRef_Bank", make<TRef_Bank>()},
+        {"TRef_Retire_T", make<TRef_Retire_T>()},
         {"TRef_Office", make<TRef_Office>()},
         {"TRef_Sys_Payroll", make<TRef_Sys_Payroll>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
