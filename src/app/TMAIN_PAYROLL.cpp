@@ -44,6 +44,7 @@ void TMAIN_PAYROLL::buildMenu()
         case MenuItemDef::Kind::Menu: {
             QMenu *menu = current ? current->addMenu(item.caption) : menuBar()->addMenu(item.caption);
             menu->setObjectName(item.name);
+            menu->setFont(font()); // pop-ups are windows of their own and do not inherit it
             menu->menuAction()->setObjectName(item.name);
             if (item.hidden) {
                 menu->menuAction()->setVisible(false);

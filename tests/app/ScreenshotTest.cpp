@@ -48,13 +48,14 @@ TEST(Screenshot, DISABLED_MainWindowWithThaiMenuOpen)
     w.openScreen("Tpassword_payroll");
     settle();
     QMenu *menu = w.findChild<QMenu *>("mm_per");
-    menu->popup(w.mapToGlobal(QPoint(80, 25)));
+    auto under = [&w](QMenu *m) { return w.menuBar()->mapToGlobal(w.menuBar()->actionGeometry(m->menuAction()).bottomLeft()); };
+    menu->popup(under(menu));
     settle();
     QApplication::primaryScreen()->grabWindow(0).save(shotPath("main_window"));
     menu->hide();
     for (const char *name : {"mm_ref", "mm_pay"}) {
         QMenu *m = w.findChild<QMenu *>(name);
-        m->popup(w.mapToGlobal(QPoint(name == QString("mm_ref") ? 500 : 350, 25)));
+        m->popup(under(m));
         settle();
         QApplication::primaryScreen()->grabWindow(0).save(shotPath(QString("main_window_") + name));
         m->hide();
