@@ -25,7 +25,9 @@ TMAIN_PAYROLL::TMAIN_PAYROLL(const QString &workingFolder, QWidget *parent)
     : QMainWindow(parent), m_workingFolder(workingFolder)
 {
     setWindowTitle(QStringLiteral(" Velta QuorviSTAFF 2.02 < โปรแกรมบริหารงานบุคคล >"));
-    setFont(QFont(QStringLiteral("CordiaUPC"), 14));
+    QFont thai = font(); // the desktop's size, in the program's Thai face
+    thai.setFamily(QStringLiteral("CordiaUPC"));
+    setFont(thai);
     m_mdi = new QMdiArea(this);
     m_mdi->setBackground(Qt::black);
     setCentralWidget(m_mdi);

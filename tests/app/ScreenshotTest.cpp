@@ -9,6 +9,7 @@
 #include "data/DemoData.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -59,5 +60,25 @@ TEST(Screenshot, DISABLED_MainWindowWithThaiMenuOpen)
         settle();
         QApplication::primaryScreen()->grabWindow(0).save(shotPath(QString("main_window_") + name));
         m->hide();
+    }
+}
+
+TEST(Screenshot, DISABLED_ScreensInsideTheMainWindow)
+{
+    TestDataFolder folder;
+    DemoData::fill(folder.db(), {});
+    QTemporaryDir work;
+    folder.writeAppPath(work.path());
+    ScopedScriptedPrompt prompt;
+    TMAIN_PAYROLL w(work.path());
+    w.resize(1366, 768);
+    w.show();
+    w.applyLevel(0);
+    for (const char *screen : {"TRef_Nation", "TRef_Posi", "TRef_Office", "TRef_Sys_Payroll"}) {
+        w.openScreen(screen);
+        settle();
+        QApplication::primaryScreen()->grabWindow(0).save(shotPath(QString("mdi_") + screen));
+        w.mdiArea()->closeAllSubWindows();
+        settle();
     }
 }
