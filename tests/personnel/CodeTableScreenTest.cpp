@@ -1,3 +1,4 @@
+#include "TypeText.h"
 #include "TestDataFolder.h"
 
 #include "common/ScriptedPrompt.h"
@@ -106,12 +107,7 @@ protected:
     int currentRow() const { return child<QTableView>("grid")->currentIndex().row(); }
     QWidget *focus() const { return QApplication::focusWidget(); }
 
-    // Types any text, Thai included, one key event per character.
-    static void keys(QWidget *w, const QString &text)
-    {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    static void keys(QWidget *w, const QString &text) { typeText(w, text); }
     // Replaces a box's text as the operator would.
     static void type(QLineEdit *edit, const QString &text)
     {
