@@ -1,6 +1,7 @@
 #include "personnel/TRef_Posi.h"
 
 #include "common/widgets/HelpVideo.h"
+#include "common/widgets/TypedBox.h"
 
 #include "common/MoneyFormat.h"
 #include "common/Prompt.h"
@@ -201,6 +202,7 @@ void TRef_Posi::buildRecordPage(QWidget *page)
         if (def.maxLength > 0)
             edit->setMaxLength(def.maxLength);
         edit->setFixedSize(def.width, boxHeight);
+        edit->setAccessibleName(QString::fromUtf8(kBoxes[i].caption));
         m_boxes[i] = edit;
         auto *row = new QHBoxLayout;
         row->setSpacing(8);
@@ -331,14 +333,11 @@ void TRef_Posi::editClicked()
 
 bool TRef_Posi::reportBadAllowance() const
 {
-    for (int i = 0; i < Position::allowanceCount; ++i) {
-        QLineEdit *edit = m_boxes[kFirstAllowance + i];
-        if (MoneyFormat::parseDecimal(edit->text()))
-            continue;
-        Prompt::current().warning(QString::fromUtf8(kBoxes[kFirstAllowance + i].caption)
-                                  + QStringLiteral(" ต้องเป็นตัวเลข"));
-        edit->setFocus();
-        edit->selectAll();
+    try {
+        for (int i = 0; i < Position::allowanceCount; ++i)
+            TypedBox::number(m_boxes[kFirstAllowance + i]);
+    } catch (const InputError &e) {
+        Prompt::current().warning(e.message());
         return true;
     }
     return false;

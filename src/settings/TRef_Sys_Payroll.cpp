@@ -1,6 +1,7 @@
 #include "settings/TRef_Sys_Payroll.h"
 
 #include "common/widgets/HelpVideo.h"
+#include "common/widgets/TypedBox.h"
 
 #include "common/MoneyFormat.h"
 #include "common/Prompt.h"
@@ -72,36 +73,6 @@ QLineEdit *numberBox(const char *column, const QString &fieldName, QWidget *pare
     return e;
 }
 
-[[noreturn]] void refuse(QLineEdit *box, const QString &what)
-{
-    box->setFocus();
-    throw InputError(QStringLiteral("ช่อง \"%1\" %2 : \"%3\"").arg(box->accessibleName(), what, box->text()));
-}
-
-double typedNumber(QLineEdit *box)
-{
-    const auto value = MoneyFormat::parseDecimal(box->text());
-    if (!value)
-        refuse(box, QStringLiteral("ไม่ใช่ตัวเลข"));
-    return *value;
-}
-
-int typedInteger(QLineEdit *box)
-{
-    bool ok = false;
-    const int value = box->text().trimmed().toInt(&ok);
-    if (!ok)
-        refuse(box, QStringLiteral("ไม่ใช่ตัวเลขจำนวนเต็ม"));
-    return value;
-}
-
-QTime typedTime(QLineEdit *box)
-{
-    const auto value = TypedTime::read(box->text());
-    if (!value)
-        refuse(box, QStringLiteral("ไม่ใช่เวลา (รูปแบบ ชช:นน:วว)"));
-    return *value;
-}
 
 }
 
@@ -349,14 +320,14 @@ void TRef_Sys_Payroll::showSettings()
 SystemSettings TRef_Sys_Payroll::typedSettings() const
 {
     SystemSettings s = m_loaded.value_or(SystemSettings{});
-    s.minusPublic = typedNumber(m_minusPublic);
+    s.minusPublic = TypedBox::number(m_minusPublic);
     for (int i = 0; i < SystemSettings::TimeCount; ++i)
-        s.times[i] = typedTime(m_times[i]);
-    s.prnTop = typedNumber(m_prnTop);
-    s.prnLeft = typedNumber(m_prnLeft);
-    s.chequeTop = typedNumber(m_chequeTop);
-    s.chequeLeft = typedNumber(m_chequeLeft);
-    s.comPort = typedInteger(m_comPort);
+        s.times[i] = TypedBox::time(m_times[i]);
+    s.prnTop = TypedBox::number(m_prnTop);
+    s.prnLeft = TypedBox::number(m_prnLeft);
+    s.chequeTop = TypedBox::number(m_chequeTop);
+    s.chequeLeft = TypedBox::number(m_chequeLeft);
+    s.comPort = TypedBox::integer(m_comPort);
     s.cardType = m_card->checkedId();
     s.slipType = m_slip->checkedId();
     return s;

@@ -289,7 +289,8 @@ TEST_F(TRef_PosiTest, AllowanceThatIsNotANumberIsNamedAndNothingIsWritten)
     type("posi_name", "พนักงานขายอาวุโส");
     type("for_edu", "12x");
     click("save");
-    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("เงินเพิ่มค่าวิชา ต้องเป็นตัวเลข")});
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.lastText().contains(QStringLiteral("เงินเพิ่มค่าวิชา"))) << prompt.lastText().toStdString();
     EXPECT_EQ(screen->mode(), "edit");
     EXPECT_EQ(text("for_edu"), "12x");
     EXPECT_EQ(scalar(folder.db(), "select posi_name from posi"), "พนักงานขาย");

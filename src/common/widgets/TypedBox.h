@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDate>
+#include <QTime>
+
+class QLineEdit;
+
+// Reading what an operator typed into a box as a number, a whole number, a
+// time or a date. A text that cannot be read puts the focus into the box and
+// throws InputError with a message naming the box (its accessible name) and
+// the text, so the screen can show it and stay in edit mode with nothing
+// written.
+namespace TypedBox {
+
+double number(QLineEdit *box);  // an empty box is 0
+int integer(QLineEdit *box);
+QTime time(QLineEdit *box);
+// dd/MM/yyyy (Christian era) or ISO; an empty box is no date.
+QDate date(QLineEdit *box);
+
+}
