@@ -14,7 +14,7 @@ TEST(TypedBox, ReadsDatesAndNamesTheBoxOfAnUnreadableOne)
         box.setText(text);
         EXPECT_EQ(TypedBox::date(&box), expected) << text.toStdString();
     }
-    for (const QString bad : {QStringLiteral("31/02/2011"), QStringLiteral("5 มี.ค."), QStringLiteral("12x")}) {
+    for (const QString &bad : QStringList{QStringLiteral("31/02/2011"), QStringLiteral("5 มี.ค."), QStringLiteral("12x")}) {
         box.setText(bad);
         try {
             TypedBox::date(&box);
