@@ -46,7 +46,8 @@ QTime time(QLineEdit *box)
 QDate date(QLineEdit *box)
 {
     const QString text = box->text().trimmed();
-    if (text.isEmpty() || text == QLatin1String("//") || text == QLatin1String("  /  /    "))
+    // An empty box, or an empty date mask ("  /  /    "), is no date.
+    if (QString(text).remove(QLatin1Char(' ')).remove(QLatin1Char('/')).isEmpty())
         return {};
     QDate d = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid())
