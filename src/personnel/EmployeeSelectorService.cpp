@@ -18,7 +18,8 @@ std::optional<EmployeeSelectorService::Employee> EmployeeSelectorService::find(S
     if (by == SearchBy::Number)
         q << QStringLiteral(" where per_no =:q_per_x ");
     else
-        q << QStringLiteral(" where per_name like:q_per_x ");
+        // A blank before the parameter: PostgreSQL reads "like$1" as one word.
+        q << QStringLiteral(" where per_name like :q_per_x ");
     q.bind(QStringLiteral("q_per_x"), by == SearchBy::Number ? text : text + QLatin1Char('%')).exec();
     if (!q.next())
         return std::nullopt;
