@@ -11,8 +11,10 @@ const QString kCaptionFont = QStringLiteral("EucrosiaUPC");
 const QString kDataFont = QStringLiteral("CordiaUPC");
 
 // Columns in mm from the left margin; Letter is 215.9 mm wide, the
-// printable width between the 12 mm margins 191.9 mm.
-constexpr qreal kWidth = 191.9;
+// printable width between the 10 mm margins 195.9 mm. The widths hold the
+// bold captions and the widest values ("1,250,000.00", a date) in the
+// installed Thai fonts, and a name of about 25 characters.
+constexpr qreal kWidth = 195.9;
 constexpr qreal kLine = 7;
 struct ColumnDef
 {
@@ -23,13 +25,13 @@ struct ColumnDef
     ReportAlign align;
 };
 const ColumnDef kColumns[] = {
-    {"เลขที่ตำแหน่ง", "posi_no", 0, 26, ReportAlign::Left},
-    {"ชื่อตำแหน่ง", "posi_name", 27, 62, ReportAlign::Left},
-    {"ระดับ", "posi_level", 90, 12, ReportAlign::Left},
-    {"ขั้น", "posi_branch", 103, 10, ReportAlign::Left},
-    {"เงินเดือน", "salary", 113, 30, ReportAlign::Right},
-    {"วันที่เริ่มต้น", "posi_date_in", 147, 22, ReportAlign::Left},
-    {"วันที่สิ้นสุด", "posi_date_out", 170, 22, ReportAlign::Left},
+    {"เลขที่ตำแหน่ง", "posi_no", 0, 30, ReportAlign::Left},
+    {"ชื่อตำแหน่ง", "posi_name", 32, 58, ReportAlign::Left},
+    {"ระดับ", "posi_level", 92, 10, ReportAlign::Left},
+    {"ขั้น", "posi_branch", 105, 7, ReportAlign::Left},
+    {"เงินเดือน", "salary", 113, 25, ReportAlign::Right},
+    {"วันที่เริ่มต้น", "posi_date_in", 141, 26, ReportAlign::Left},
+    {"วันที่สิ้นสุด", "posi_date_out", 169, 26.9, ReportAlign::Left},
 };
 
 QVariantMap rowValues(const Appointment &row)
@@ -57,7 +59,7 @@ QString PositionHistoryReport::officeLine(const QString &office1, const QString 
 
 ReportDefinition PositionHistoryReport::definition() const
 {
-    ReportDefinition report(ReportPageSetup::letter().setMargins(12, 12, 12, 10));
+    ReportDefinition report(ReportPageSetup::letter().setMargins(10, 12, 10, 10));
     report.setDocumentName(kTitle);
     addPageHeader(report);
     addDetail(report);
