@@ -82,6 +82,7 @@ QWidget *EmployeeSelector::buildSearchRow()
 
     m_listButton = new QPushButton(QStringLiteral("ค้นหาพนักงานจาก List รายชื่อ"), row);
     m_listButton->setObjectName(QStringLiteral("employee_list"));
+    m_listButton->setMinimumWidth(m_listButton->fontMetrics().horizontalAdvance(m_listButton->text()) + 28);
 
     m_searchRow->addLayout(searchColumn);
     m_searchRow->addWidget(choice);

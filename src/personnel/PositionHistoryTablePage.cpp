@@ -24,7 +24,7 @@ PositionHistoryTablePage::PositionHistoryTablePage(QWidget *parent) : QWidget(pa
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
-    const int widths[] = {80, 170, 150, 110, 50, 50, 90, 90, 90};
+    const int widths[] = {80, 160, 140, 100, 45, 45, 90, 86, 86};
     for (int i = 0; i < int(captions.size()); ++i)
         m_grid->setColumnWidth(i, widths[i]);
 

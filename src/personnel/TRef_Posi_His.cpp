@@ -103,7 +103,7 @@ TRef_Posi_His::TRef_Posi_His(Shared &shared, QWidget *parent)
     m_toolbar->hide();
     setEditing(false);
     move(2, 2);
-    resize(900, 620);
+    resize(900, 580);
 }
 
 TRef_Posi_His::~TRef_Posi_His() = default;
