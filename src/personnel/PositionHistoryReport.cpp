@@ -1,0 +1,113 @@
+#include "personnel/PositionHistoryReport.h"
+
+#include "common/report/ReportNumberFormat.h"
+#include "common/report/VariantMapRows.h"
+#include "personnel/AppointmentEntry.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("รายงานประวัติการดำรงตำแหน่ง");
+const QString kCaptionFont = QStringLiteral("EucrosiaUPC");
+const QString kDataFont = QStringLiteral("CordiaUPC");
+
+// Columns in mm from the left margin; Letter is 215.9 mm wide, the
+// printable width between the 10 mm margins 195.9 mm. The widths hold the
+// bold captions and the widest values ("1,250,000.00", a date) in the
+// installed Thai fonts, and a name of about 25 characters.
+constexpr qreal kWidth = 195.9;
+constexpr qreal kLine = 7;
+struct ColumnDef
+{
+    const char *caption;
+    const char *column;
+    qreal left;
+    qreal width;
+    ReportAlign align;
+};
+const ColumnDef kColumns[] = {
+    {"เลขที่ตำแหน่ง", "posi_no", 0, 30, ReportAlign::Left},
+    {"ชื่อตำแหน่ง", "posi_name", 32, 58, ReportAlign::Left},
+    {"ระดับ", "posi_level", 92, 10, ReportAlign::Left},
+    {"ขั้น", "posi_branch", 105, 7, ReportAlign::Left},
+    {"เงินเดือน", "salary", 113, 25, ReportAlign::Right},
+    {"วันที่เริ่มต้น", "posi_date_in", 141, 26, ReportAlign::Left},
+    {"วันที่สิ้นสุด", "posi_date_out", 169, 26.9, ReportAlign::Left},
+};
+
+QVariantMap rowValues(const Appointment &row)
+{
+    return {
+        {QStringLiteral("posi_no"), row.posiNo},
+        {QStringLiteral("posi_name"), row.posiName},
+        {QStringLiteral("posi_level"), row.level},
+        {QStringLiteral("posi_branch"), row.branch},
+        {QStringLiteral("salary"), row.salary},
+        {QStringLiteral("posi_date_in"), AppointmentEntry::dateText(row.dateIn)},
+        {QStringLiteral("posi_date_out"), AppointmentEntry::dateText(row.dateOut)},
+        {QStringLiteral("office"), PositionHistoryReport::officeLine(row.office1, row.office2)},
+    };
+}
+
+}
+
+PositionHistoryReport::PositionHistoryReport(QString printedDate) : m_printedDate(std::move(printedDate)) {}
+
+QString PositionHistoryReport::officeLine(const QString &office1, const QString &office2)
+{
+    return office1.isEmpty() ? office2 : office1 + QStringLiteral("  ") + office2;
+}
+
+ReportDefinition PositionHistoryReport::definition() const
+{
+    ReportDefinition report(ReportPageSetup::letter().setMargins(10, 12, 10, 10));
+    report.setDocumentName(kTitle);
+    addPageHeader(report);
+    addDetail(report);
+    addPageFooter(report);
+    return report;
+}
+
+PageModel PositionHistoryReport::layout(const QList<Appointment> &rows) const
+{
+    VariantMapRows source;
+    for (const Appointment &row : rows)
+        source.append(rowValues(row));
+    return definition().layout(source);
+}
+
+void PositionHistoryReport::addPageHeader(ReportDefinition &report) const
+{
+    ReportBand &band = report.pageHeader();
+    band.setHeight(22);
+    band.add(ReportItem::label(kTitle, {0, 0, kWidth, 10}).setFont(kCaptionFont, 16).setAlign(ReportAlign::Centre));
+    for (const ColumnDef &c : kColumns)
+        band.add(ReportItem::label(QString::fromUtf8(c.caption), {c.left, 12, c.width, kLine})
+                     .setFont(kCaptionFont, 14).setBold().setUnderline().setAlign(c.align));
+    band.add(ReportItem::rule({0, 20.5}, {kWidth, 20.5}));
+}
+
+void PositionHistoryReport::addDetail(ReportDefinition &report) const
+{
+    ReportBand &band = report.detail();
+    band.setHeight(2 * kLine + 1.5);
+    for (const ColumnDef &c : kColumns) {
+        ReportItem item = ReportItem::field(QString::fromLatin1(c.column), {c.left, 0, c.width, kLine})
+                              .setFont(kDataFont, 14).setAlign(c.align);
+        if (QLatin1String(c.column) == QLatin1String("salary"))
+            item.setNumberFormat(ReportNumberFormat::amount);
+        band.add(item);
+    }
+    band.add(ReportItem::label(QStringLiteral("สังกัด"), {0, kLine, kColumns[1].left, kLine}).setFont(kDataFont, 14));
+    band.add(ReportItem::field(QStringLiteral("office"), {kColumns[1].left, kLine, kWidth - kColumns[1].left, kLine})
+                 .setFont(kDataFont, 14));
+}
+
+void PositionHistoryReport::addPageFooter(ReportDefinition &report) const
+{
+    ReportBand &band = report.pageFooter();
+    band.setHeight(10);
+    band.add(ReportItem::pageNumber(QStringLiteral("หน้า %1"), {0, 2.5, 60, kLine}).setFont(kDataFont, 14));
+    band.add(ReportItem::rule({0, 1}, {kWidth, 1}));
+    band.add(ReportItem::label(m_printedDate, {kWidth - 60, 2.5, 60, kLine})
+                 .setFont(kDataFont, 14).setAlign(ReportAlign::Right));
+}
