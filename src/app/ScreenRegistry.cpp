@@ -8,6 +8,7 @@
 #include "personnel/TRef_Retire_T.h"
 #include "personnel/TRef_Train.h"
 #include "personnel/TRef_Posi.h"
+#include "personnel/TRef_Posi_His.h"
 #include "settings/TRef_Office.h"
 #include "settings/TRef_Sys_Payroll.h"
 
@@ -28,6 +29,7 @@ const QHash<QString, Factory> &factories()
 {
     static const QHash<QString, Factory> all = {
         {"TRef_Posi", make<TRef_Posi>()},
+        {"TRef_Posi_His", make<TRef_Posi_His>()},
         {"TRef_Nation", make<TRef_Nation>()},
         {"TRef_Religion", make<TRef_Religion>()},
         {"TRef_Train", make<TRef_Train>()},
