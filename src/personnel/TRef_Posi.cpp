@@ -1,6 +1,7 @@
 #include "personnel/TRef_Posi.h"
 
 #include "common/widgets/HelpVideo.h"
+#include "common/widgets/ScreenButtons.h"
 #include "common/widgets/TypedBox.h"
 
 #include "common/MoneyFormat.h"
@@ -60,13 +61,6 @@ const BoxDef kBoxes[] = {
 };
 constexpr int kFirstAllowance = 7;
 
-QPushButton *toolButton(const QString &text, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 }
 
 TRef_Posi::TRef_Posi(Shared &shared, QWidget *parent)
@@ -113,21 +107,16 @@ QWidget *TRef_Posi::buildToolbar()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
 
-    auto *help = new QToolButton(bar);
-    help->setObjectName(QStringLiteral("help_video"));
-    help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help->setIconSize(QSize(32, 32));
-    help->setAutoRaise(true);
-    connect(help, &QToolButton::clicked, this, &TRef_Posi::helpClicked);
+    auto *help = ScreenButtons::helpVideo(helpVideo(), bar);
     row->addWidget(help);
 
-    m_add = toolButton(QStringLiteral("เ&พิ่ม"), "add", bar);
-    m_edit = toolButton(QStringLiteral("แ&ก้ไข"), "edit", bar);
-    m_delete = toolButton(QStringLiteral("&ลบ"), "delete", bar);
-    m_refresh = toolButton(QStringLiteral("Refresh"), "refresh", bar);
-    m_cancel = toolButton(QStringLiteral("&ยกเลิก"), "cancel", bar);
-    m_save = toolButton(QStringLiteral("&บันทึก"), "save", bar);
-    m_close = toolButton(QStringLiteral("เลิก"), "close", bar);
+    m_add = ScreenButtons::button(QStringLiteral("เ&พิ่ม"), "add", bar);
+    m_edit = ScreenButtons::button(QStringLiteral("แ&ก้ไข"), "edit", bar);
+    m_delete = ScreenButtons::button(QStringLiteral("&ลบ"), "delete", bar);
+    m_refresh = ScreenButtons::button(QStringLiteral("Refresh"), "refresh", bar);
+    m_cancel = ScreenButtons::button(QStringLiteral("&ยกเลิก"), "cancel", bar);
+    m_save = ScreenButtons::button(QStringLiteral("&บันทึก"), "save", bar);
+    m_close = ScreenButtons::button(QStringLiteral("เลิก"), "close", bar);
     m_close->setToolTip(QStringLiteral("เลิกการทำงาน"));
     for (QPushButton *b : {m_add, m_edit, m_delete, m_refresh, m_cancel, m_save, m_close})
         row->addWidget(b);
@@ -413,11 +402,6 @@ void TRef_Posi::refreshClicked()
     reload();
     const int found = indexOfId(id);
     moveTo(found >= 0 ? found : previous);
-}
-
-void TRef_Posi::helpClicked()
-{
-    HelpVideo::open(helpVideo());
 }
 
 void TRef_Posi::openSearch(SearchBy by)

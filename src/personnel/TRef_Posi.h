@@ -53,7 +53,6 @@ private:
     void refreshClicked();
     void cancelClicked();
     void saveClicked();
-    void helpClicked();
     void openSearch(PositionService::SearchBy by);
     void searchBack(const QString &posiNo);
 

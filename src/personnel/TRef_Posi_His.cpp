@@ -5,6 +5,7 @@
 #include "common/report/ReportPreview.h"
 #include "common/widgets/EnterChain.h"
 #include "common/widgets/HelpVideo.h"
+#include "common/widgets/ScreenButtons.h"
 #include "data/DbError.h"
 #include "data/RecordErrors.h"
 #include "personnel/EmployeeSelector.h"
@@ -54,13 +55,6 @@ const BoxDef kBoxes[TRef_Posi_His::boxCount] = {
     {"posi_date_in", "วันเริ่มต้น ( ค.ศ.)", 10, 120},
     {"posi_date_out", "วันสิ้นสุด ( ค.ศ.)", 10, 120},
 };
-
-QPushButton *toolButton(const QString &text, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 Box boxOf(AppointmentEntry::Box bad)
 {
@@ -128,15 +122,10 @@ QWidget *TRef_Posi_His::buildHeaderButtons()
     auto *box = new QWidget;
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    m_close = toolButton(QStringLiteral("เลิก"), "close", box);
+    m_close = ScreenButtons::button(QStringLiteral("เลิก"), "close", box);
     m_close->setToolTip(QStringLiteral("เลิกการทำงาน"));
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    auto *help = new QToolButton(box);
-    help->setObjectName(QStringLiteral("help_video"));
-    help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help->setIconSize(QSize(32, 32));
-    help->setAutoRaise(true);
-    connect(help, &QToolButton::clicked, this, [] { HelpVideo::open(helpVideo()); });
+    auto *help = ScreenButtons::helpVideo(helpVideo(), box);
     row->addWidget(m_close);
     row->addWidget(help);
     return box;
@@ -148,14 +137,14 @@ QWidget *TRef_Posi_His::buildToolbar(QWidget *parent)
     bar->setObjectName(QStringLiteral("toolbar"));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    m_add = toolButton(QStringLiteral("เ&พิ่ม"), "add", bar);
-    m_edit = toolButton(QStringLiteral("แ&ก้ไข"), "edit", bar);
-    m_delete = toolButton(QStringLiteral("&ลบ"), "delete", bar);
-    m_cancel = toolButton(QStringLiteral("&ยกเลิก"), "cancel", bar);
-    m_save = toolButton(QStringLiteral("&บันทึก"), "save", bar);
-    m_refresh = toolButton(QStringLiteral("Refresh"), "refresh", bar);
-    m_tableButton = toolButton(QStringLiteral("ต&าราง"), "table", bar);
-    m_print = toolButton(QStringLiteral("พิ&มพ์"), "print", bar);
+    m_add = ScreenButtons::button(QStringLiteral("เ&พิ่ม"), "add", bar);
+    m_edit = ScreenButtons::button(QStringLiteral("แ&ก้ไข"), "edit", bar);
+    m_delete = ScreenButtons::button(QStringLiteral("&ลบ"), "delete", bar);
+    m_cancel = ScreenButtons::button(QStringLiteral("&ยกเลิก"), "cancel", bar);
+    m_save = ScreenButtons::button(QStringLiteral("&บันทึก"), "save", bar);
+    m_refresh = ScreenButtons::button(QStringLiteral("Refresh"), "refresh", bar);
+    m_tableButton = ScreenButtons::button(QStringLiteral("ต&าราง"), "table", bar);
+    m_print = ScreenButtons::button(QStringLiteral("พิ&มพ์"), "print", bar);
     for (QPushButton *b : {m_add, m_edit, m_delete, m_cancel, m_save, m_refresh, m_tableButton, m_print})
         row->addWidget(b);
     row->addSpacing(12);

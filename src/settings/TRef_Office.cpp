@@ -1,3 +1,4 @@
+#include "common/widgets/ScreenButtons.h"
 #include "settings/TRef_Office.h"
 
 #include "common/Prompt.h"
@@ -38,15 +39,6 @@ constexpr BoxDef BoxDefs[] = {
     {"of_email", "E-Mail", 0},
 };
 
-QPushButton *toolButton(const QString &caption, const char *name, const QString &hint, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
-    b->setMinimumWidth(84);
-    return b;
-}
-
 }
 
 TRef_Office::TRef_Office(Shared &shared, QWidget *parent)
@@ -81,11 +73,11 @@ QWidget *TRef_Office::buildToolbar()
     auto *bar = new QWidget(this);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    m_edit = toolButton(QStringLiteral("แ&ก้ไข"), "edit", QStringLiteral("แก้ไข"), bar);
-    m_refresh = toolButton(QStringLiteral("Refresh"), "refresh", QString(), bar);
-    m_cancel = toolButton(QStringLiteral("&ยกเลิก"), "cancel", QStringLiteral("ยกเลิก"), bar);
-    m_save = toolButton(QStringLiteral("&บันทึก"), "save", QStringLiteral("บันทึก"), bar);
-    m_close = toolButton(QStringLiteral("เลิก"), "close", QStringLiteral("เลิกการทำงาน"), bar);
+    m_edit = ScreenButtons::button(QStringLiteral("แ&ก้ไข"), "edit", bar, QStringLiteral("แก้ไข"), 84);
+    m_refresh = ScreenButtons::button(QStringLiteral("Refresh"), "refresh", bar, QString(), 84);
+    m_cancel = ScreenButtons::button(QStringLiteral("&ยกเลิก"), "cancel", bar, QStringLiteral("ยกเลิก"), 84);
+    m_save = ScreenButtons::button(QStringLiteral("&บันทึก"), "save", bar, QStringLiteral("บันทึก"), 84);
+    m_close = ScreenButtons::button(QStringLiteral("เลิก"), "close", bar, QStringLiteral("เลิกการทำงาน"), 84);
     for (QPushButton *b : {m_edit, m_refresh, m_cancel, m_save, m_close})
         row->addWidget(b);
     row->addStretch();

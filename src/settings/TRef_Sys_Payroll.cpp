@@ -1,6 +1,7 @@
 #include "settings/TRef_Sys_Payroll.h"
 
 #include "common/widgets/HelpVideo.h"
+#include "common/widgets/ScreenButtons.h"
 #include "common/widgets/TypedBox.h"
 
 #include "common/MoneyFormat.h"
@@ -54,15 +55,6 @@ constexpr TimeBoxDef TimeBoxes[] = {
 };
 
 const QString OtCaption = QStringLiteral("  ค่าปริยายเวลาเริ่ม - เลิกงาน  ล่วงเวลา OT (วันธรรมดา)  ");
-
-QPushButton *toolButton(const QString &caption, const char *name, const QString &hint, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
-    b->setMinimumWidth(84);
-    return b;
-}
 
 QLineEdit *numberBox(const char *column, const QString &fieldName, QWidget *parent)
 {
@@ -145,27 +137,22 @@ QWidget *TRef_Sys_Payroll::buildToolbar()
     auto *bar = new QWidget(this);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    m_edit = toolButton(QStringLiteral("แ&ก้ไข"), "edit", QStringLiteral("แก้ไข"), bar);
-    m_refresh = toolButton(QStringLiteral("Refresh"), "refresh", QString(), bar);
-    m_cancel = toolButton(QStringLiteral("&ยกเลิก"), "cancel", QStringLiteral("ยกเลิก"), bar);
-    m_save = toolButton(QStringLiteral("&บันทึก"), "save", QStringLiteral("บันทึก"), bar);
-    m_close = toolButton(QStringLiteral("เ&ลิก"), "close", QStringLiteral("เลิกการทำงาน"), bar);
+    m_edit = ScreenButtons::button(QStringLiteral("แ&ก้ไข"), "edit", bar, QStringLiteral("แก้ไข"), 84);
+    m_refresh = ScreenButtons::button(QStringLiteral("Refresh"), "refresh", bar, QString(), 84);
+    m_cancel = ScreenButtons::button(QStringLiteral("&ยกเลิก"), "cancel", bar, QStringLiteral("ยกเลิก"), 84);
+    m_save = ScreenButtons::button(QStringLiteral("&บันทึก"), "save", bar, QStringLiteral("บันทึก"), 84);
+    m_close = ScreenButtons::button(QStringLiteral("เ&ลิก"), "close", bar, QStringLiteral("เลิกการทำงาน"), 84);
     for (QPushButton *b : {m_edit, m_refresh, m_cancel, m_save, m_close})
         row->addWidget(b);
     row->addStretch();
 
-    auto *help = new QToolButton(bar);
-    help->setObjectName(QStringLiteral("help_video"));
-    help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help->setIconSize(QSize(32, 32));
-    help->setAutoRaise(true);
+    auto *help = ScreenButtons::helpVideo(helpVideo(), bar);
     row->addWidget(help);
 
     connect(m_edit, &QPushButton::clicked, this, &TRef_Sys_Payroll::editClicked);
     connect(m_cancel, &QPushButton::clicked, this, &TRef_Sys_Payroll::cancelClicked);
     connect(m_save, &QPushButton::clicked, this, &TRef_Sys_Payroll::saveClicked);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    connect(help, &QToolButton::clicked, this, &TRef_Sys_Payroll::helpClicked);
     // "Refresh" is shown and does nothing: the row is re-read on every save.
     return bar;
 }
@@ -280,11 +267,6 @@ void TRef_Sys_Payroll::saveClicked()
         return;
     reload();
     setEditing(false);
-}
-
-void TRef_Sys_Payroll::helpClicked()
-{
-    HelpVideo::open(helpVideo());
 }
 
 void TRef_Sys_Payroll::reload()

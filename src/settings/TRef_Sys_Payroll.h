@@ -57,7 +57,6 @@ private:
     void editClicked();
     void cancelClicked();
     void saveClicked();
-    void helpClicked();
 
     // Re-reads the settings row; a refusal of the database is shown.
     void reload();

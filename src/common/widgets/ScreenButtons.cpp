@@ -1,0 +1,33 @@
+#include "common/widgets/ScreenButtons.h"
+
+#include "common/widgets/HelpVideo.h"
+
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace ScreenButtons {
+
+QPushButton *button(const QString &caption, const char *name, QWidget *parent, const QString &hint, int minimumWidth)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (!hint.isEmpty())
+        b->setToolTip(hint);
+    if (minimumWidth > 0)
+        b->setMinimumWidth(minimumWidth);
+    return b;
+}
+
+QToolButton *helpVideo(const QString &videoPath, QWidget *parent)
+{
+    auto *help = new QToolButton(parent);
+    help->setObjectName(QStringLiteral("help_video"));
+    help->setIcon(help->style()->standardIcon(QStyle::SP_DialogHelpButton));
+    help->setIconSize(QSize(32, 32));
+    help->setAutoRaise(true);
+    QObject::connect(help, &QToolButton::clicked, help, [videoPath] { HelpVideo::open(videoPath); });
+    return help;
+}
+
+}

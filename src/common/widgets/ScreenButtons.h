@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+// The buttons every screen's toolbar is made of.
+namespace ScreenButtons {
+
+// A toolbar button with its object name (tests and the state switching find
+// it by that) and its hint.
+QPushButton *button(const QString &caption, const char *name, QWidget *parent, const QString &hint = {},
+                    int minimumWidth = 0);
+
+// The help icon: opens the screen's help video, relative to the working
+// folder; a missing video does nothing visible.
+QToolButton *helpVideo(const QString &videoPath, QWidget *parent);
+
+}
