@@ -7,7 +7,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 BankPicker::BankPicker(QWidget *parent) : QGroupBox(QStringLiteral("ธนาคาร / สาขา"), parent)
 {
@@ -20,17 +20,18 @@ BankPicker::BankPicker(QWidget *parent) : QGroupBox(QStringLiteral("ธนาค
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->setColumnWidth(0, 50);
-    m_grid->setColumnWidth(1, 150);
+    m_grid->setColumnWidth(0, 60);
+    m_grid->setColumnWidth(1, 220);
+    m_grid->setMinimumHeight(150);
 
     m_back = new QPushButton(QStringLiteral("กลับ"), this);
     m_back->setObjectName(QStringLiteral("bank_back"));
     connect(m_back, &QPushButton::clicked, this, &BankPicker::backClicked);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, &BankPicker::backClicked);
 
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_grid, 1);
-    layout->addWidget(m_back, 0, Qt::AlignRight);
+    layout->addWidget(m_back, 0, Qt::AlignBottom);
 }
 
 void BankPicker::open()

@@ -8,6 +8,13 @@ const QString kFont = QStringLiteral("EucrosiaUPC");
 constexpr qreal kFront = 0;
 constexpr qreal kBack = IdentityCardReport::cardWidth + IdentityCardReport::gap;
 constexpr qreal kLine = 6.5;
+// The room of the texts left of the small photo, and of the captions that
+// stand beside their values (bold 14 point, with a little space after).
+constexpr qreal kText = 54;
+constexpr qreal kNumberCaption = 31;
+constexpr qreal kNameCaption = 10;
+constexpr qreal kPositionCaption = 19;
+constexpr qreal kOfficeCaption = 15;
 
 ReportItem caption(const QString &text, const QRectF &rect)
 {
@@ -108,13 +115,13 @@ void IdentityCardReport::addFrontNumberAndName(ReportBand &band) const
 void IdentityCardReport::addFrontWithOffice(ReportBand &band) const
 {
     const qreal l = kFront + 3;
-    band.add(caption(QStringLiteral("เลขประจำตัว"), {l, 11, 22, kLine}));
-    band.add(value(QStringLiteral("per_no"), {l + 22, 11, 30, kLine}));
-    band.add(caption(QStringLiteral("ชื่อ"), {l, 11 + kLine, 20, kLine}));
-    band.add(value(QStringLiteral("per_name"), {l, 11 + 2 * kLine, 54, kLine}));
-    band.add(caption(QStringLiteral("สังกัด"), {l, 11 + 3 * kLine, 12, kLine}));
-    band.add(value(QStringLiteral("posi_office1"), {l + 12, 11 + 3 * kLine, 42, kLine}));
-    band.add(value(QStringLiteral("posi_office2"), {l + 12, 11 + 4 * kLine, 42, kLine}));
+    band.add(caption(QStringLiteral("เลขประจำตัว"), {l, 11, kNumberCaption, kLine}));
+    band.add(value(QStringLiteral("per_no"), {l + kNumberCaption, 11, kText - kNumberCaption, kLine}));
+    band.add(caption(QStringLiteral("ชื่อ"), {l, 11 + kLine, kNameCaption, kLine}));
+    band.add(value(QStringLiteral("per_name"), {l, 11 + 2 * kLine, kText, kLine}));
+    band.add(caption(QStringLiteral("สังกัด"), {l, 11 + 3 * kLine, kOfficeCaption, kLine}));
+    band.add(value(QStringLiteral("posi_office1"), {l + kOfficeCaption, 11 + 3 * kLine, kText - kOfficeCaption, kLine}));
+    band.add(value(QStringLiteral("posi_office2"), {l + kOfficeCaption, 11 + 4 * kLine, kText - kOfficeCaption, kLine}));
     addPhoto(band, {kFront + 58, 11, 19, 25});
 }
 
@@ -123,18 +130,18 @@ void IdentityCardReport::addFrontWithOffice(ReportBand &band) const
 void IdentityCardReport::addFrontWithPosition(ReportBand &band) const
 {
     const qreal l = kFront + 3;
-    band.add(caption(QStringLiteral("เลขประจำตัว"), {l, 11, 22, kLine}));
-    band.add(value(QStringLiteral("per_no"), {l + 22, 11, 30, kLine}));
-    band.add(caption(QStringLiteral("ชื่อ"), {l, 11 + kLine, 8, kLine}));
-    band.add(value(QStringLiteral("per_name"), {l + 8, 11 + kLine, 46, kLine}));
-    band.add(caption(QStringLiteral("ตำแหน่ง"), {l, 11 + 2 * kLine, 14, kLine}));
-    band.add(value(QStringLiteral("posi_name"), {l + 14, 11 + 2 * kLine, 40, kLine}));
-    band.add(caption(QStringLiteral("สังกัด"), {l, 11 + 3 * kLine, 12, kLine}));
-    band.add(value(QStringLiteral("posi_office1"), {l + 12, 11 + 3 * kLine, 42, kLine}));
+    band.add(caption(QStringLiteral("เลขประจำตัว"), {l, 11, kNumberCaption, kLine}));
+    band.add(value(QStringLiteral("per_no"), {l + kNumberCaption, 11, kText - kNumberCaption, kLine}));
+    band.add(caption(QStringLiteral("ชื่อ"), {l, 11 + kLine, kNameCaption, kLine}));
+    band.add(value(QStringLiteral("per_name"), {l + kNameCaption, 11 + kLine, kText - kNameCaption, kLine}));
+    band.add(caption(QStringLiteral("ตำแหน่ง"), {l, 11 + 2 * kLine, kPositionCaption, kLine}));
+    band.add(value(QStringLiteral("posi_name"), {l + kPositionCaption, 11 + 2 * kLine, kText - kPositionCaption, kLine}));
+    band.add(caption(QStringLiteral("สังกัด"), {l, 11 + 3 * kLine, kOfficeCaption, kLine}));
+    band.add(value(QStringLiteral("posi_office1"), {l + kOfficeCaption, 11 + 3 * kLine, kText - kOfficeCaption, kLine}));
     if (!m_row.value(QStringLiteral("posi_office2")).toString().isEmpty())
         band.add(ReportItem::field(
                      [](const ReportRow &row) { return QStringLiteral(" ") + row.text(QStringLiteral("posi_office2")); },
-                     {l + 12, 11 + 4 * kLine, 42, kLine})
+                     {l + kOfficeCaption, 11 + 4 * kLine, kText - kOfficeCaption, kLine})
                      .setFont(kFont, 14));
     addPhoto(band, {kFront + 58, 11, 19, 25});
 }

@@ -444,7 +444,8 @@ QWidget *TRef_Person::buildAddressTab()
     m_bank->setService(m_service.get());
     m_bank->hide();
     connect(m_bank, &BankPicker::picked, this, [this](const QString &code) { box(BankNo)->setText(code); });
-    grid->addWidget(m_bank, 0, 4, 8, 1);
+    // The panel opens in the free room under the account and card boxes.
+    grid->addWidget(m_bank, 5, 2, 3, 3);
     grid->setColumnStretch(4, 1);
     grid->setRowStretch(7, 1);
     return page;
