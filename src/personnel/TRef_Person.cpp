@@ -601,10 +601,12 @@ void TRef_Person::firstActivation()
 void TRef_Person::reactivated()
 {
     // A history screen may have changed what the tabs show; what is being
-    // typed is left alone.
+    // typed is left alone. The row to return to is the one shown: while
+    // another screen is in front the register cannot move, and an activation
+    // that follows a message box must not jump to an older row.
     if (!m_service || m_mode != kNormal)
         return;
-    const int id = m_bookmarkId ? m_bookmarkId : (current() ? current()->id : 0);
+    const int id = current() ? current()->id : 0;
     reload();
     returnTo(id, m_index);
 }
@@ -851,7 +853,6 @@ void TRef_Person::editClicked()
     m_tabs->setCurrentIndex(AddressTab);
     m_mode = kEdit;
     m_editId = p->id;
-    m_bookmarkId = p->id;
     m_editCfg = p->cfg;
     m_editPassHash = p->passHash;
     setEditing(true);
@@ -934,18 +935,17 @@ void TRef_Person::refreshClicked()
 {
     if (m_mode != kNormal)
         return;
-    m_bookmarkId = current() ? current()->id : 0;
+    const int id = current() ? current()->id : 0;
     const int previous = m_index;
     reload();
     m_search->load();
-    returnTo(m_bookmarkId, previous);
+    returnTo(id, previous);
 }
 
 void TRef_Person::historyClicked(int tab)
 {
     if (!m_historyOpener)
         return;
-    m_bookmarkId = current() ? current()->id : 0;
     if (tab == GoodTab || tab == BadTab)
         m_shared.gConductKind = tab == GoodTab ? 1 : 2;
     m_historyOpener(historyScreen(tab));

@@ -144,7 +144,6 @@ private:
     int m_openMode = 0;
     QList<Person> m_rows;
     int m_index = -1;
-    int m_bookmarkId = 0;
     int m_editId = 0;
     std::array<double, Person::cfgCount> m_editCfg{};
     QString m_editPassHash;

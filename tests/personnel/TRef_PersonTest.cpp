@@ -412,7 +412,7 @@ TEST_F(TRef_PersonTest, HistoryButtonsWaitForTheOpenerAndOpenThePositionHistory)
     EXPECT_EQ(shared.gConductKind, 2);
 }
 
-TEST_F(TRef_PersonTest, ALaterActivationReReadsAndReturnsToTheRememberedRow)
+TEST_F(TRef_PersonTest, ALaterActivationReReadsAndStaysOnTheRowShown)
 {
     addEmployee("E001", "สมชาย ใจดี");
     addEmployee("E002", "มานี มีนา");
