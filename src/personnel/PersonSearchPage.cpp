@@ -1,0 +1,127 @@
+#include "personnel/PersonSearchPage.h"
+
+#include "common/Prompt.h"
+#include "data/DbError.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using SearchBy = PersonService::SearchBy;
+
+PersonSearchPage::PersonSearchPage(QWidget *parent) : QWidget(parent)
+{
+    auto *choice = new QGroupBox(QStringLiteral("  ค้นหาโดย  "), this);
+    m_byNumber = new QRadioButton(QStringLiteral("รหัสพนักงาน"), choice);
+    m_byNumber->setObjectName(QStringLiteral("search_by_no"));
+    m_byName = new QRadioButton(QStringLiteral("ชื่อพนักงาน"), choice);
+    m_byName->setObjectName(QStringLiteral("search_by_name"));
+    m_byName->setChecked(true);
+    auto *choiceLayout = new QHBoxLayout(choice);
+    choiceLayout->addWidget(m_byNumber);
+    choiceLayout->addWidget(m_byName);
+    choiceLayout->addStretch();
+
+    m_caption = new QLabel(QStringLiteral("ชื่อที่ต้องการค้นหา"), this);
+    m_searchBox = new QLineEdit(this);
+    m_searchBox->setObjectName(QStringLiteral("search_text"));
+    m_back = new QPushButton(QStringLiteral("กลับ"), this);
+    m_back->setObjectName(QStringLiteral("search_back"));
+    m_back->setAutoDefault(true); // Enter on the focused button goes back, as after a found search
+
+    m_grid = new QTableWidget(0, 2, this);
+    m_grid->setObjectName(QStringLiteral("search_list"));
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("รหัสพนักงาน"), QStringLiteral("ชื่อพนักงาน")});
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setColumnWidth(0, 160);
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(m_caption);
+    searchRow->addWidget(m_searchBox, 1);
+    searchRow->addWidget(m_back);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(choice);
+    layout->addLayout(searchRow);
+    layout->addWidget(m_grid, 1);
+
+    connect(m_byNumber, &QRadioButton::toggled, this, [this](bool) { choiceChanged(); });
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { rowClicked(row); });
+    connect(m_searchBox, &QLineEdit::returnPressed, this, &PersonSearchPage::searchEntered);
+    connect(m_back, &QPushButton::clicked, this, [this] { emit backRequested(searchBy(), m_searchBox->text()); });
+}
+
+SearchBy PersonSearchPage::searchBy() const
+{
+    return m_byNumber->isChecked() ? SearchBy::Number : SearchBy::Name;
+}
+
+void PersonSearchPage::start(SearchBy by)
+{
+    // The list is read again in any case, so employees saved since the last
+    // search are found.
+    const QSignalBlocker blocker(m_byNumber);
+    (by == SearchBy::Number ? m_byNumber : m_byName)->setChecked(true);
+    choiceChanged();
+    m_searchBox->clear();
+}
+
+void PersonSearchPage::choiceChanged()
+{
+    m_caption->setText(searchBy() == SearchBy::Number ? QStringLiteral("รหัสที่ต้องการค้นหา")
+                                                      : QStringLiteral("ชื่อที่ต้องการค้นหา"));
+    load();
+    m_searchBox->setFocus();
+}
+
+void PersonSearchPage::load()
+{
+    if (!m_service)
+        return;
+    try {
+        m_rows = m_service->searchList(searchBy());
+    } catch (const DbError &e) {
+        m_rows.clear();
+        Prompt::current().error(e.message());
+    }
+    fillGrid();
+}
+
+void PersonSearchPage::fillGrid()
+{
+    m_grid->setRowCount(int(m_rows.size()));
+    for (int i = 0; i < m_rows.size(); ++i) {
+        m_grid->setItem(i, 0, new QTableWidgetItem(m_rows[i].perNo));
+        m_grid->setItem(i, 1, new QTableWidgetItem(m_rows[i].name));
+    }
+}
+
+void PersonSearchPage::rowClicked(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    m_searchBox->setText(searchBy() == SearchBy::Number ? m_rows[row].perNo : m_rows[row].name);
+}
+
+void PersonSearchPage::searchEntered()
+{
+    const int row = PersonService::findPrefix(m_rows, searchBy(), m_searchBox->text());
+    if (row < 0) {
+        Prompt::current().information(QStringLiteral("ไม่พบข้อมูลที่ค้นหา"));
+        m_searchBox->setFocus();
+        return;
+    }
+    m_grid->selectRow(row);
+    m_grid->scrollToItem(m_grid->item(row, 0));
+    m_back->setFocus();
+}

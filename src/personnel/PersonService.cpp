@@ -1,0 +1,319 @@
+#include "personnel/PersonService.h"
+
+#include "common/PasswordHash.h"
+#include "data/DbError.h"
+#include "data/Sql.h"
+#include "data/Transaction.h"
+
+namespace {
+
+// The 34 written columns of insert and update, in their order; each is bound
+// from the parameter of the same name with a "p" in front.
+const QStringList &writtenColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c = {"per_no",   "per_pass", "per_pict", "per_idcard", "per_name",   "per_nation",
+                         "per_religion", "per_birth", "per_sex", "per_status", "per_add1",  "per_add2",
+                         "per_add4", "per_zip",  "per_tel",  "per_fax",    "per_email",  "card_begin",
+                         "card_end"};
+        c << PersonService::cfgColumns();
+        c << QStringList{"pay_type", "round_no", "per_bank_no", "per_bank_account"};
+        return c;
+    }();
+    return columns;
+}
+
+// Breaks a column list into statement lines of a few names each.
+QStringList lines(const QStringList &items)
+{
+    QStringList out;
+    for (int i = 0; i < items.size(); i += 6)
+        out << QStringLiteral("  ") + items.mid(i, 6).join(QStringLiteral(", "))
+                   + (i + 6 < items.size() ? QStringLiteral(",") : QString());
+    return out;
+}
+
+void bindPerson(Sql &q, const Person &p, const std::array<double, Person::cfgCount> &cfg)
+{
+    q.bind("pper_no", p.perNo)
+        .bind("pper_pass", p.passHash)
+        .bind("pper_pict", p.pict)
+        .bind("pper_idcard", p.idCard)
+        .bind("pper_name", p.name)
+        .bind("pper_nation", p.nation)
+        .bind("pper_religion", p.religion)
+        .bind("pper_birth", p.birth)
+        .bind("pper_sex", p.sex)
+        .bind("pper_status", p.status)
+        .bind("pper_add1", p.add1)
+        .bind("pper_add2", p.add2)
+        .bind("pper_add4", p.add4)
+        .bind("pper_zip", p.zip)
+        .bind("pper_tel", p.tel)
+        .bind("pper_fax", p.fax)
+        .bind("pper_email", p.email)
+        .bind("pcard_begin", p.cardBegin)
+        .bind("pcard_end", p.cardEnd)
+        .bind("ppay_type", QStringLiteral("0"))
+        .bind("pround_no", p.roundNo)
+        .bind("pper_bank_no", p.bankNo)
+        .bind("pper_bank_account", p.bankAccount);
+    const QStringList &columns = PersonService::cfgColumns();
+    for (int i = 0; i < Person::cfgCount; ++i)
+        q.bind(QStringLiteral("p") + columns[i], cfg[i]);
+}
+
+Person readPerson(const Sql &q)
+{
+    Person p;
+    p.id = q.integer("per_id");
+    p.perNo = q.string("per_no");
+    p.passHash = q.string("per_pass");
+    p.pict = q.string("per_pict");
+    p.idCard = q.string("per_idcard");
+    p.name = q.string("per_name");
+    p.birth = q.date("per_birth");
+    p.sex = q.string("per_sex");
+    p.nation = q.string("per_nation");
+    p.religion = q.string("per_religion");
+    p.status = q.string("per_status");
+    p.add1 = q.string("per_add1");
+    p.add2 = q.string("per_add2");
+    p.add4 = q.string("per_add4");
+    p.zip = q.string("per_zip");
+    p.tel = q.string("per_tel");
+    p.fax = q.string("per_fax");
+    p.email = q.string("per_email");
+    p.cardBegin = q.date("card_begin");
+    p.cardEnd = q.date("card_end");
+    const QStringList &columns = PersonService::cfgColumns();
+    for (int i = 0; i < Person::cfgCount; ++i)
+        p.cfg[i] = q.number(columns[i]);
+    p.payType = q.string("pay_type");
+    p.roundNo = q.string("round_no");
+    p.bankNo = q.string("per_bank_no");
+    p.bankAccount = q.string("per_bank_account");
+    p.personIn = q.date("person_in");
+    p.posiFirstName = q.string("posi_first_name");
+    p.posiFirstLev = q.string("posi_first_lev");
+    p.posiFirstOffice1 = q.string("posi_first_office1");
+    p.posiFirstOffice2 = q.string("posi_first_office2");
+    return p;
+}
+
+}
+
+const QStringList &PersonService::cfgColumns()
+{
+    static const QStringList columns = {"cfg_late", "cfg_leave", "cfg_lost", "cfg_etc1", "cfg_etc2", "cfg_etc3",
+                                        "cfg_ot1",  "cfg_ot2",   "cfg_ot3",  "cfg_ot4",  "cfg_ot5",  "cfg_ot6"};
+    return columns;
+}
+
+int PersonService::findPrefix(const QList<Person> &rows, SearchBy by, const QString &text)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString &value = by == SearchBy::Number ? rows[i].perNo : rows[i].name;
+        if (value.startsWith(text, Qt::CaseSensitive))
+            return i;
+    }
+    return -1;
+}
+
+QString PersonService::storedPassword(const QString &typed, const QString &kept)
+{
+    return typed.isEmpty() ? kept : PasswordHash::hash(typed);
+}
+
+QDate PersonService::readDate(const QString &caption, const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    const QDate d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
+    if (!d.isValid())
+        throw InputError(QStringLiteral("วันที่ไม่ถูกต้อง : ") + caption
+                         + QStringLiteral("  (พิมพ์เป็น วว/ดด/ปปปป ปี ค.ศ.)"));
+    return d;
+}
+
+QString PersonService::dateText(const QDate &date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QList<Person> PersonService::list() const
+{
+    Sql q(m_db, QStringLiteral("select * from person order by per_no"));
+    q.exec();
+    QList<Person> rows;
+    while (q.next())
+        rows.append(readPerson(q));
+    return rows;
+}
+
+QList<Person> PersonService::searchList(SearchBy by) const
+{
+    Sql q(m_db);
+    q << QStringLiteral(" select per_no, per_name from Person ")
+      << (by == SearchBy::Number ? QStringLiteral(" order by per_no ") : QStringLiteral(" order by per_name "));
+    q.exec();
+    QList<Person> rows;
+    while (q.next()) {
+        Person p;
+        p.perNo = q.string("per_no");
+        p.name = q.string("per_name");
+        rows.append(p);
+    }
+    return rows;
+}
+
+QStringList PersonService::names(const QString &statement, const QString &column) const
+{
+    Sql q(m_db, statement);
+    q.exec();
+    QStringList out;
+    while (q.next())
+        out << q.string(column);
+    return out;
+}
+
+QStringList PersonService::nationNames() const
+{
+    return names(QStringLiteral(" select nation_no, nation_name from nation order by nation_no "),
+                 QStringLiteral("nation_name"));
+}
+
+QStringList PersonService::religionNames() const
+{
+    return names(QStringLiteral(" select relig_no, relig_name from religion order by relig_no "),
+                 QStringLiteral("relig_name"));
+}
+
+QString PersonService::lookUp(const QString &statement, const QString &parameter, const QString &value,
+                              const QString &column) const
+{
+    Sql q(m_db, statement);
+    q.bind(parameter, value).exec();
+    return q.next() ? q.string(column) : unknownCode();
+}
+
+QString PersonService::nationName(const QString &code) const
+{
+    return lookUp(QStringLiteral("select nation_no, nation_name from nation where nation_no =:q_t_no"),
+                  QStringLiteral("q_t_no"), code, QStringLiteral("nation_name"));
+}
+
+QString PersonService::religionName(const QString &code) const
+{
+    return lookUp(QStringLiteral("select relig_no, relig_name from religion where relig_no =:q_t_no"),
+                  QStringLiteral("q_t_no"), code, QStringLiteral("relig_name"));
+}
+
+QString PersonService::nationCode(const QString &name) const
+{
+    return lookUp(QStringLiteral("select nation_no, nation_name from nation where nation_name =:q_t_name"),
+                  QStringLiteral("q_t_name"), name, QStringLiteral("nation_no"));
+}
+
+QString PersonService::religionCode(const QString &name) const
+{
+    return lookUp(QStringLiteral("select relig_no, relig_name from religion where relig_name =:q_t_name "),
+                  QStringLiteral("q_t_name"), name, QStringLiteral("relig_no"));
+}
+
+void PersonService::insert(const Person &p) const
+{
+    QStringList params;
+    for (const QString &c : writtenColumns())
+        params << QStringLiteral(":p") + c;
+    Sql q(m_db);
+    q << QStringLiteral(" insert into person ") << QStringLiteral(" (");
+    for (const QString &line : lines(writtenColumns()))
+        q << line;
+    q << QStringLiteral(" ) values (");
+    for (const QString &line : lines(params))
+        q << line;
+    q << QStringLiteral(" ) ");
+    bindPerson(q, p, {});
+
+    Transaction t(m_db);
+    q.exec();
+    t.commit();
+}
+
+void PersonService::update(int perId, const Person &p) const
+{
+    QStringList pairs;
+    for (const QString &c : writtenColumns())
+        pairs << c + QStringLiteral(" =:p") + c;
+    Sql q(m_db);
+    q << QStringLiteral(" update person ") << QStringLiteral(" set ");
+    for (const QString &line : lines(pairs))
+        q << line;
+    q << QStringLiteral(" where per_id =:pper_id ");
+    bindPerson(q, p, p.cfg);
+    q.bind("pper_id", perId);
+
+    Transaction t(m_db);
+    q.execOneRow();
+    t.commit();
+}
+
+void PersonService::remove(int perId, const QString &perNo) const
+{
+    Transaction t(m_db);
+    const QStringList histories[] = {
+        {QStringLiteral(" delete from posi_his "), QStringLiteral(" where posi_person =:pper_no ")},
+        {QStringLiteral(" delete from edu_his "), QStringLiteral(" where edu_person =:pper_no ")},
+        {QStringLiteral(" delete from train_his "), QStringLiteral(" where edu_person =:pper_no ")},
+    };
+    for (const QStringList &statement : histories) {
+        Sql q(m_db);
+        for (const QString &line : statement)
+            q << line;
+        q.bind("pper_no", perNo).exec();
+    }
+    Sql person(m_db);
+    person << QStringLiteral(" delete from person ") << QStringLiteral(" where per_id =:pper_id ");
+    person.bind("pper_id", perId).exec();
+    t.commit();
+}
+
+QString PersonService::companyName() const
+{
+    Sql q(m_db, QStringLiteral(" select of_name from kastosys "));
+    q.exec();
+    return q.next() ? q.string("of_name") : QString();
+}
+
+QString PersonService::cardType() const
+{
+    Sql q(m_db, QStringLiteral(" select card_type from person_sys where of_id = '1' "));
+    q.exec();
+    return q.next() ? q.string("card_type") : QString();
+}
+
+QVariantMap PersonService::cardRow(const QString &perNo) const
+{
+    Sql q(m_db);
+    q << QStringLiteral(" select per_no, per_name, posi_no, card_begin , card_end , ")
+      << QStringLiteral(" posi_office1 , posi_office2 , posi_name  from person")
+      << QStringLiteral(" where per_no =:p_per_no ");
+    q.bind("p_per_no", perNo).exec();
+    QList<QVariantMap> rows = q.rows();
+    if (rows.isEmpty())
+        return {};
+    QVariantMap row = rows.first();
+    // The card prints the dates as the date boxes show them.
+    for (const char *column : {"card_begin", "card_end"})
+        row.insert(column, dateText(Sql::toDate(row.value(column))));
+    return row;
+}
+
+QList<QVariantMap> PersonService::banks() const
+{
+    Sql q(m_db, QStringLiteral(" select bank_code, bank_name, bank_branch from bank order by bank_name "));
+    q.exec();
+    return q.rows();
+}

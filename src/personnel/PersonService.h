@@ -1,0 +1,80 @@
+#pragma once
+
+#include "data/Database.h"
+#include "personnel/Person.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+// The statements of the employee register: the list of employees, the code
+// look-ups of nationality and religion, the search list, the save (insert,
+// or update of the row found by per_id) and the delete with the position,
+// education and training histories, each in one transaction; and the few
+// settings the screen reads (company name, card layout, banks).
+class PersonService
+{
+public:
+    enum class SearchBy { Number, Name };
+
+    explicit PersonService(const Database &db) : m_db(db) {}
+
+    // Shown for a code that is not in its table, and stored for a name that is not.
+    static QString unknownCode() { return QStringLiteral("-----"); }
+    static const QStringList &cfgColumns();
+
+    // The first row whose number (or name) begins with the text, exactly as
+    // typed (case-sensitive); -1 when none does.
+    static int findPrefix(const QList<Person> &rows, SearchBy by, const QString &text);
+    // The per_pass to store: the hash of a typed password, or the one kept
+    // from the row when the box was left empty.
+    static QString storedPassword(const QString &typed, const QString &kept);
+    // A date typed as day/month/year of the Christian era; an empty text is no
+    // date. Text that is not such a date throws an InputError naming the box.
+    static QDate readDate(const QString &caption, const QString &text);
+    // The text a date box shows for a stored date.
+    static QString dateText(const QDate &date);
+
+    // Every employee, ascending by number.
+    QList<Person> list() const;
+    // Number and name of every employee, in number or in name order.
+    QList<Person> searchList(SearchBy by) const;
+
+    // The names of the code tables, in code order.
+    QStringList nationNames() const;
+    QStringList religionNames() const;
+    // The name of a code, or unknownCode() when the table does not hold it.
+    QString nationName(const QString &code) const;
+    QString religionName(const QString &code) const;
+    // The code of a name, or unknownCode() when the table does not hold it.
+    QString nationCode(const QString &name) const;
+    QString religionCode(const QString &name) const;
+
+    // Writes a new employee; the twelve cfg_ columns and pay_type are "0".
+    void insert(const Person &p) const;
+    // Writes the row with this per_id: the cfg_ values as given (those the row
+    // had when the edit began), pay_type "0". A row that is gone fails.
+    void update(int perId, const Person &p) const;
+    // Deletes the employee's position, education and training histories and
+    // then the employee, all or nothing.
+    void remove(int perId, const QString &perNo) const;
+
+    // of_name of the office row; empty when there is none.
+    QString companyName() const;
+    // card_type of the settings row; empty when there is none.
+    QString cardType() const;
+    // The columns of one employee that the identity card prints; empty when
+    // no employee has the number.
+    QVariantMap cardRow(const QString &perNo) const;
+    // bank_code, bank_name, bank_branch of every bank, by name.
+    QList<QVariantMap> banks() const;
+
+private:
+    QString lookUp(const QString &statement, const QString &parameter, const QString &value,
+                   const QString &column) const;
+    QStringList names(const QString &statement, const QString &column) const;
+
+    const Database &m_db;
+};
