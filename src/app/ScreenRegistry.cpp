@@ -7,6 +7,7 @@
 #include "personnel/TRef_Religion.h"
 #include "personnel/TRef_Retire_T.h"
 #include "personnel/TRef_Train.h"
+#include "personnel/TRef_Person.h"
 #include "personnel/TRef_Posi.h"
 #include "personnel/TRef_Posi_His.h"
 #include "settings/TRef_Office.h"
@@ -25,10 +26,23 @@ Factory make()
     return [](ScreenContext &c) -> QWidget * { return new Screen(c.shared); };
 }
 
+QWidget *employeeRegister(ScreenContext &c)
+{
+    auto *screen = new TRef_Person(c.shared);
+    QStringList histories;
+    for (const char *history : {"TRef_Posi_His", "TRef_Edu_His", "TRef_Train_His", "TRef_Good_His", "TRef_Hobby"})
+        if (has(QString::fromLatin1(history)))
+            histories << QString::fromLatin1(history);
+    if (c.openScreen)
+        screen->setHistoryOpener(c.openScreen, histories);
+    return screen;
+}
+
 const QHash<QString, Factory> &factories()
 {
     static const QHash<QString, Factory> all = {
         {"TRef_Posi", make<TRef_Posi>()},
+        {"TRef_Person", employeeRegister},
         {"TRef_Posi_His", make<TRef_Posi_His>()},
         {"TRef_Nation", make<TRef_Nation>()},
         {"TRef_Religion", make<TRef_Religion>()},

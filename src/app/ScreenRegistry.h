@@ -13,6 +13,9 @@ struct ScreenContext
 {
     Shared &shared;
     std::function<void(MenuAccess::Column)> applyMenu;
+    // Opens another screen inside the main window (the employee register's
+    // history buttons).
+    std::function<void(const QString &screenClass)> openScreen;
 };
 
 // The screens of this build by class name. A menu command whose screen is

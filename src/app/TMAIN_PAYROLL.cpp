@@ -105,7 +105,8 @@ void TMAIN_PAYROLL::run(const MenuItemDef &item)
 
 QWidget *TMAIN_PAYROLL::openScreen(const QString &screenClass)
 {
-    ScreenContext context{m_shared, [this](MenuAccess::Column c) { applyLevel(c); }};
+    ScreenContext context{m_shared, [this](MenuAccess::Column c) { applyLevel(c); },
+                          [this](const QString &other) { openScreen(other); }};
     QWidget *screen = ScreenRegistry::create(screenClass, context);
     if (screen)
         showScreen(screen);

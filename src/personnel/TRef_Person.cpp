@@ -1,5 +1,7 @@
 #include "personnel/TRef_Person.h"
 
+#include "common/widgets/ScreenButtons.h"
+
 #include "common/MoneyFormat.h"
 #include "common/Prompt.h"
 #include "common/report/ReportPreview.h"
@@ -118,13 +120,6 @@ QString shownText(const QVariant &value, Shown shown)
     return value.toString();
 }
 
-QPushButton *toolButton(const QString &text, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 QToolButton *findButton(const char *name, QWidget *parent)
 {
     auto *b = new QToolButton(parent);
@@ -232,22 +227,17 @@ QWidget *TRef_Person::buildToolbar()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
 
-    m_help = new QToolButton(bar);
-    m_help->setObjectName(QStringLiteral("help_video"));
-    m_help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    m_help->setIconSize(QSize(28, 28));
-    m_help->setAutoRaise(true);
-    connect(m_help, &QToolButton::clicked, this, [] { HelpVideo::open(helpVideo()); });
+    m_help = ScreenButtons::helpVideo(helpVideo(), bar);
     row->addWidget(m_help);
 
-    m_add = toolButton(QStringLiteral("เ&พิ่ม"), "add", bar);
-    m_edit = toolButton(QStringLiteral("แ&ก้ไข"), "edit", bar);
-    m_delete = toolButton(QStringLiteral("&ลบ"), "delete", bar);
-    m_refresh = toolButton(QStringLiteral("Refresh"), "refresh", bar);
-    m_photoButton = toolButton(QStringLiteral("ร&ป"), "photo", bar);
-    m_cancel = toolButton(QStringLiteral("&ยกเลิก"), "cancel", bar);
-    m_save = toolButton(QStringLiteral("&บันทึก"), "save", bar);
-    m_close = toolButton(QStringLiteral("เลิก"), "close", bar);
+    m_add = ScreenButtons::button(QStringLiteral("เ&พิ่ม"), "add", bar);
+    m_edit = ScreenButtons::button(QStringLiteral("แ&ก้ไข"), "edit", bar);
+    m_delete = ScreenButtons::button(QStringLiteral("&ลบ"), "delete", bar);
+    m_refresh = ScreenButtons::button(QStringLiteral("Refresh"), "refresh", bar);
+    m_photoButton = ScreenButtons::button(QStringLiteral("ร&ป"), "photo", bar);
+    m_cancel = ScreenButtons::button(QStringLiteral("&ยกเลิก"), "cancel", bar);
+    m_save = ScreenButtons::button(QStringLiteral("&บันทึก"), "save", bar);
+    m_close = ScreenButtons::button(QStringLiteral("เลิก"), "close", bar);
     m_close->setToolTip(QStringLiteral("เลิกการทำงาน"));
     for (QPushButton *b : {m_add, m_edit, m_delete, m_refresh, m_photoButton, m_cancel, m_save, m_close})
         row->addWidget(b);
@@ -436,7 +426,7 @@ QWidget *TRef_Person::buildAddressTab()
                         Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(box(right[i]), i + 1, 3, Qt::AlignLeft);
     }
-    m_printCard = toolButton(QStringLiteral("พิมพ์บัตรพนักงาน"), "print_card", page);
+    m_printCard = ScreenButtons::button(QStringLiteral("พิมพ์บัตรพนักงาน"), "print_card", page);
     connect(m_printCard, &QPushButton::clicked, this, &TRef_Person::printCardClicked);
     grid->addWidget(m_printCard, 4, 3, Qt::AlignLeft);
 
@@ -512,13 +502,13 @@ QWidget *TRef_Person::buildTabButtons(int tab)
     auto *bar = new QWidget;
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *open = toolButton(QStringLiteral("เพิ่ม/แก้ไ&ข"), "", bar);
+    auto *open = ScreenButtons::button(QStringLiteral("เพิ่ม/แก้ไ&ข"), "", bar);
     open->setObjectName(QStringLiteral("history_edit_%1").arg(tab));
     // The history screens are opened by the main window; until it hands over
     // an opener the button stays off.
     open->setEnabled(false);
     m_historyButtons[tab] = open;
-    auto *refresh = toolButton(QStringLiteral("Refresh"), "", bar);
+    auto *refresh = ScreenButtons::button(QStringLiteral("Refresh"), "", bar);
     refresh->setObjectName(QStringLiteral("history_refresh_%1").arg(tab));
     connect(open, &QPushButton::clicked, this, [this, tab] { historyClicked(tab); });
     connect(refresh, &QPushButton::clicked, this, &TRef_Person::refreshClicked);

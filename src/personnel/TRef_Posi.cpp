@@ -1,6 +1,5 @@
 #include "personnel/TRef_Posi.h"
 
-#include "common/widgets/HelpVideo.h"
 #include "common/widgets/ScreenButtons.h"
 #include "common/widgets/TypedBox.h"
 

@@ -4,7 +4,6 @@
 #include "common/Prompt.h"
 #include "common/report/ReportPreview.h"
 #include "common/widgets/EnterChain.h"
-#include "common/widgets/HelpVideo.h"
 #include "common/widgets/ScreenButtons.h"
 #include "data/DbError.h"
 #include "data/RecordErrors.h"

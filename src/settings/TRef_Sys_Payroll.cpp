@@ -1,6 +1,5 @@
 #include "settings/TRef_Sys_Payroll.h"
 
-#include "common/widgets/HelpVideo.h"
 #include "common/widgets/ScreenButtons.h"
 #include "common/widgets/TypedBox.h"
 
