@@ -3,6 +3,8 @@
 #include "app/MenuAccess.h"
 #include "app/StartUp.h"
 #include "app/TMAIN_PAYROLL.h"
+#include "common/widgets/ChildScreen.h"
+#include "personnel/TRef_Posi_His.h"
 #include "common/ScriptedPrompt.h"
 #include "data/Sql.h"
 
@@ -11,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,4 +208,27 @@ TEST(MenuAccessTable, EachColumnEnablesItsItems)
     for (QAction *a : bar.actions())
         got += a->isEnabled() ? '1' : '0';
     EXPECT_EQ(got, "000000010110");
+}
+
+// The employee register's position tab opens the position history inside
+// the main window, on the same employee.
+TEST(MainWindow, EmployeeRegisterOpensThePositionHistoryOfItsEmployee)
+{
+    TestDataFolder folder;
+    Sql(folder.db(), "insert into person (per_no, per_name) values ('E001', 'สมชาย ใจดี')").exec();
+    QTemporaryDir work;
+    folder.writeAppPath(work.path());
+    ScopedScriptedPrompt prompt;
+    TMAIN_PAYROLL w(work.path());
+    QWidget *person = w.openScreen("TRef_Person");
+    ASSERT_NE(person, nullptr);
+    static_cast<ChildScreen *>(person)->activate();
+    auto *button = person->findChild<QPushButton *>("history_edit_1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(person->findChild<QPushButton *>("history_edit_2")->isEnabled());
+    button->click();
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(w.shared().gCurrentPerNo, "E001");
+    EXPECT_NE(w.mdiArea()->subWindowList().last()->findChild<TRef_Posi_His *>(), nullptr);
 }
