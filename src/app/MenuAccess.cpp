@@ -53,7 +53,9 @@ Column columnFor(int level)
 void apply(QMenuBar *menuBar, Column column)
 {
     for (const Row &row : rows()) {
-        const int value = row.enabled[column];
+        int value = row.enabled[column == AtStart ? Other : column];
+        if (value == Unchanged && column == AtStart)
+            value = 0;
         if (value == Unchanged)
             continue;
         for (const QString &name : row.names) {

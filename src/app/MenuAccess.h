@@ -6,7 +6,9 @@
 // other level (0), and after a logout.
 namespace MenuAccess {
 
-enum Column { Level1, Level2, Level3, Level4, Level5, Other, AfterLogout };
+// AtStart is the level-0 column with nothing left as it was: the program
+// starts with no rights at all.
+enum Column { Level1, Level2, Level3, Level4, Level5, Other, AfterLogout, AtStart };
 
 Column columnFor(int level);
 // Enables and disables the named items of the menu bar for a column. Items

@@ -34,7 +34,7 @@ TMAIN_PAYROLL::TMAIN_PAYROLL(const QString &workingFolder, QWidget *parent)
     buildMenu();
     m_startUp = StartUp::load(m_shared, workingFolder);
     // No rights until someone logs in.
-    applyLevel(MenuAccess::Other);
+    applyLevel(MenuAccess::AtStart);
 }
 
 void TMAIN_PAYROLL::buildMenu()

@@ -1,6 +1,7 @@
 #include "TestDataFolder.h"
 
 #include "app/MenuAccess.h"
+#include "app/ScreenRegistry.h"
 #include "app/StartUp.h"
 #include "app/TMAIN_PAYROLL.h"
 #include "common/widgets/ChildScreen.h"
@@ -231,4 +232,35 @@ TEST(MainWindow, EmployeeRegisterOpensThePositionHistoryOfItsEmployee)
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(w.shared().gCurrentPerNo, "E001");
     EXPECT_NE(w.mdiArea()->subWindowList().last()->findChild<TRef_Posi_His *>(), nullptr);
+}
+
+// Every command of the menu bar: at start only the login, the documents and
+// the main window's own commands can be used; after a level-1 login every
+// visible command whose screen exists can, and hidden ones never.
+TEST(MainWindow, EveryCommandIsEnabledByLevelAndByItsScreen)
+{
+    ScopedScriptedPrompt prompt;
+    QTemporaryDir work;
+    TMAIN_PAYROLL w(work.path());
+    auto check = [&](bool afterLogin) {
+        for (const MenuItemDef &item : MainMenu::items()) {
+            if (item.kind != MenuItemDef::Kind::Command || item.caption.isEmpty())
+                continue;
+            QAction *a = w.action(item.caption);
+            ASSERT_NE(a, nullptr) << item.caption.toStdString();
+            if (a->objectName() != item.name)
+                continue; // a duplicate caption elsewhere in the menu
+            const bool screenCommand = !item.screen.isEmpty();
+            const bool loginCommand = item.screen == "Tpassword_payroll";
+            const bool built = ScreenRegistry::has(item.screen);
+            bool expected = !item.hidden && (!screenCommand || loginCommand || (afterLogin && built));
+            if (item.name == "mm_service")
+                expected = false; // its screen is not part of this build
+            EXPECT_EQ(a->isVisible(), !item.hidden) << item.caption.toStdString();
+            EXPECT_EQ(a->isEnabled(), expected) << item.caption.toStdString() << (afterLogin ? " after login" : " at start");
+        }
+    };
+    check(false);
+    w.applyLevel(MenuAccess::Level1);
+    check(true);
 }
