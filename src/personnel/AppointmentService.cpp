@@ -1,5 +1,6 @@
 #include "personnel/AppointmentService.h"
 
+#include "common/SearchBy.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
 
@@ -76,12 +77,8 @@ QList<Position> AppointmentService::vacantPositions(Order order) const
 
 int AppointmentService::findPrefix(const QList<Position> &rows, Order by, const QString &text)
 {
-    for (int i = 0; i < rows.size(); ++i) {
-        const QString &value = by == Order::ByNumber ? rows[i].posiNo : rows[i].posiName;
-        if (value.startsWith(text, Qt::CaseSensitive))
-            return i;
-    }
-    return -1;
+    return ::findPrefix(rows, by == Order::ByNumber ? SearchBy::Number : SearchBy::Name, text, &Position::posiNo,
+                        &Position::posiName);
 }
 
 void AppointmentService::add(const Appointment &row, const QString &vacatePosiNo) const

@@ -112,12 +112,7 @@ const QStringList &PersonService::cfgColumns()
 
 int PersonService::findPrefix(const QList<Person> &rows, SearchBy by, const QString &text)
 {
-    for (int i = 0; i < rows.size(); ++i) {
-        const QString &value = by == SearchBy::Number ? rows[i].perNo : rows[i].name;
-        if (value.startsWith(text, Qt::CaseSensitive))
-            return i;
-    }
-    return -1;
+    return ::findPrefix(rows, by, text, &Person::perNo, &Person::name);
 }
 
 QString PersonService::storedPassword(const QString &typed, const QString &kept)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/SearchBy.h"
+
 #include "data/Database.h"
 #include "personnel/Person.h"
 
@@ -17,7 +19,7 @@
 class PersonService
 {
 public:
-    enum class SearchBy { Number, Name };
+    using SearchBy = ::SearchBy;
 
     explicit PersonService(const Database &db) : m_db(db) {}
 

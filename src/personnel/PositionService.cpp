@@ -59,12 +59,7 @@ bool PositionService::isValidEntry(const QString &posiNo, const QString &typeWor
 
 int PositionService::findPrefix(const QList<Position> &rows, SearchBy by, const QString &text)
 {
-    for (int i = 0; i < rows.size(); ++i) {
-        const QString &value = by == SearchBy::Number ? rows[i].posiNo : rows[i].posiName;
-        if (value.startsWith(text, Qt::CaseSensitive))
-            return i;
-    }
-    return -1;
+    return ::findPrefix(rows, by, text, &Position::posiNo, &Position::posiName);
 }
 
 QList<Position> PositionService::list() const

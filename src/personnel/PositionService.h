@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/SearchBy.h"
+
 #include "data/Database.h"
 #include "personnel/Position.h"
 
@@ -13,7 +15,7 @@
 class PositionService
 {
 public:
-    enum class SearchBy { Number, Name };
+    using SearchBy = ::SearchBy;
 
     explicit PositionService(const Database &db) : m_db(db) {}
 

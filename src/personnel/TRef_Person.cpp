@@ -14,7 +14,7 @@
 #include "personnel/BankPicker.h"
 #include "personnel/IdentityCardReport.h"
 #include "personnel/PersonPhotoPage.h"
-#include "personnel/PersonSearchPage.h"
+#include "common/widgets/PrefixSearchPage.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -170,9 +170,18 @@ TRef_Person::TRef_Person(Shared &shared, QWidget *parent)
     recordLayout->addWidget(buildBottomStrip());
     connect(m_tabs, &QTabWidget::currentChanged, this, &TRef_Person::tabChanged);
 
-    m_search = new PersonSearchPage(m_pages);
-    m_search->setService(m_service.get());
-    connect(m_search, &PersonSearchPage::backRequested, this, &TRef_Person::searchBack);
+    m_search = new PrefixSearchPage({QStringLiteral("  ค้นหาโดย  "), QStringLiteral("รหัสพนักงาน"),
+                                      QStringLiteral("ชื่อพนักงาน"), 160},
+                                     m_pages);
+    m_search->setLoader([this](SearchBy by) {
+        QList<PrefixSearchPage::Row> rows;
+        if (m_service)
+            for (const Person &p : m_service->searchList(by))
+                rows.append({p.perNo, p.name});
+        return rows;
+    });
+    connect(m_search, &PrefixSearchPage::backRequested, this,
+            [this](SearchBy by, const QString &text, const QString &) { searchBack(by, text); });
     m_photoPage = new PersonPhotoPage(m_pages);
     connect(m_photoPage, &PersonPhotoPage::useRequested, this, &TRef_Person::photoUsed);
     connect(m_photoPage, &PersonPhotoPage::cancelRequested, this, &TRef_Person::photoCancelled);

@@ -17,7 +17,7 @@
 class BankPicker;
 class EnterChain;
 class PersonPhotoPage;
-class PersonSearchPage;
+class PrefixSearchPage;
 class QComboBox;
 class QFrame;
 class QGridLayout;
@@ -67,7 +67,7 @@ public:
     int openMode() const { return m_openMode; }
     QStackedWidget *pages() const { return m_pages; }
     QTabWidget *tabs() const { return m_tabs; }
-    PersonSearchPage *searchPage() const { return m_search; }
+    PrefixSearchPage *searchPage() const { return m_search; }
     PersonPhotoPage *photoPage() const { return m_photoPage; }
     BankPicker *bankPicker() const { return m_bank; }
     QLabel *photoNameLabel() const { return m_photoName; }
@@ -155,7 +155,7 @@ private:
     std::array<QList<QVariantMap>, TabCount> m_tabRows;
 
     QStackedWidget *m_pages = nullptr;
-    PersonSearchPage *m_search = nullptr;
+    PrefixSearchPage *m_search = nullptr;
     PersonPhotoPage *m_photoPage = nullptr;
     QTabWidget *m_tabs = nullptr;
     BankPicker *m_bank = nullptr;

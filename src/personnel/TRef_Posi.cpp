@@ -7,7 +7,7 @@
 #include "common/Prompt.h"
 #include "common/widgets/EnterChain.h"
 #include "data/DbError.h"
-#include "personnel/PositionSearchPage.h"
+#include "common/widgets/PrefixSearchPage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,11 +72,20 @@ TRef_Posi::TRef_Posi(Shared &shared, QWidget *parent)
     m_pages = new QStackedWidget(this);
     auto *record = new QWidget(m_pages);
     buildRecordPage(record);
-    m_search = new PositionSearchPage(m_pages);
-    m_search->setService(m_service.get());
+    m_search = new PrefixSearchPage({QStringLiteral("  ค้นหาตำแหน่งโดย  "), QStringLiteral("เลขที่ตำแหน่ง"),
+                                      QStringLiteral("ชื่อตำแหน่ง"), 140},
+                                     m_pages);
+    m_search->setLoader([this](SearchBy by) {
+        QList<PrefixSearchPage::Row> rows;
+        if (m_service)
+            for (const Position &p : m_service->searchList(by))
+                rows.append({p.posiNo, p.posiName});
+        return rows;
+    });
     m_pages->addWidget(record);
     m_pages->addWidget(m_search);
-    connect(m_search, &PositionSearchPage::backRequested, this, &TRef_Posi::searchBack);
+    connect(m_search, &PrefixSearchPage::backRequested, this,
+            [this](SearchBy, const QString &, const QString &found) { searchBack(found); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

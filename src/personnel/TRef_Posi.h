@@ -9,7 +9,7 @@
 #include <memory>
 
 class EnterChain;
-class PositionSearchPage;
+class PrefixSearchPage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,7 +31,7 @@ public:
     const Position *current() const;
     QLabel *holderLabel() const { return m_holder; }
     QStackedWidget *pages() const { return m_pages; }
-    PositionSearchPage *searchPage() const { return m_search; }
+    PrefixSearchPage *searchPage() const { return m_search; }
 
     // The help video, relative to the working folder.
     static QString helpVideo();
@@ -81,7 +81,7 @@ private:
     QString m_keptPerson;
 
     QStackedWidget *m_pages = nullptr;
-    PositionSearchPage *m_search = nullptr;
+    PrefixSearchPage *m_search = nullptr;
     std::array<QLineEdit *, 7 + Position::allowanceCount> m_boxes{};
     QLabel *m_holder = nullptr;
     QPushButton *m_add = nullptr, *m_edit = nullptr, *m_delete = nullptr, *m_refresh = nullptr,

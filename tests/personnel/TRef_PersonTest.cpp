@@ -7,7 +7,7 @@
 #include "data/Sql.h"
 #include "personnel/BankPicker.h"
 #include "personnel/PersonPhotoPage.h"
-#include "personnel/PersonSearchPage.h"
+#include "common/widgets/PrefixSearchPage.h"
 #include "personnel/PersonService.h"
 #include "personnel/TRef_Person.h"
 
@@ -455,7 +455,7 @@ TEST_F(TRef_PersonTest, SearchFindsByPrefixAndReturnsToTheRowFound)
     addEmployee("E003", "สมหญิง รักงาน");
     open();
     click("find_by_name");
-    PersonSearchPage *page = screen->searchPage();
+    PrefixSearchPage *page = screen->searchPage();
     EXPECT_EQ(screen->pages()->currentWidget(), page);
     EXPECT_EQ(page->caption()->text(), "ชื่อที่ต้องการค้นหา");
     EXPECT_EQ(page->grid()->item(0, 1)->text(), "มานี มีนา"); // in name order

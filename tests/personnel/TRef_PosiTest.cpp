@@ -3,7 +3,7 @@
 #include "app/Shared.h"
 #include "common/ScriptedPrompt.h"
 #include "data/Sql.h"
-#include "personnel/PositionSearchPage.h"
+#include "common/widgets/PrefixSearchPage.h"
 #include "personnel/PositionService.h"
 #include "personnel/TRef_Posi.h"
 
@@ -311,7 +311,7 @@ TEST_F(TRef_PosiTest, NamePrefixSearchFindsTheFirstPositionInNameOrder)
     addPosition("004", "ผู้จัดการ");
     open();
     click("find_by_name");
-    PositionSearchPage *page = screen->searchPage();
+    PrefixSearchPage *page = screen->searchPage();
     EXPECT_EQ(screen->pages()->currentWidget(), page);
     EXPECT_EQ(page->grid()->item(0, 1)->text(), "ช่างไฟฟ้า");
 
@@ -332,7 +332,7 @@ TEST_F(TRef_PosiTest, NumberSearchAndAMiss)
     addPosition("B20", "ช่างไฟฟ้า");
     open();
     click("find_by_no");
-    PositionSearchPage *page = screen->searchPage();
+    PrefixSearchPage *page = screen->searchPage();
     EXPECT_EQ(page->searchBy(), PositionService::SearchBy::Number);
 
     QTest::keyClicks(page->searchBox(), "b");

@@ -1,4 +1,4 @@
-#include "personnel/PersonSearchPage.h"
+#include "common/widgets/PrefixSearchPage.h"
 
 #include "common/Prompt.h"
 #include "data/DbError.h"
@@ -13,14 +13,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-using SearchBy = PersonService::SearchBy;
-
-PersonSearchPage::PersonSearchPage(QWidget *parent) : QWidget(parent)
+PrefixSearchPage::PrefixSearchPage(const Texts &texts, QWidget *parent) : QWidget(parent)
 {
-    auto *choice = new QGroupBox(QStringLiteral("  ค้นหาโดย  "), this);
-    m_byNumber = new QRadioButton(QStringLiteral("รหัสพนักงาน"), choice);
+    auto *choice = new QGroupBox(texts.choiceTitle, this);
+    m_byNumber = new QRadioButton(texts.numberChoice, choice);
     m_byNumber->setObjectName(QStringLiteral("search_by_no"));
-    m_byName = new QRadioButton(QStringLiteral("ชื่อพนักงาน"), choice);
+    m_byName = new QRadioButton(texts.nameChoice, choice);
     m_byName->setObjectName(QStringLiteral("search_by_name"));
     m_byName->setChecked(true);
     auto *choiceLayout = new QHBoxLayout(choice);
@@ -37,13 +35,13 @@ PersonSearchPage::PersonSearchPage(QWidget *parent) : QWidget(parent)
 
     m_grid = new QTableWidget(0, 2, this);
     m_grid->setObjectName(QStringLiteral("search_list"));
-    m_grid->setHorizontalHeaderLabels({QStringLiteral("รหัสพนักงาน"), QStringLiteral("ชื่อพนักงาน")});
+    m_grid->setHorizontalHeaderLabels({texts.numberChoice, texts.nameChoice});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->setColumnWidth(0, 160);
+    m_grid->setColumnWidth(0, texts.numberColumnWidth);
 
     auto *searchRow = new QHBoxLayout;
     searchRow->addWidget(m_caption);
@@ -57,18 +55,26 @@ PersonSearchPage::PersonSearchPage(QWidget *parent) : QWidget(parent)
 
     connect(m_byNumber, &QRadioButton::toggled, this, [this](bool) { choiceChanged(); });
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { rowClicked(row); });
-    connect(m_searchBox, &QLineEdit::returnPressed, this, &PersonSearchPage::searchEntered);
-    connect(m_back, &QPushButton::clicked, this, [this] { emit backRequested(searchBy(), m_searchBox->text()); });
+    connect(m_searchBox, &QLineEdit::returnPressed, this, &PrefixSearchPage::searchEntered);
+    connect(m_back, &QPushButton::clicked, this, [this] {
+        const int row = findPrefix(m_rows, searchBy(), m_searchBox->text());
+        emit backRequested(searchBy(), m_searchBox->text(), row < 0 ? QString() : m_rows[row].number);
+    });
 }
 
-SearchBy PersonSearchPage::searchBy() const
+int PrefixSearchPage::findPrefix(const QList<Row> &rows, SearchBy by, const QString &text)
+{
+    return ::findPrefix(rows, by, text, &Row::number, &Row::name);
+}
+
+SearchBy PrefixSearchPage::searchBy() const
 {
     return m_byNumber->isChecked() ? SearchBy::Number : SearchBy::Name;
 }
 
-void PersonSearchPage::start(SearchBy by)
+void PrefixSearchPage::start(SearchBy by)
 {
-    // The list is read again in any case, so employees saved since the last
+    // The list is read again in any case, so rows saved since the last
     // search are found.
     const QSignalBlocker blocker(m_byNumber);
     (by == SearchBy::Number ? m_byNumber : m_byName)->setChecked(true);
@@ -76,7 +82,7 @@ void PersonSearchPage::start(SearchBy by)
     m_searchBox->clear();
 }
 
-void PersonSearchPage::choiceChanged()
+void PrefixSearchPage::choiceChanged()
 {
     m_caption->setText(searchBy() == SearchBy::Number ? QStringLiteral("รหัสที่ต้องการค้นหา")
                                                       : QStringLiteral("ชื่อที่ต้องการค้นหา"));
@@ -84,12 +90,12 @@ void PersonSearchPage::choiceChanged()
     m_searchBox->setFocus();
 }
 
-void PersonSearchPage::load()
+void PrefixSearchPage::load()
 {
-    if (!m_service)
+    if (!m_loader)
         return;
     try {
-        m_rows = m_service->searchList(searchBy());
+        m_rows = m_loader(searchBy());
     } catch (const DbError &e) {
         m_rows.clear();
         Prompt::current().error(e.message());
@@ -97,25 +103,25 @@ void PersonSearchPage::load()
     fillGrid();
 }
 
-void PersonSearchPage::fillGrid()
+void PrefixSearchPage::fillGrid()
 {
     m_grid->setRowCount(int(m_rows.size()));
     for (int i = 0; i < m_rows.size(); ++i) {
-        m_grid->setItem(i, 0, new QTableWidgetItem(m_rows[i].perNo));
+        m_grid->setItem(i, 0, new QTableWidgetItem(m_rows[i].number));
         m_grid->setItem(i, 1, new QTableWidgetItem(m_rows[i].name));
     }
 }
 
-void PersonSearchPage::rowClicked(int row)
+void PrefixSearchPage::rowClicked(int row)
 {
     if (row < 0 || row >= m_rows.size())
         return;
-    m_searchBox->setText(searchBy() == SearchBy::Number ? m_rows[row].perNo : m_rows[row].name);
+    m_searchBox->setText(searchBy() == SearchBy::Number ? m_rows[row].number : m_rows[row].name);
 }
 
-void PersonSearchPage::searchEntered()
+void PrefixSearchPage::searchEntered()
 {
-    const int row = PersonService::findPrefix(m_rows, searchBy(), m_searchBox->text());
+    const int row = findPrefix(m_rows, searchBy(), m_searchBox->text());
     if (row < 0) {
         Prompt::current().information(QStringLiteral("ไม่พบข้อมูลที่ค้นหา"));
         m_searchBox->setFocus();

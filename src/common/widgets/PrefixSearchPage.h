@@ -1,0 +1,75 @@
+#pragma once
+
+#include "common/SearchBy.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+// The search page of the registers: choose number or name, type the
+// beginning of it, Enter finds the first row whose chosen column begins with
+// the text (case-sensitive) or says "ไม่พบข้อมูลที่ค้นหา", a click on a row
+// copies its number or name into the box, and "กลับ" hands the search back.
+class PrefixSearchPage : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Row
+    {
+        QString number;
+        QString name;
+    };
+    struct Texts
+    {
+        QString choiceTitle;  // "  ค้นหาโดย  "
+        QString numberChoice; // also the number column's title
+        QString nameChoice;   // also the name column's title
+        int numberColumnWidth = 150;
+    };
+    // The rows of the page, in the order of the choice.
+    using Loader = std::function<QList<Row>(SearchBy)>;
+
+    PrefixSearchPage(const Texts &texts, QWidget *parent = nullptr);
+
+    void setLoader(Loader loader) { m_loader = std::move(loader); }
+    // Selects the choice, reloads the list, clears and focuses the box.
+    void start(SearchBy by);
+    // Reads the list again in the order of the current choice.
+    void load();
+
+    SearchBy searchBy() const;
+    QLineEdit *searchBox() const { return m_searchBox; }
+    QPushButton *backButton() const { return m_back; }
+    QTableWidget *grid() const { return m_grid; }
+    QLabel *caption() const { return m_caption; }
+
+    // The first row whose chosen column begins with the text, or -1.
+    static int findPrefix(const QList<Row> &rows, SearchBy by, const QString &text);
+
+signals:
+    // The choice, the typed text and the number of the first row it finds
+    // (empty when none).
+    void backRequested(SearchBy by, const QString &text, const QString &foundNumber);
+
+private:
+    void choiceChanged();
+    void rowClicked(int row);
+    void searchEntered();
+    void fillGrid();
+
+    Loader m_loader;
+    QList<Row> m_rows;
+    QRadioButton *m_byNumber = nullptr;
+    QRadioButton *m_byName = nullptr;
+    QLabel *m_caption = nullptr;
+    QLineEdit *m_searchBox = nullptr;
+    QTableWidget *m_grid = nullptr;
+    QPushButton *m_back = nullptr;
+};
