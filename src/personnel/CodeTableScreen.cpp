@@ -1,5 +1,7 @@
 #include "personnel/CodeTableScreen.h"
 
+#include "common/widgets/RecordNavigator.h"
+
 #include "common/Prompt.h"
 #include "common/widgets/EnterChain.h"
 #include "data/DbError.h"
@@ -135,33 +137,10 @@ QWidget *CodeTableScreen::buildToolbar()
 
 QWidget *CodeTableScreen::buildNavigator()
 {
-    struct Step
-    {
-        const char *name;
-        QString glyph;
-        std::function<int()> target;
-    };
-    const QList<Step> steps = {
-        {"firstButton", QStringLiteral("|◀"), [] { return 0; }},
-        {"priorButton", QStringLiteral("◀"), [this] { return qMax(0, m_row - 1); }},
-        {"nextButton", QStringLiteral("▶"), [this] { return m_row + 1; }},
-        {"lastButton", QStringLiteral("▶|"), [this] { return int(m_rows.size()) - 1; }},
-    };
-    auto *bar = new QWidget;
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    for (const Step &step : steps) {
-        auto *b = new QToolButton;
-        b->setObjectName(QString::fromLatin1(step.name));
-        b->setText(step.glyph);
-        b->setMinimumWidth(36);
-        connect(b, &QToolButton::clicked, this, [this, target = step.target] { moveTo(target()); });
-        row->addWidget(b);
-        m_navigator.append(b);
-    }
-    row->addStretch(1);
-    return bar;
+    m_navigator = new RecordNavigator([this] { return m_row; }, [this] { return int(m_rows.size()); }, nullptr,
+                                      {"firstButton", "priorButton", "nextButton", "lastButton"});
+    connect(m_navigator, &RecordNavigator::moveRequested, this, [this](int row) { moveTo(row); });
+    return m_navigator;
 }
 
 QWidget *CodeTableScreen::buildBoxes()
@@ -264,8 +243,7 @@ void CodeTableScreen::firstActivation()
         // Without a database only closing is possible; the error was shown.
         for (QPushButton *w : {m_add, m_edit, m_delete, m_refresh, m_search})
             w->setEnabled(false);
-        for (QToolButton *b : m_navigator)
-            b->setEnabled(false);
+        m_navigator->setBrowsing(false, false);
         return;
     }
     reload();
@@ -278,8 +256,7 @@ void CodeTableScreen::setToolbar(bool browsing)
         w->setEnabled(browsing);
     m_cancel->setEnabled(!browsing);
     m_save->setEnabled(!browsing);
-    for (QToolButton *b : m_navigator)
-        b->setEnabled(browsing);
+    m_navigator->setBrowsing(browsing, false);
 }
 
 void CodeTableScreen::setBrowseState()
@@ -487,8 +464,7 @@ void CodeTableScreen::searchClicked()
     m_cancel->setEnabled(false);
     m_save->setEnabled(false);
     m_close->setEnabled(true);
-    for (QToolButton *b : m_navigator)
-        b->setEnabled(true);
+    m_navigator->setBrowsing(true, false);
     m_boxes->hide();
     m_searchPanel->show();
     m_searchBox->clear();

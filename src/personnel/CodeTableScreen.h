@@ -18,6 +18,7 @@ class QRadioButton;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
+class RecordNavigator;
 
 // The one screen of the six reference code tables: a read-only grid over the
 // table's list with a navigator, two or three boxes that edit one row, the
@@ -98,7 +99,7 @@ private:
     QPushButton *m_save = nullptr;
     QPushButton *m_close = nullptr;
     QPushButton *m_search = nullptr;
-    QList<QToolButton *> m_navigator;
+    RecordNavigator *m_navigator = nullptr;
     QFrame *m_boxes = nullptr;
     QLineEdit *m_codeBox = nullptr;
     QLineEdit *m_nameBox = nullptr;

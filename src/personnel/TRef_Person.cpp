@@ -1,5 +1,6 @@
 #include "personnel/TRef_Person.h"
 
+#include "common/widgets/RecordNavigator.h"
 #include "common/widgets/ScreenButtons.h"
 
 #include "common/MoneyFormat.h"
@@ -251,7 +252,9 @@ QWidget *TRef_Person::buildToolbar()
     for (QPushButton *b : {m_add, m_edit, m_delete, m_refresh, m_photoButton, m_cancel, m_save, m_close})
         row->addWidget(b);
     row->addSpacing(16);
-    row->addWidget(buildNavigator());
+    m_navigator = new RecordNavigator([this] { return m_index; }, [this] { return int(m_rows.size()); });
+    connect(m_navigator, &RecordNavigator::moveRequested, this, [this](int row) { moveTo(row); });
+    row->addWidget(m_navigator);
     row->addStretch();
 
     connect(m_add, &QPushButton::clicked, this, &TRef_Person::addClicked);
@@ -263,35 +266,6 @@ QWidget *TRef_Person::buildToolbar()
     connect(m_save, &QPushButton::clicked, this, &TRef_Person::saveClicked);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     return bar;
-}
-
-QWidget *TRef_Person::buildNavigator()
-{
-    auto *nav = new QWidget;
-    auto *row = new QHBoxLayout(nav);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    const struct
-    {
-        const char *name;
-        const char *text;
-        std::function<int()> target;
-    } moves[] = {
-        {"nav_first", "|◀", [] { return 0; }},
-        {"nav_prior", "◀", [this] { return m_index - 1; }},
-        {"nav_next", "▶", [this] { return m_index + 1; }},
-        {"nav_last", "▶|", [this] { return int(m_rows.size()) - 1; }},
-    };
-    for (const auto &m : moves) {
-        auto *b = new QToolButton(nav);
-        b->setObjectName(QString::fromLatin1(m.name));
-        b->setText(QString::fromUtf8(m.text));
-        b->setMinimumWidth(36);
-        connect(b, &QToolButton::clicked, this, [this, target = m.target] { moveTo(target()); });
-        row->addWidget(b);
-        m_navigator.append(b);
-    }
-    return nav;
 }
 
 QLineEdit *TRef_Person::makeBox(Box b, QWidget *parent)
@@ -643,12 +617,7 @@ void TRef_Person::setEditing(bool editing)
     box(Pass)->setPlaceholderText(m_mode == kEdit ? QStringLiteral("ไม่เปลี่ยน") : QString());
     m_photoFrame->setStyleSheet(editing ? QStringLiteral("#photo_frame { border: 3px solid yellow; }")
                                         : QStringLiteral("#photo_frame { border: 3px solid silver; }"));
-    const bool canBack = !editing && m_index > 0;
-    const bool canForward = !editing && m_index >= 0 && m_index < m_rows.size() - 1;
-    m_navigator[0]->setEnabled(canBack);
-    m_navigator[1]->setEnabled(canBack);
-    m_navigator[2]->setEnabled(canForward);
-    m_navigator[3]->setEnabled(canForward);
+    m_navigator->setBrowsing(!editing);
 }
 
 void TRef_Person::reload()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/widgets/RecordNavigator.h"
+
 #include "app/Shared.h"
 #include "common/report/PageModel.h"
 #include "common/widgets/ChildScreen.h"
@@ -89,7 +91,6 @@ private:
     };
 
     QWidget *buildToolbar();
-    QWidget *buildNavigator();
     QWidget *buildPersonalBlock();
     QWidget *buildPhoto();
     QWidget *buildAddressTab();
@@ -174,6 +175,6 @@ private:
                 *m_photoButton = nullptr, *m_cancel = nullptr, *m_save = nullptr, *m_close = nullptr,
                 *m_printCard = nullptr;
     QToolButton *m_help = nullptr, *m_findByNo = nullptr, *m_findByName = nullptr, *m_findBank = nullptr;
-    QList<QToolButton *> m_navigator;
+    RecordNavigator *m_navigator = nullptr;
     EnterChain *m_enter = nullptr;
 };

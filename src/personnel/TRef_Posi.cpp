@@ -1,5 +1,6 @@
 #include "personnel/TRef_Posi.h"
 
+#include "common/widgets/RecordNavigator.h"
 #include "common/widgets/ScreenButtons.h"
 #include "common/widgets/TypedBox.h"
 
@@ -140,35 +141,6 @@ QWidget *TRef_Posi::buildToolbar()
     return bar;
 }
 
-QWidget *TRef_Posi::buildNavigator()
-{
-    auto *nav = new QWidget;
-    auto *row = new QHBoxLayout(nav);
-    row->setContentsMargins(0, 0, 0, 0);
-    const struct
-    {
-        const char *name;
-        const char *text;
-        std::function<int()> target;
-    } moves[] = {
-        {"nav_first", "|◀", [] { return 0; }},
-        {"nav_prior", "◀", [this] { return m_index - 1; }},
-        {"nav_next", "▶", [this] { return m_index + 1; }},
-        {"nav_last", "▶|", [this] { return int(m_rows.size()) - 1; }},
-    };
-    for (const auto &m : moves) {
-        auto *b = new QToolButton(nav);
-        b->setObjectName(QString::fromLatin1(m.name));
-        b->setText(QString::fromUtf8(m.text));
-        b->setMinimumWidth(40);
-        connect(b, &QToolButton::clicked, this, [this, target = m.target] { moveTo(target()); });
-        row->addWidget(b);
-        m_navigator.append(b);
-    }
-    row->addStretch();
-    return nav;
-}
-
 void TRef_Posi::buildRecordPage(QWidget *page)
 {
     m_findByNo = new QToolButton(page);
@@ -221,7 +193,9 @@ void TRef_Posi::buildRecordPage(QWidget *page)
     layout->addLayout(form);
     layout->addWidget(m_holder);
     layout->addStretch();
-    layout->addWidget(buildNavigator());
+    m_navigator = new RecordNavigator([this] { return m_index; }, [this] { return int(m_rows.size()); });
+    connect(m_navigator, &RecordNavigator::moveRequested, this, [this](int row) { moveTo(row); });
+    layout->addWidget(m_navigator);
 }
 
 void TRef_Posi::buildEnterChain()
@@ -252,12 +226,7 @@ void TRef_Posi::setEditing(bool editing)
     m_save->setEnabled(editing);
     for (QLineEdit *edit : m_boxes)
         edit->setReadOnly(!editing);
-    const bool canBack = !editing && m_index > 0;
-    const bool canForward = !editing && m_index >= 0 && m_index < m_rows.size() - 1;
-    m_navigator[0]->setEnabled(canBack);
-    m_navigator[1]->setEnabled(canBack);
-    m_navigator[2]->setEnabled(canForward);
-    m_navigator[3]->setEnabled(canForward);
+    m_navigator->setBrowsing(!editing);
 }
 
 void TRef_Posi::reload()

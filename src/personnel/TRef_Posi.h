@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/widgets/RecordNavigator.h"
+
 #include "app/Shared.h"
 #include "common/widgets/ChildScreen.h"
 #include "personnel/PositionService.h"
@@ -44,7 +46,6 @@ private:
 
     void buildRecordPage(QWidget *page);
     QWidget *buildToolbar();
-    QWidget *buildNavigator();
     void buildEnterChain();
 
     void addClicked();
@@ -87,6 +88,6 @@ private:
     QPushButton *m_add = nullptr, *m_edit = nullptr, *m_delete = nullptr, *m_refresh = nullptr,
                 *m_cancel = nullptr, *m_save = nullptr, *m_close = nullptr;
     QToolButton *m_findByNo = nullptr, *m_findByName = nullptr;
-    QList<QToolButton *> m_navigator;
+    RecordNavigator *m_navigator = nullptr;
     EnterChain *m_enter = nullptr;
 };

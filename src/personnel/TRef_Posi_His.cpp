@@ -4,6 +4,7 @@
 #include "common/Prompt.h"
 #include "common/report/ReportPreview.h"
 #include "common/widgets/EnterChain.h"
+#include "common/widgets/RecordNavigator.h"
 #include "common/widgets/ScreenButtons.h"
 #include "data/DbError.h"
 #include "data/RecordErrors.h"
@@ -147,7 +148,9 @@ QWidget *TRef_Posi_His::buildToolbar(QWidget *parent)
     for (QPushButton *b : {m_add, m_edit, m_delete, m_cancel, m_save, m_refresh, m_tableButton, m_print})
         row->addWidget(b);
     row->addSpacing(12);
-    row->addWidget(buildNavigator(bar));
+    m_navigator = new RecordNavigator([this] { return m_index; }, [this] { return lastIndex() + 1; });
+    connect(m_navigator, &RecordNavigator::moveRequested, this, [this](int row) { moveTo(row); });
+    row->addWidget(m_navigator);
     row->addStretch();
 
     connect(m_add, &QPushButton::clicked, this, &TRef_Posi_His::addClicked);
@@ -159,35 +162,6 @@ QWidget *TRef_Posi_His::buildToolbar(QWidget *parent)
     connect(m_tableButton, &QPushButton::clicked, this, &TRef_Posi_His::tableClicked);
     connect(m_print, &QPushButton::clicked, this, &TRef_Posi_His::printClicked);
     return bar;
-}
-
-QWidget *TRef_Posi_His::buildNavigator(QWidget *parent)
-{
-    auto *nav = new QWidget(parent);
-    auto *row = new QHBoxLayout(nav);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    const struct
-    {
-        const char *name;
-        const char *text;
-        std::function<int()> target;
-    } moves[] = {
-        {"nav_first", "|◀", [] { return 0; }},
-        {"nav_prior", "◀", [this] { return m_index - 1; }},
-        {"nav_next", "▶", [this] { return m_index + 1; }},
-        {"nav_last", "▶|", [this] { return lastIndex(); }},
-    };
-    for (const auto &m : moves) {
-        auto *b = new QToolButton(nav);
-        b->setObjectName(QString::fromLatin1(m.name));
-        b->setText(QString::fromUtf8(m.text));
-        b->setMinimumWidth(36);
-        connect(b, &QToolButton::clicked, this, [this, target = m.target] { moveTo(target()); });
-        row->addWidget(b);
-        m_navigator.append(b);
-    }
-    return nav;
 }
 
 QWidget *TRef_Posi_His::buildForm(QWidget *parent)
@@ -316,12 +290,7 @@ void TRef_Posi_His::setEditing(bool editing)
     for (QLineEdit *edit : m_boxes)
         edit->setReadOnly(!editing);
     m_selector->setLocked(editing);
-    const bool canBack = !editing && m_index > 0;
-    const bool canForward = !editing && m_index >= 0 && m_index < lastIndex();
-    m_navigator[0]->setEnabled(canBack);
-    m_navigator[1]->setEnabled(canBack);
-    m_navigator[2]->setEnabled(canForward);
-    m_navigator[3]->setEnabled(canForward);
+    m_navigator->setBrowsing(!editing);
 }
 
 void TRef_Posi_His::reload()

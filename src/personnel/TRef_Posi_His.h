@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/widgets/RecordNavigator.h"
+
 #include "app/Shared.h"
 #include "common/report/PageModel.h"
 #include "common/widgets/ChildScreen.h"
@@ -61,7 +63,6 @@ protected:
 private:
     QWidget *buildMainPage();
     QWidget *buildToolbar(QWidget *parent);
-    QWidget *buildNavigator(QWidget *parent);
     QWidget *buildForm(QWidget *parent);
     QWidget *buildHeaderButtons();
     void buildEnterChain();
@@ -108,6 +109,6 @@ private:
     QToolButton *m_pick = nullptr;
     QPushButton *m_add = nullptr, *m_edit = nullptr, *m_delete = nullptr, *m_cancel = nullptr, *m_save = nullptr,
                 *m_refresh = nullptr, *m_tableButton = nullptr, *m_print = nullptr, *m_close = nullptr;
-    QList<QToolButton *> m_navigator;
+    RecordNavigator *m_navigator = nullptr;
     EnterChain *m_enter = nullptr;
 };
