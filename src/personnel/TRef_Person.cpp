@@ -1,5 +1,6 @@
 #include "personnel/TRef_Person.h"
 
+#include "common/widgets/LineBox.h"
 #include "common/widgets/RecordNavigator.h"
 #include "common/widgets/ScreenButtons.h"
 
@@ -47,13 +48,7 @@ const QString kNewPhoto = QStringLiteral("เพิ่มรูป");
 
 // The line boxes of the screen: object name (the column), caption, longest
 // text (0: the mask decides), width in pixels.
-struct BoxDef
-{
-    const char *column;
-    const char *caption;
-    int maxLength;
-    int width;
-};
+using BoxDef = LineBoxDef;
 
 const BoxDef kBoxes[] = {
     {"per_no", "รหัสพนักงาน/เจ้าหน้าที่", 10, 110},
@@ -271,12 +266,9 @@ QWidget *TRef_Person::buildToolbar()
 QLineEdit *TRef_Person::makeBox(Box b, QWidget *parent)
 {
     const BoxDef &def = kBoxes[b];
-    QLineEdit *edit = b == Pass ? new PasswordBox(parent) : new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(def.column));
-    if (def.maxLength > 0)
-        edit->setMaxLength(def.maxLength);
     // Thai marks above and below the letters need more room than a bare line.
-    edit->setFixedSize(def.width, fontMetrics().height() + 12);
+    QLineEdit *edit = LineBox::setUp(b == Pass ? new PasswordBox(parent) : new QLineEdit(parent), def,
+                                     fontMetrics().height() + 12);
     m_boxes[b] = edit;
     return edit;
 }

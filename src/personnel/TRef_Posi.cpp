@@ -1,5 +1,6 @@
 #include "personnel/TRef_Posi.h"
 
+#include "common/widgets/LineBox.h"
 #include "common/widgets/RecordNavigator.h"
 #include "common/widgets/ScreenButtons.h"
 #include "common/widgets/TypedBox.h"
@@ -35,13 +36,7 @@ const QString kEdit = QStringLiteral("edit");
 
 // The boxes of the record page in their Enter order: object name (the column),
 // caption, longest text (0 for the allowances, which have no limit), width.
-struct BoxDef
-{
-    const char *column;
-    const char *caption;
-    int maxLength;
-    int width;
-};
+using BoxDef = LineBoxDef;
 
 const BoxDef kBoxes[] = {
     {"posi_no", "เลขที่ตำแหน่ง", 10, 120},
@@ -166,12 +161,7 @@ void TRef_Posi::buildRecordPage(QWidget *page)
     form->setVerticalSpacing(4);
     for (int i = 0; i < int(m_boxes.size()); ++i) {
         const BoxDef &def = kBoxes[i];
-        auto *edit = new QLineEdit(page);
-        edit->setObjectName(QString::fromLatin1(def.column));
-        if (def.maxLength > 0)
-            edit->setMaxLength(def.maxLength);
-        edit->setFixedSize(def.width, boxHeight);
-        edit->setAccessibleName(QString::fromUtf8(kBoxes[i].caption));
+        QLineEdit *edit = LineBox::setUp(new QLineEdit(page), def, boxHeight);
         m_boxes[i] = edit;
         auto *row = new QHBoxLayout;
         row->setSpacing(8);

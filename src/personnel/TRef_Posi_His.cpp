@@ -4,6 +4,7 @@
 #include "common/Prompt.h"
 #include "common/report/ReportPreview.h"
 #include "common/widgets/EnterChain.h"
+#include "common/widgets/LineBox.h"
 #include "common/widgets/RecordNavigator.h"
 #include "common/widgets/ScreenButtons.h"
 #include "data/DbError.h"
@@ -36,13 +37,7 @@ using Box = TRef_Posi_His::Box;
 
 // The boxes of the main page in their Enter order: object name (the
 // column), caption, longest text, width in pixels.
-struct BoxDef
-{
-    const char *column;
-    const char *caption;
-    int maxLength;
-    int width;
-};
+using BoxDef = LineBoxDef;
 
 const BoxDef kBoxes[TRef_Posi_His::boxCount] = {
     {"posi_no", "รหัสตำแหน่ง", 10, 120},
@@ -180,10 +175,7 @@ QWidget *TRef_Posi_His::buildForm(QWidget *parent)
     form->setVerticalSpacing(4);
     for (int i = 0; i < boxCount; ++i) {
         const BoxDef &def = kBoxes[i];
-        auto *edit = new QLineEdit(formBox);
-        edit->setObjectName(QString::fromLatin1(def.column));
-        edit->setMaxLength(def.maxLength);
-        edit->setFixedSize(def.width, boxHeight);
+        QLineEdit *edit = LineBox::setUp(new QLineEdit(formBox), def, boxHeight);
         m_boxes[i] = edit;
         auto *row = new QHBoxLayout;
         row->setSpacing(8);
