@@ -92,7 +92,13 @@ void TMAIN_PAYROLL::run(const MenuItemDef &item)
         return;
     }
     switch (item.special) {
-    case MenuItemDef::Special::About: showScreen(new TAboutMe); break;
+    case MenuItemDef::Special::About: {
+        // A single border and no caption buttons: the picture closes it.
+        QMdiSubWindow *box = showScreen(new TAboutMe);
+        box->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        box->show();
+        break;
+    }
     case MenuItemDef::Special::Quit: close(); break;
     case MenuItemDef::Special::CannotReadThai:
         Prompt::current().information(

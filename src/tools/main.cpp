@@ -76,6 +76,7 @@ int demo(const QString &dir, int employees)
         err().flush();
     };
     DemoData::fill(*db, options);
+    err() << "\n";
     out() << "Demo data folder created with " << employees << " employees: "
           << QDir::toNativeSeparators(QDir(dir).absolutePath()) << "\n";
     return 0;

@@ -81,4 +81,7 @@ TEST(Screenshot, DISABLED_ScreensInsideTheMainWindow)
         w.mdiArea()->closeAllSubWindows();
         settle();
     }
+    w.action("เกี่ยวกับโปรแกรม")->trigger();
+    settle();
+    QApplication::primaryScreen()->grabWindow(0).save(shotPath("mdi_TAboutMe"));
 }
