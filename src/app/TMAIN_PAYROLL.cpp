@@ -137,6 +137,12 @@ void TMAIN_PAYROLL::applyLevel(int column)
     MenuAccess::apply(menuBar(), MenuAccess::Column(column));
 }
 
+void TMAIN_PAYROLL::openLoginAtStart()
+{
+    if (m_startUp == StartUp::Result::Loaded)
+        openScreen(QStringLiteral("Tpassword_payroll"));
+}
+
 QAction *TMAIN_PAYROLL::action(const QString &caption) const
 {
     for (QAction *a : menuBar()->findChildren<QAction *>())

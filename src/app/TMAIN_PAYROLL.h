@@ -31,6 +31,9 @@ public:
     QMdiSubWindow *showScreen(QWidget *screen);
 
     void applyLevel(int column);
+    // The program starts with no rights: once the window is shown, the login
+    // screen opens (when the data folder could be read).
+    void openLoginAtStart();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

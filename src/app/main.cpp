@@ -15,6 +15,7 @@ int main(int argc, char **argv)
     Prompt::install(&prompt);
     TMAIN_PAYROLL window(QDir::currentPath());
     window.showMaximized();
+    window.openLoginAtStart();
     const int code = app.exec();
     Prompt::install(nullptr);
     return code;

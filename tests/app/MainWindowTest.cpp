@@ -170,6 +170,23 @@ TEST(MainWindow, ChoosingACommandTwiceGivesTwoWindowsAndModesAreSet)
     EXPECT_EQ(w.mdiArea()->subWindowList().last()->windowTitle(), " Korinex");
 }
 
+TEST(MainWindow, TheLoginScreenOpensAtStartWhenTheDataFolderIsRead)
+{
+    ScopedScriptedPrompt prompt;
+    QTemporaryDir work;
+    {
+        TMAIN_PAYROLL w(work.path());
+        w.openLoginAtStart();
+        EXPECT_EQ(w.mdiArea()->subWindowList().size(), 0); // no data folder: no login screen either
+    }
+    TestDataFolder folder;
+    folder.writeAppPath(work.path());
+    TMAIN_PAYROLL w(work.path());
+    w.openLoginAtStart();
+    ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(w.mdiArea()->subWindowList().first()->windowTitle(), " รหัสผ่าน");
+}
+
 TEST(MainWindow, ClosingRemindsOfTheBackup)
 {
     ScopedScriptedPrompt prompt;
