@@ -3,6 +3,7 @@
 #include "common/Prompt.h"
 
 #include <QEvent>
+#include <QMdiSubWindow>
 
 ChildScreen::ChildScreen(const QString &dataFolder, const QString &alias, QWidget *parent)
     : QWidget(parent), m_dataFolder(dataFolder)
@@ -32,5 +33,10 @@ bool ChildScreen::event(QEvent *event)
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate || (event->type() == QEvent::Show && !m_activated))
         activate();
+    // Inside the main window a screen's own window is activated without a
+    // window-activation event of its own: follow the sub-window instead.
+    if (event->type() == QEvent::ParentChange)
+        if (auto *window = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            connect(window, &QMdiSubWindow::aboutToActivate, this, &ChildScreen::activate, Qt::UniqueConnection);
     return handled;
 }

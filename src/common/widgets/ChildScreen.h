@@ -21,8 +21,12 @@ public:
     Database &db() const { return *m_db; }
     QString dataFolder() const { return m_dataFolder; }
 
-    // Runs the first activation now (tests use it on hidden screens).
+public slots:
+    // Runs the first activation now (tests use it on hidden screens), or
+    // tells the screen of a later one.
     void activate();
+
+public:
 
 protected:
     // Called once, on the first activation.
