@@ -9,12 +9,14 @@
 #include "common/ScriptedPrompt.h"
 #include "data/Sql.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -245,10 +247,21 @@ TEST(MainWindow, EmployeeRegisterOpensThePositionHistoryOfItsEmployee)
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
     EXPECT_FALSE(person->findChild<QPushButton *>("history_edit_2")->isEnabled());
+    auto *positions = person->findChild<QTableWidget *>("tab_list_1");
+    ASSERT_NE(positions, nullptr);
+    EXPECT_EQ(positions->rowCount(), 0);
+    w.show();
     button->click();
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(w.shared().gCurrentPerNo, "E001");
     EXPECT_NE(w.mdiArea()->subWindowList().last()->findChild<TRef_Posi_His *>(), nullptr);
+
+    // What the history screen saves shows when the register is activated again.
+    Sql(folder.db(), "insert into posi_his (posi_person, posi_no, posi_name, salary, posi_date_in)"
+                     " values ('E001', 'P1', 'พนักงานขาย', 12000, '2020-01-01')").exec();
+    w.mdiArea()->setActiveSubWindow(w.mdiArea()->subWindowList().first());
+    QApplication::processEvents();
+    EXPECT_EQ(positions->rowCount(), 1);
 }
 
 // Every command of the menu bar: at start only the login, the documents and
