@@ -85,7 +85,6 @@ QGroupBox *Tpassword_payroll::buildAccountPanel()
     m_accUser->setMaxLength(16);
     m_accPassword = new PasswordBox(panel);
     m_accRepeat = new PasswordBox(panel);
-    m_accPassword->setPlaceholderText(QStringLiteral("ว่างไว้ = ใช้รหัสผ่านเดิม"));
     form->addRow(QStringLiteral("ชื่อตำแหน่ง"), m_accName);
     form->addRow(QStringLiteral("User Name"), m_accUser);
     form->addRow(QStringLiteral("Password"), m_accPassword);
@@ -221,6 +220,7 @@ void Tpassword_payroll::setBrowseState(bool browsing)
     m_cancel->setEnabled(!browsing);
     for (QLineEdit *box : {m_accName, m_accUser, m_accPassword, m_accRepeat})
         box->setReadOnly(browsing);
+    m_accPassword->setPlaceholderText(browsing ? QString() : QStringLiteral("ว่างไว้ = ใช้รหัสผ่านเดิม"));
     for (QAbstractButton *b : m_levels->buttons())
         b->setEnabled(!browsing);
     if (browsing)
@@ -260,6 +260,7 @@ void Tpassword_payroll::addClicked()
 {
     m_mode = QStringLiteral("add");
     setBrowseState(false);
+    m_accPassword->setPlaceholderText(QString()); // a new account has no password to keep
     for (QLineEdit *box : {m_accName, m_accUser, m_accPassword, m_accRepeat})
         box->clear();
     m_accName->setFocus();

@@ -5,13 +5,16 @@
 #include "TestDataFolder.h"
 
 #include "app/TMAIN_PAYROLL.h"
+#include "app/Tpassword_payroll.h"
 #include "common/ScriptedPrompt.h"
 #include "data/DemoData.h"
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -81,6 +84,15 @@ TEST(Screenshot, DISABLED_ScreensInsideTheMainWindow)
         w.mdiArea()->closeAllSubWindows();
         settle();
     }
+    auto *login = static_cast<Tpassword_payroll *>(w.openScreen("Tpassword_payroll"));
+    settle();
+    login->loginName()->setText("admin");
+    login->password()->setText("admin");
+    login->loginButton()->click();
+    settle();
+    QApplication::primaryScreen()->grabWindow(0).save(shotPath("mdi_Tpassword_payroll"));
+    w.mdiArea()->closeAllSubWindows();
+    settle();
     w.action("เกี่ยวกับโปรแกรม")->trigger();
     settle();
     QApplication::primaryScreen()->grabWindow(0).save(shotPath("mdi_TAboutMe"));
