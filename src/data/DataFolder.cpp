@@ -85,31 +85,31 @@ void createTables(const Database &db)
     }
 }
 
-void create(const NewFolder &spec)
+void create(const NewFolder &request)
 {
-    if (spec.adminName.trimmed().isEmpty() || spec.adminPassword.isEmpty())
+    if (request.adminName.trimmed().isEmpty() || request.adminPassword.isEmpty())
         throw DbError(DbError::Kind::Other, QStringLiteral("ต้องระบุชื่อผู้ดูแลระบบและรหัสผ่าน"));
-    if (!QDir().mkpath(spec.folder))
-        throw DbError(DbError::Kind::Other, QStringLiteral("ไม่สามารถสร้างโฟลเดอร์ข้อมูล : %1").arg(spec.folder));
-    const DatabaseSettings settings = DatabaseSettings::forFolder(spec.folder);
+    if (!QDir().mkpath(request.folder))
+        throw DbError(DbError::Kind::Other, QStringLiteral("ไม่สามารถสร้างโฟลเดอร์ข้อมูล : %1").arg(request.folder));
+    const DatabaseSettings settings = DatabaseSettings::forFolder(request.folder);
     if (settings.backend == DatabaseSettings::Backend::Sqlite && QFileInfo::exists(settings.sqliteFile))
         throw DbError(DbError::Kind::Other,
                       QStringLiteral("มีแฟ้มฐานข้อมูลอยู่แล้ว : %1").arg(QDir::toNativeSeparators(settings.sqliteFile)));
     {
-        auto db = Database::create(spec.folder, QStringLiteral("d_create_folder"));
+        auto db = Database::create(request.folder, QStringLiteral("d_create_folder"));
         if (hasTables(*db))
             throw DbError(DbError::Kind::Other, QStringLiteral("ฐานข้อมูลมีตารางอยู่แล้ว : %1").arg(db->displayName()));
         Transaction tx(*db);
         createTables(*db);
         insertDefaults(*db);
-        insertAdministrator(*db, spec.adminName.trimmed(), spec.adminPassword);
+        insertAdministrator(*db, request.adminName.trimmed(), request.adminPassword);
         tx.commit();
     }
-    const QString pictures = pictureFolder(spec.folder);
+    const QString pictures = pictureFolder(request.folder);
     QDir().mkpath(pictures);
     QFile temp(QDir(pictures).filePath(QStringLiteral("temp.jpg")));
-    if (!spec.placeholderJpeg.isEmpty() && temp.open(QIODevice::WriteOnly))
-        temp.write(spec.placeholderJpeg);
+    if (!request.placeholderJpeg.isEmpty() && temp.open(QIODevice::WriteOnly))
+        temp.write(request.placeholderJpeg);
 }
 
 QStringList schemaProblems(const Database &db)

@@ -21,7 +21,7 @@ struct NewFolder
 
 // Creates the folder's database and files. Refuses (DbError, nothing
 // changed) when the folder already holds a database.
-void create(const NewFolder &spec);
+void create(const NewFolder &request);
 
 // Creates every table and index of the schema on an empty database.
 void createTables(const Database &db);

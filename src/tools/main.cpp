@@ -50,12 +50,12 @@ QString askLine(const QString &question)
 
 DataFolder::NewFolder newFolder(const QString &dir)
 {
-    DataFolder::NewFolder spec;
-    spec.folder = QDir(dir).absolutePath();
-    spec.adminName = askLine(QStringLiteral("Administrator name: ")).trimmed();
-    spec.adminPassword = askLine(QStringLiteral("Administrator password: "));
-    spec.placeholderJpeg = PlaceholderPicture::jpeg();
-    return spec;
+    DataFolder::NewFolder request;
+    request.folder = QDir(dir).absolutePath();
+    request.adminName = askLine(QStringLiteral("Administrator name: ")).trimmed();
+    request.adminPassword = askLine(QStringLiteral("Administrator password: "));
+    request.placeholderJpeg = PlaceholderPicture::jpeg();
+    return request;
 }
 
 int init(const QString &dir)
