@@ -1,8 +1,8 @@
 #include "personnel/AppointmentService.h"
 
-#include "common/SearchBy.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
+#include "personnel/PositionService.h"
 
 namespace {
 
@@ -55,12 +55,12 @@ QList<Appointment> AppointmentService::history(const QString &perNo) const
     return rows;
 }
 
-QList<Position> AppointmentService::vacantPositions(Order order) const
+QList<Position> AppointmentService::vacantPositions(SearchBy order) const
 {
     Sql q(m_db);
     q << QStringLiteral(" select posi_no, posi_name,posi_office1 ,posi_office2 from posi ")
       << QStringLiteral(" where posi_status = '0' ")
-      << (order == Order::ByNumber ? QStringLiteral(" order by posi_no ") : QStringLiteral(" order by posi_name "));
+      << (order == SearchBy::Number ? QStringLiteral(" order by posi_no ") : QStringLiteral(" order by posi_name "));
     q.exec();
     QList<Position> rows;
     while (q.next()) {
@@ -75,10 +75,9 @@ QList<Position> AppointmentService::vacantPositions(Order order) const
     return rows;
 }
 
-int AppointmentService::findPrefix(const QList<Position> &rows, Order by, const QString &text)
+int AppointmentService::findPrefix(const QList<Position> &rows, SearchBy by, const QString &text)
 {
-    return ::findPrefix(rows, by == Order::ByNumber ? SearchBy::Number : SearchBy::Name, text, &Position::posiNo,
-                        &Position::posiName);
+    return PositionService::findPrefix(rows, by, text);
 }
 
 void AppointmentService::add(const Appointment &row, const QString &vacatePosiNo) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SearchBy.h"
 #include "data/Database.h"
 #include "personnel/Appointment.h"
 #include "personnel/Position.h"
@@ -16,7 +17,6 @@
 class AppointmentService
 {
 public:
-    enum class Order { ByNumber, ByName };
 
     explicit AppointmentService(const Database &db) : m_db(db) {}
 
@@ -24,10 +24,10 @@ public:
     // appointment, the last the current one.
     QList<Appointment> history(const QString &perNo) const;
     // Number, name and affiliation of every vacant position.
-    QList<Position> vacantPositions(Order order) const;
+    QList<Position> vacantPositions(SearchBy order) const;
     // The first position whose number (or name) begins with the text, exactly
     // as typed (case-sensitive); -1 when none does.
-    static int findPrefix(const QList<Position> &rows, Order by, const QString &text);
+    static int findPrefix(const QList<Position> &rows, SearchBy by, const QString &text);
 
     // A new row: inserts it, vacates `vacatePosiNo` (the position of the
     // employee's last row before the add; empty for a first appointment),

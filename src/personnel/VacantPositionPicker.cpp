@@ -68,9 +68,9 @@ VacantPositionPicker::VacantPositionPicker(QWidget *parent) : QWidget(parent)
     connect(m_refresh, &QPushButton::clicked, this, &VacantPositionPicker::load);
 }
 
-VacantPositionPicker::Order VacantPositionPicker::searchBy() const
+SearchBy VacantPositionPicker::searchBy() const
 {
-    return m_byNumber->isChecked() ? Order::ByNumber : Order::ByName;
+    return m_byNumber->isChecked() ? SearchBy::Number : SearchBy::Name;
 }
 
 const Position *VacantPositionPicker::current() const
@@ -83,7 +83,7 @@ const Position *VacantPositionPicker::current() const
 // next Refresh.
 void VacantPositionPicker::choiceChanged()
 {
-    m_caption->setText(searchBy() == Order::ByNumber ? QStringLiteral("รหัสที่ต้องการค้นหา")
+    m_caption->setText(searchBy() == SearchBy::Number ? QStringLiteral("รหัสที่ต้องการค้นหา")
                                                      : QStringLiteral("ชื่อที่ต้องการค้นหา"));
 }
 
@@ -122,7 +122,7 @@ void VacantPositionPicker::rowClicked(int row)
 {
     if (row < 0 || row >= m_rows.size())
         return;
-    m_searchBox->setText(searchBy() == Order::ByNumber ? m_rows[row].posiNo : m_rows[row].posiName);
+    m_searchBox->setText(searchBy() == SearchBy::Number ? m_rows[row].posiNo : m_rows[row].posiName);
 }
 
 void VacantPositionPicker::searchEntered()

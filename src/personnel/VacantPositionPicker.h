@@ -21,7 +21,6 @@ class VacantPositionPicker : public QWidget
 {
     Q_OBJECT
 public:
-    using Order = AppointmentService::Order;
 
     explicit VacantPositionPicker(QWidget *parent = nullptr);
 
@@ -31,7 +30,7 @@ public:
     // Shows the panel with an empty, focused search box.
     void open();
 
-    Order searchBy() const;
+    SearchBy searchBy() const;
     // The list's current position, or none when the list is empty.
     const Position *current() const;
 

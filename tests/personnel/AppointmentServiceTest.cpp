@@ -273,14 +273,14 @@ TEST_P(AppointmentServiceTest, VacantPositionsInNumberOrNameOrder)
     addPosition("A5", "ข ผู้ช่วย", "1", "002");
 
     QStringList byNumber, byName;
-    for (const Position &p : service->vacantPositions(AppointmentService::Order::ByNumber))
+    for (const Position &p : service->vacantPositions(SearchBy::Number))
         byNumber << p.posiNo;
-    for (const Position &p : service->vacantPositions(AppointmentService::Order::ByName))
+    for (const Position &p : service->vacantPositions(SearchBy::Name))
         byName << p.posiNo;
     EXPECT_EQ(byNumber, QStringList({"A1", "A9", "P1", "P2", "P3"}));
     EXPECT_EQ(byName.first(), "A9");
     EXPECT_FALSE(byName.contains("A5"));
-    const QList<Position> rows = service->vacantPositions(AppointmentService::Order::ByNumber);
+    const QList<Position> rows = service->vacantPositions(SearchBy::Number);
     EXPECT_EQ(rows[0].office1, "ฝ่าย A1");
 }
 
@@ -295,10 +295,9 @@ TEST(AppointmentServiceFind, PrefixIsCaseSensitiveAndTakesTheFirstInListOrder)
     rows[1].posiName = "clerk";
     rows[2].posiNo = "ab3";
     rows[2].posiName = "Driver";
-    using Order = AppointmentService::Order;
-    EXPECT_EQ(AppointmentService::findPrefix(rows, Order::ByNumber, "ab"), 0);
-    EXPECT_EQ(AppointmentService::findPrefix(rows, Order::ByNumber, "AB"), 1);
-    EXPECT_EQ(AppointmentService::findPrefix(rows, Order::ByName, "cl"), 1);
-    EXPECT_EQ(AppointmentService::findPrefix(rows, Order::ByName, "x"), -1);
-    EXPECT_EQ(AppointmentService::findPrefix(rows, Order::ByName, ""), 0);
+    EXPECT_EQ(AppointmentService::findPrefix(rows, SearchBy::Number, "ab"), 0);
+    EXPECT_EQ(AppointmentService::findPrefix(rows, SearchBy::Number, "AB"), 1);
+    EXPECT_EQ(AppointmentService::findPrefix(rows, SearchBy::Name, "cl"), 1);
+    EXPECT_EQ(AppointmentService::findPrefix(rows, SearchBy::Name, "x"), -1);
+    EXPECT_EQ(AppointmentService::findPrefix(rows, SearchBy::Name, ""), 0);
 }
