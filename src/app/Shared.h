@@ -35,7 +35,4 @@ struct Shared
     int gAttendanceEntryMode = 0;
     int gClockMode = 0;
     int gAttendanceReportKind = 0;
-
-    // A file name inside the data folder ("picture/temp.jpg").
-    QString dataFile(const QString &relative) const { return gDataPath + relative; }
 };

@@ -10,11 +10,6 @@ DbError DbError::deletedByOther(const QString &statement)
     return DbError(Kind::DeletedByOther, QStringLiteral("The record was deleted by another user."), statement);
 }
 
-DbError DbError::changedByOther(const QString &statement)
-{
-    return DbError(Kind::ChangedByOther, QStringLiteral("The record was changed by another user."), statement);
-}
-
 InputError::InputError(const QString &message)
     : std::runtime_error(message.toStdString()), m_message(message)
 {

@@ -27,7 +27,6 @@ public:
     bool isLock() const { return m_kind == Kind::TableLocked || m_kind == Kind::RecordLocked; }
 
     static DbError deletedByOther(const QString &statement = {});
-    static DbError changedByOther(const QString &statement = {});
 
 private:
     Kind m_kind;

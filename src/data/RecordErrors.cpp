@@ -118,11 +118,6 @@ bool runDelete(const std::function<void()> &operation, const std::function<void(
     return runWith(&onDeleteError, operation, refresh);
 }
 
-bool runEdit(const std::function<void()> &operation, const std::function<void()> &refresh)
-{
-    return runWith(&onEditError, operation, refresh);
-}
-
 bool runPost(const std::function<void()> &operation, const std::function<void()> &refresh)
 {
     return runWith(&onPostError, operation, refresh);

@@ -19,7 +19,6 @@ Action onPostError(const std::exception &error, const std::function<void()> &ref
 // Runs an operation and consults the handler on failure, again while it
 // answers Retry. Returns true when the operation succeeded.
 bool runDelete(const std::function<void()> &operation, const std::function<void()> &refresh);
-bool runEdit(const std::function<void()> &operation, const std::function<void()> &refresh);
 bool runPost(const std::function<void()> &operation, const std::function<void()> &refresh);
 
 // The message of a transactional save that failed and was rolled back.
