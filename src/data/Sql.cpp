@@ -25,6 +25,7 @@ void Sql::clear()
     m_bindings.clear();
     m_query.finish();
     m_preparedText.clear();
+    m_columns.clear();
 }
 
 Sql &Sql::bind(const QString &name, const QVariant &value)
@@ -98,6 +99,7 @@ void Sql::prepare()
 
 Sql &Sql::exec()
 {
+    m_columns.clear();
     // A statement without parameters runs unprepared: PostgreSQL cannot
     // prepare DDL or transaction control.
     if (m_bindings.isEmpty()) {
@@ -118,13 +120,16 @@ void Sql::execOneRow()
         throw DbError::deletedByOther(text());
 }
 
+// The columns of a result are looked up by name once, not for every value
+// of every row.
 int Sql::indexOf(const QString &column) const
 {
-    const QSqlRecord rec = m_query.record();
-    for (int i = 0; i < rec.count(); ++i)
-        if (rec.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    if (m_columns.isEmpty()) {
+        const QSqlRecord rec = m_query.record();
+        for (int i = 0; i < rec.count(); ++i)
+            m_columns.insert(rec.fieldName(i).toLower(), i);
+    }
+    return m_columns.value(column.toLower(), -1);
 }
 
 QVariant Sql::value(const QString &column) const

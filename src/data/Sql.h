@@ -67,4 +67,5 @@ private:
     QSqlQuery m_query;
     QString m_preparedText;
     QHash<QString, int> m_widths;
+    mutable QHash<QString, int> m_columns; // lower-case name -> index in the current result
 };
