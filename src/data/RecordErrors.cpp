@@ -128,7 +128,7 @@ QString lockMessage()
     return QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 }
 
-bool runTransactionalSave(const std::function<void()> &save)
+bool runTransactionalSave(const std::function<void()> &save, const QString &lockText)
 {
     try {
         save();
@@ -139,7 +139,7 @@ bool runTransactionalSave(const std::function<void()> &save)
         // Only a lock is told as one; any other failure of the engine shows
         // its own message, so the user is not sent to wait for nothing.
         if (e.isLock())
-            Prompt::current().warning(lockMessage());
+            Prompt::current().warning(lockText);
         else
             Prompt::current().error(e.message());
     } catch (const std::exception &e) {

@@ -27,7 +27,8 @@ QString lockMessage();
 // Runs a save in the given function (which opens its own Transaction). A
 // typed value that cannot be stored shows its own message naming the field; a
 // lock shows the lock message; any other database failure shows the
-// engine's message. Returns true on success.
-bool runTransactionalSave(const std::function<void()> &save);
+// engine's message. Returns true on success. A screen whose own wording of
+// the lock message differs passes it.
+bool runTransactionalSave(const std::function<void()> &save, const QString &lockText = lockMessage());
 
 }

@@ -368,13 +368,7 @@ void TRef_Posi_His::editClicked()
 
 bool TRef_Posi_His::runSaveStep(const std::function<void()> &step) const
 {
-    try {
-        step();
-        return true;
-    } catch (const std::exception &) {
-        Prompt::current().warning(lockMessage());
-        return false;
-    }
+    return RecordErrors::runTransactionalSave(step, lockMessage());
 }
 
 void TRef_Posi_His::saveClicked()
