@@ -1,6 +1,7 @@
 #include "personnel/AppointmentEntry.h"
 
 #include "common/MoneyFormat.h"
+#include "common/TypedDate.h"
 #include <QStringList>
 
 namespace {
@@ -23,20 +24,12 @@ bool AppointmentEntry::isComplete() const
 
 std::optional<QDate> AppointmentEntry::readDate(const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return QDate();
-    for (const QString &format : {QStringLiteral("d/M/yyyy"), QStringLiteral("yyyy-MM-dd")}) {
-        const QDate date = QDate::fromString(t, format);
-        if (date.isValid())
-            return date;
-    }
-    return std::nullopt;
+    return TypedDate::read(text);
 }
 
 QString AppointmentEntry::dateText(const QDate &date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return TypedDate::text(date);
 }
 
 Appointment AppointmentEntry::read(const QString &person) const

@@ -1,5 +1,7 @@
 #include "personnel/PersonService.h"
 
+#include "common/TypedDate.h"
+
 #include "common/PasswordHash.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
@@ -122,19 +124,16 @@ QString PersonService::storedPassword(const QString &typed, const QString &kept)
 
 QDate PersonService::readDate(const QString &caption, const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return {};
-    const QDate d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
-    if (!d.isValid())
+    const auto d = TypedDate::read(text, TypedDate::Iso::Refused);
+    if (!d)
         throw InputError(QStringLiteral("วันที่ไม่ถูกต้อง : ") + caption
                          + QStringLiteral("  (พิมพ์เป็น วว/ดด/ปปปป ปี ค.ศ.)"));
-    return d;
+    return *d;
 }
 
 QString PersonService::dateText(const QDate &date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return TypedDate::text(date);
 }
 
 QList<Person> PersonService::list() const

@@ -1,6 +1,7 @@
 #include "common/widgets/TypedBox.h"
 
 #include "common/MoneyFormat.h"
+#include "common/TypedDate.h"
 #include "common/TypedTime.h"
 #include "data/DbError.h"
 
@@ -45,16 +46,10 @@ QTime time(QLineEdit *box)
 
 QDate date(QLineEdit *box)
 {
-    const QString text = box->text().trimmed();
-    // An empty box, or an empty date mask ("  /  /    "), is no date.
-    if (QString(text).remove(QLatin1Char(' ')).remove(QLatin1Char('/')).isEmpty())
-        return {};
-    QDate d = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        d = QDate::fromString(text, Qt::ISODate);
-    if (!d.isValid())
+    const auto d = TypedDate::read(box->text());
+    if (!d)
         refuse(box, QStringLiteral("ไม่ใช่วันที่ (รูปแบบ วว/ดด/ปปปป)"));
-    return d;
+    return *d;
 }
 
 }

@@ -15,7 +15,7 @@ namespace TypedBox {
 double number(QLineEdit *box);  // an empty box is 0
 int integer(QLineEdit *box);
 QTime time(QLineEdit *box);
-// dd/MM/yyyy (Christian era) or ISO; an empty box is no date.
+// Day/month/year (Christian era) or ISO; an empty box is no date.
 QDate date(QLineEdit *box);
 
 }
