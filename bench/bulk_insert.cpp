@@ -3,7 +3,7 @@
 // bare prepared QSqlQuery in one transaction on the same table.
 // Usage: bench_bulk_insert [ROWS]   (default 10000). Prints both rates and
 // their ratio; the data-layer path should stay within 1.5 times the bare one.
-#include "common/widgets/PlaceholderPicture.h"
+#include "ui/PlaceholderPicture.h"
 #include "data/DataFolder.h"
 #include "data/Database.h"
 #include "data/Sql.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Shared.h"
+#include "ui/Shared.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MenuAccess.h"
-#include "app/Shared.h"
+#include "ui/Shared.h"
 
 #include <QString>
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/TAboutMe.h"
 #include "common/Prompt.h"
-#include "common/widgets/HelpVideo.h"
+#include "ui/HelpVideo.h"
 
 #include <QApplication>
 #include <QCloseEvent>

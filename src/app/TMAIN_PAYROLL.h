@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MainMenu.h"
-#include "app/Shared.h"
+#include "ui/Shared.h"
 #include "app/StartUp.h"
 
 #include <QMainWindow>

@@ -1,10 +1,10 @@
 #include "app/Tpassword_payroll.h"
 
 #include "common/Prompt.h"
-#include "common/widgets/EnterChain.h"
-#include "common/widgets/HelpVideo.h"
-#include "common/widgets/PasswordBox.h"
-#include "data/RecordErrors.h"
+#include "ui/EnterChain.h"
+#include "ui/HelpVideo.h"
+#include "ui/PasswordBox.h"
+#include "ui/RecordErrors.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

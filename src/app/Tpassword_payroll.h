@@ -2,8 +2,8 @@
 
 #include "app/AccountService.h"
 #include "app/MenuAccess.h"
-#include "app/Shared.h"
-#include "common/widgets/ChildScreen.h"
+#include "ui/Shared.h"
+#include "ui/ChildScreen.h"
 
 #include <QList>
 #include <functional>

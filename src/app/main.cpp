@@ -1,6 +1,6 @@
 #include "app/TMAIN_PAYROLL.h"
-#include "common/widgets/MessageBoxPrompt.h"
-#include "common/widgets/ThaiFonts.h"
+#include "ui/MessageBoxPrompt.h"
+#include "ui/ThaiFonts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "personnel/CodeTableScreen.h"
 
-#include "common/widgets/RecordNavigator.h"
+#include "ui/RecordNavigator.h"
 
 #include "common/Prompt.h"
-#include "common/widgets/EnterChain.h"
+#include "ui/EnterChain.h"
 #include "data/DbError.h"
-#include "data/RecordErrors.h"
+#include "ui/RecordErrors.h"
 #include "personnel/CodeTableService.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Shared.h"
-#include "common/widgets/ChildScreen.h"
+#include "ui/Shared.h"
+#include "ui/ChildScreen.h"
 #include "personnel/CodeTableConfig.h"
 #include "personnel/CodeTableRow.h"
 

@@ -1,22 +1,22 @@
 #include "personnel/TRef_Person.h"
 
-#include "common/widgets/LineBox.h"
-#include "common/widgets/RecordNavigator.h"
-#include "common/widgets/ScreenButtons.h"
+#include "ui/LineBox.h"
+#include "ui/RecordNavigator.h"
+#include "ui/ScreenButtons.h"
 
 #include "common/MoneyFormat.h"
 #include "common/Prompt.h"
 #include "common/report/ReportPreview.h"
-#include "common/widgets/EnterChain.h"
-#include "common/widgets/HelpVideo.h"
-#include "common/widgets/PasswordBox.h"
+#include "ui/EnterChain.h"
+#include "ui/HelpVideo.h"
+#include "ui/PasswordBox.h"
 #include "data/DbError.h"
-#include "data/RecordErrors.h"
+#include "ui/RecordErrors.h"
 #include "data/Sql.h"
 #include "personnel/BankPicker.h"
 #include "personnel/IdentityCardReport.h"
 #include "personnel/PersonPhotoPage.h"
-#include "common/widgets/PrefixSearchPage.h"
+#include "ui/PrefixSearchPage.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,15 +1,15 @@
 #include "personnel/TRef_Posi.h"
 
-#include "common/widgets/LineBox.h"
-#include "common/widgets/RecordNavigator.h"
-#include "common/widgets/ScreenButtons.h"
-#include "common/widgets/TypedBox.h"
+#include "ui/LineBox.h"
+#include "ui/RecordNavigator.h"
+#include "ui/ScreenButtons.h"
+#include "ui/TypedBox.h"
 
 #include "common/MoneyFormat.h"
 #include "common/Prompt.h"
-#include "common/widgets/EnterChain.h"
+#include "ui/EnterChain.h"
 #include "data/DbError.h"
-#include "common/widgets/PrefixSearchPage.h"
+#include "ui/PrefixSearchPage.h"
 
 #include <QDir>
 #include <QFileInfo>

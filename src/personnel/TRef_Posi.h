@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/widgets/RecordNavigator.h"
+#include "ui/RecordNavigator.h"
 
-#include "app/Shared.h"
-#include "common/widgets/ChildScreen.h"
+#include "ui/Shared.h"
+#include "ui/ChildScreen.h"
 #include "personnel/PositionService.h"
 
 #include <QList>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/widgets/RecordNavigator.h"
+#include "ui/RecordNavigator.h"
 
-#include "app/Shared.h"
+#include "ui/Shared.h"
 #include "common/report/PageModel.h"
-#include "common/widgets/ChildScreen.h"
+#include "ui/ChildScreen.h"
 #include "personnel/AppointmentEntry.h"
 #include "personnel/AppointmentService.h"
 

@@ -1,8 +1,8 @@
-#include "common/widgets/ScreenButtons.h"
+#include "ui/ScreenButtons.h"
 #include "settings/TRef_Office.h"
 
 #include "common/Prompt.h"
-#include "common/widgets/EnterChain.h"
+#include "ui/EnterChain.h"
 #include "data/DbError.h"
 #include "settings/CompanyLogo.h"
 #include "settings/LogoBox.h"

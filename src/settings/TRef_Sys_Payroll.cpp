@@ -1,14 +1,14 @@
 #include "settings/TRef_Sys_Payroll.h"
 
-#include "common/widgets/ScreenButtons.h"
-#include "common/widgets/TypedBox.h"
+#include "ui/ScreenButtons.h"
+#include "ui/TypedBox.h"
 
 #include "common/MoneyFormat.h"
 #include "common/Prompt.h"
 #include "common/TypedTime.h"
-#include "common/widgets/EnterChain.h"
+#include "ui/EnterChain.h"
 #include "data/DbError.h"
-#include "data/RecordErrors.h"
+#include "ui/RecordErrors.h"
 #include "settings/SystemSettingsService.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 // quorvistaff-admin: making, filling, checking and backing up data folders,
 // and writing an amount in Thai words, from the command line.
 #include "common/BahtText.h"
-#include "common/widgets/PlaceholderPicture.h"
+#include "ui/PlaceholderPicture.h"
 #include "data/DataFolder.h"
 #include "data/Database.h"
 #include "data/DemoData.h"

@@ -2,7 +2,7 @@
 
 #include "app/TMAIN_PAYROLL.h"
 #include "common/ScriptedPrompt.h"
-#include "common/widgets/ChildScreen.h"
+#include "ui/ChildScreen.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

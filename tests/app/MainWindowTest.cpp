@@ -4,7 +4,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/StartUp.h"
 #include "app/TMAIN_PAYROLL.h"
-#include "common/widgets/ChildScreen.h"
+#include "ui/ChildScreen.h"
 #include "personnel/TRef_Posi_His.h"
 #include "common/ScriptedPrompt.h"
 #include "data/Sql.h"

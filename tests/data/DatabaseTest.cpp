@@ -3,7 +3,7 @@
 #include "common/PasswordHash.h"
 #include "common/ScriptedPrompt.h"
 #include "data/DataFolder.h"
-#include "data/RecordErrors.h"
+#include "ui/RecordErrors.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"

@@ -3,7 +3,7 @@
 #include "common/PasswordHash.h"
 #include "common/ScriptedPrompt.h"
 #include "data/DbError.h"
-#include "data/RecordErrors.h"
+#include "ui/RecordErrors.h"
 #include "data/Sql.h"
 #include "personnel/PersonHistoryLists.h"
 #include "personnel/PersonService.h"

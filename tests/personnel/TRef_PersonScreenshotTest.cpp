@@ -4,7 +4,7 @@
 // Pictures and card PDFs go to QS_SHOT_DIR (default /tmp).
 #include "TestDataFolder.h"
 
-#include "app/Shared.h"
+#include "ui/Shared.h"
 #include "common/ScriptedPrompt.h"
 #include "common/report/ReportPainter.h"
 #include "data/DemoData.h"

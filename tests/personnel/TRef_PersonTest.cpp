@@ -1,13 +1,13 @@
 #include "TestDataFolder.h"
 
-#include "app/Shared.h"
+#include "ui/Shared.h"
 #include "common/PasswordHash.h"
 #include "common/ScriptedPrompt.h"
-#include "data/RecordErrors.h"
+#include "ui/RecordErrors.h"
 #include "data/Sql.h"
 #include "personnel/BankPicker.h"
 #include "personnel/PersonPhotoPage.h"
-#include "common/widgets/PrefixSearchPage.h"
+#include "ui/PrefixSearchPage.h"
 #include "personnel/PersonService.h"
 #include "personnel/TRef_Person.h"
 

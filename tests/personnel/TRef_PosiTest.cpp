@@ -1,9 +1,9 @@
 #include "TestDataFolder.h"
 
-#include "app/Shared.h"
+#include "ui/Shared.h"
 #include "common/ScriptedPrompt.h"
 #include "data/Sql.h"
-#include "common/widgets/PrefixSearchPage.h"
+#include "ui/PrefixSearchPage.h"
 #include "personnel/PositionService.h"
 #include "personnel/TRef_Posi.h"
 

@@ -5,7 +5,7 @@
 // Pictures go to QS_SHOT_DIR (default /tmp).
 #include "TestDataFolder.h"
 
-#include "app/Shared.h"
+#include "ui/Shared.h"
 #include "common/ScriptedPrompt.h"
 #include "data/DemoData.h"
 #include "personnel/EmployeeSelector.h"

@@ -1,6 +1,6 @@
 #include "TestDataFolder.h"
 
-#include "app/Shared.h"
+#include "ui/Shared.h"
 #include "common/ScriptedPrompt.h"
 #include "data/Sql.h"
 #include "personnel/AppointmentService.h"

@@ -2,7 +2,7 @@
 #include "TypeText.h"
 
 #include "common/ScriptedPrompt.h"
-#include "data/RecordErrors.h"
+#include "ui/RecordErrors.h"
 #include "data/Sql.h"
 #include "settings/TRef_Sys_Payroll.h"
 

@@ -1,6 +1,6 @@
 #include "TestDataFolder.h"
 
-#include "common/widgets/PlaceholderPicture.h"
+#include "ui/PlaceholderPicture.h"
 #include "data/DataFolder.h"
 #include "data/Sql.h"
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "common/widgets/ThaiFonts.h"
+#include "ui/ThaiFonts.h"
 
 // Widget and service tests share one QApplication on the offscreen platform.
 int main(int argc, char **argv)

@@ -1,4 +1,4 @@
-#include "common/widgets/PrefixSearchPage.h"
+#include "ui/PrefixSearchPage.h"
 
 #include "common/Prompt.h"
 #include "data/DbError.h"

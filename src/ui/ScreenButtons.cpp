@@ -1,6 +1,6 @@
-#include "common/widgets/ScreenButtons.h"
+#include "ui/ScreenButtons.h"
 
-#include "common/widgets/HelpVideo.h"
+#include "ui/HelpVideo.h"
 
 #include <QPushButton>
 #include <QStyle>

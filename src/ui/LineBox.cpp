@@ -1,4 +1,4 @@
-#include "common/widgets/LineBox.h"
+#include "ui/LineBox.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "common/widgets/HelpVideo.h"
+#include "ui/HelpVideo.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "common/widgets/MessageBoxPrompt.h"
+#include "ui/MessageBoxPrompt.h"
 
 #include <QApplication>
 #include <QMessageBox>

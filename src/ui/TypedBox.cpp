@@ -1,4 +1,4 @@
-#include "common/widgets/TypedBox.h"
+#include "ui/TypedBox.h"
 
 #include "common/MoneyFormat.h"
 #include "common/TypedDate.h"

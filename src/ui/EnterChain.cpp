@@ -1,4 +1,4 @@
-#include "common/widgets/EnterChain.h"
+#include "ui/EnterChain.h"
 
 #include <QKeyEvent>
 

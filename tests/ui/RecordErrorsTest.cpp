@@ -1,6 +1,6 @@
 #include "common/ScriptedPrompt.h"
 #include "data/DbError.h"
-#include "data/RecordErrors.h"
+#include "ui/RecordErrors.h"
 
 #include <gtest/gtest.h>
 

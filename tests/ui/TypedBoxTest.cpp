@@ -1,4 +1,4 @@
-#include "common/widgets/TypedBox.h"
+#include "ui/TypedBox.h"
 #include "data/DbError.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "common/widgets/ThaiFonts.h"
+#include "ui/ThaiFonts.h"
 
 #include <QFont>
 #include <QStringList>

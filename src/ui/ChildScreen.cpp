@@ -1,4 +1,4 @@
-#include "common/widgets/ChildScreen.h"
+#include "ui/ChildScreen.h"
 
 #include "common/Prompt.h"
 

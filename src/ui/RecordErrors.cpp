@@ -1,4 +1,4 @@
-#include "data/RecordErrors.h"
+#include "ui/RecordErrors.h"
 
 #include "common/Prompt.h"
 #include "data/DbError.h"

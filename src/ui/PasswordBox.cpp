@@ -1,4 +1,4 @@
-#include "common/widgets/PasswordBox.h"
+#include "ui/PasswordBox.h"
 
 #include <QProxyStyle>
 

@@ -1,4 +1,4 @@
-#include "common/widgets/PlaceholderPicture.h"
+#include "ui/PlaceholderPicture.h"
 
 #include <QBuffer>
 #include <QImage>
