@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "common/Prompt.h"
+#include "data/DataFolder.h"
 #include "data/Database.h"
 #include "data/Sql.h"
 
@@ -65,6 +66,7 @@ Result load(Shared &shared, const QString &workingFolder)
     shared.gReportDateFrom = shared.gReportDateTo = QDate::currentDate();
     try {
         auto db = Database::open(shared.gDataPath, QStringLiteral("d_main"));
+        DataFolder::addMissingTables(*db);
         loadSettings(shared, *db);
     } catch (const DbError &e) {
         Prompt::current().error(e.message());

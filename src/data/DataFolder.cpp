@@ -3,6 +3,7 @@
 #include "common/PasswordHash.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "data/SocialSecurityBase.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
 
@@ -102,6 +103,7 @@ void create(const NewFolder &request)
         Transaction tx(*db);
         createTables(*db);
         insertDefaults(*db);
+        SocialSecurityBase::insertLegalBands(*db);
         insertAdministrator(*db, request.adminName.trimmed(), request.adminPassword);
         tx.commit();
     }
@@ -110,6 +112,32 @@ void create(const NewFolder &request)
     QFile temp(QDir(pictures).filePath(QStringLiteral("temp.jpg")));
     if (!request.placeholderJpeg.isEmpty() && temp.open(QIODevice::WriteOnly))
         temp.write(request.placeholderJpeg);
+}
+
+QStringList addMissingTables(const Database &db)
+{
+    const auto missing = [&db] {
+        QList<const Table *> tables;
+        const QStringList present = db.connection().tables();
+        for (const Table &t : Schema::tables())
+            if (!present.contains(t.name, Qt::CaseInsensitive))
+                tables << &t;
+        return tables;
+    };
+    // Not a data folder of ours, or nothing to add: nothing is written and no
+    // write lock is taken, so opening never waits for another workstation.
+    if (!hasTables(db) || missing().isEmpty())
+        return {};
+    Transaction tx(db);
+    QStringList added;
+    for (const Table *t : missing()) {
+        Sql(db, createTableStatement(db.dialect(), *t)).exec();
+        if (t->name == QLatin1String("social_base"))
+            SocialSecurityBase::insertLegalBands(db);
+        added << t->name;
+    }
+    tx.commit();
+    return added;
 }
 
 QStringList schemaProblems(const Database &db)
