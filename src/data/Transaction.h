@@ -14,6 +14,9 @@ public:
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
+    // Keeps other writers of the table out until this transaction ends (see
+    // SqlDialect::lockTableStatement); `table` is one of the schema's names.
+    void lockTable(const QString &table);
     void commit();
 
 private:
