@@ -7,6 +7,7 @@
 #include "personnel/TRef_Religion.h"
 #include "personnel/TRef_Retire_T.h"
 #include "personnel/TRef_Train.h"
+#include "payroll/Tgen_pay.h"
 #include "personnel/TRef_Person.h"
 #include "personnel/TRef_Posi.h"
 #include "personnel/TRef_Posi_His.h"
@@ -52,6 +53,7 @@ const QHash<QString, Factory> &factories()
         {"TRef_Retire_T", make<TRef_Retire_T>()},
         {"TRef_Office", make<TRef_Office>()},
         {"TRef_Sys_Payroll", make<TRef_Sys_Payroll>()},
+        {"Tgen_pay", make<Tgen_pay>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };
     return all;
