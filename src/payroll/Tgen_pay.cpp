@@ -49,7 +49,11 @@ QCalendarWidget *calendar(const char *name, QWidget *parent)
     c->setObjectName(QString::fromLatin1(name));
     c->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     c->setGridVisible(true);
-    c->setFixedSize(280, 190);
+    // Thai month and day names; the year stays in the Christian era, as in
+    // every date box of the program.
+    c->setLocale(QLocale(QLocale::Thai, QLocale::Thailand));
+    c->setFirstDayOfWeek(Qt::Sunday);
+    c->setMinimumSize(300, 210);
     c->setSelectedDate(QDate::currentDate());
     return c;
 }
@@ -463,6 +467,8 @@ void Tgen_pay::findPeriodClicked()
                                  TypedDate::text(m_periods[i].last)});
     if (!m_periods.isEmpty())
         m_periodList->selectRow(int(m_periods.size()) - 1);
+    for (QPushButton *b : {m_add, m_remake, m_deleteRecord})
+        b->setEnabled(false);
     m_pickerPanel->hide();
     m_periodListPanel->show();
     m_periodList->setFocus();
