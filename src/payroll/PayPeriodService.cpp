@@ -17,50 +17,54 @@ const QString kHeld = QStringLiteral("1");
 const QString kNormalRound = QStringLiteral("0");
 const QString kSettingsRow = QStringLiteral("1");
 
+// The columns of the two selects, in their order: rows are read by position,
+// which matters when ten thousand employees are read for one period.
 const char *const kPersonColumns =
     " per_no, per_name, posi_no, posi_name, per_bank_no, per_bank_account, salary,"
     " cfg_late, cfg_leave, cfg_lost, cfg_etc1, cfg_etc2, cfg_etc3,"
     " cfg_ot1, cfg_ot2, cfg_ot3, cfg_ot4, cfg_ot5, cfg_ot6,"
     " min_social, min_tax91, min_etc1, min_etc2, min_etc3 ";
+enum PersonColumn { PerNo, PerName, PersonPosiNo, PersonPosiName, PerBankNo, PerBankAccount, Salary, Rates = 7,
+                    OtRates = 13, PersonFixed = 19 };
 const char *const kPositionColumns =
     " posi_no, posi_name, posi_status, posi_person,"
     " for_posi, for_edu, for_house, for_transport, for_communication, for_etc1, for_etc2, for_etc3,"
     " min_social, min_tax91, min_etc1, min_etc2, min_etc3 ";
-const char *const kFixedDeductions[] = {"min_social", "min_tax91", "min_etc1", "min_etc2", "min_etc3"};
+enum PositionColumn { PosiNo, PosiName, PosiStatus, PosiPerson, Allowances = 4, PositionFixed = 12 };
 
-PayPeriodService::PersonRow readPerson(const Sql &q)
+PayPeriodService::PersonRow readPerson(Sql &q)
 {
-    static const char *const rates[] = {"cfg_late", "cfg_leave", "cfg_lost", "cfg_etc1", "cfg_etc2", "cfg_etc3"};
+    const QSqlQuery &r = q.query();
     PayPeriodService::PersonRow p;
-    p.perNo = q.string("per_no");
-    p.perName = q.string("per_name");
-    p.posiNo = q.string("posi_no");
-    p.posiName = q.string("posi_name");
-    p.perBankNo = q.string("per_bank_no");
-    p.perBankAccount = q.string("per_bank_account");
-    if (!q.isNull("salary"))
-        p.salary = q.number("salary");
+    p.perNo = r.value(PerNo).toString();
+    p.perName = r.value(PerName).toString();
+    p.posiNo = r.value(PersonPosiNo).toString();
+    p.posiName = r.value(PersonPosiName).toString();
+    p.perBankNo = r.value(PerBankNo).toString();
+    p.perBankAccount = r.value(PerBankAccount).toString();
+    const QVariant salary = r.value(Salary);
+    if (!salary.isNull())
+        p.salary = salary.toDouble();
     for (int i = 0; i < 6; ++i) {
-        p.rates[i] = q.number(QString::fromLatin1(rates[i]));
-        p.otRates[i] = q.number(QStringLiteral("cfg_ot%1").arg(i + 1));
+        p.rates[i] = r.value(Rates + i).toDouble();
+        p.otRates[i] = r.value(OtRates + i).toDouble();
     }
     for (int i = 0; i < 5; ++i)
-        p.fixed[i] = q.number(QString::fromLatin1(kFixedDeductions[i]));
+        p.fixed[i] = r.value(PersonFixed + i).toDouble();
     return p;
 }
 
-PayPeriodService::PositionRow readPosition(const Sql &q)
+PayPeriodService::PositionRow readPosition(Sql &q)
 {
-    static const char *const allowances[] = {"for_posi", "for_edu", "for_house", "for_transport",
-                                             "for_communication", "for_etc1", "for_etc2", "for_etc3"};
+    const QSqlQuery &r = q.query();
     PayPeriodService::PositionRow p;
-    p.posiNo = q.string("posi_no");
-    p.posiName = q.string("posi_name");
-    p.status = q.string("posi_status");
+    p.posiNo = r.value(PosiNo).toString();
+    p.posiName = r.value(PosiName).toString();
+    p.status = r.value(PosiStatus).toString();
     for (int i = 0; i < 8; ++i)
-        p.allowances[i] = q.number(QString::fromLatin1(allowances[i]));
+        p.allowances[i] = r.value(Allowances + i).toDouble();
     for (int i = 0; i < 5; ++i)
-        p.fixed[i] = q.number(QString::fromLatin1(kFixedDeductions[i]));
+        p.fixed[i] = r.value(PositionFixed + i).toDouble();
     return p;
 }
 
@@ -208,7 +212,7 @@ std::optional<PayPeriodService::Created> PayPeriodService::createForAll(const QD
                             .arg(QString::fromLatin1(kPositionColumns)));
     positions.exec();
     while (positions.next()) {
-        const QString person = positions.string("posi_person");
+        const QString person = positions.query().value(PosiPerson).toString();
         if (!held.contains(person))
             held.insert(person, readPosition(positions));
     }
