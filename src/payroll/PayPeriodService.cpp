@@ -19,6 +19,9 @@ const QString kSettingsRow = QStringLiteral("1");
 
 // The columns of the two selects, in their order: rows are read by position,
 // which matters when ten thousand employees are read for one period.
+// A bulk record needs only the first seven; a single record all of them.
+const char *const kBulkPersonColumns =
+    " per_no, per_name, posi_no, posi_name, per_bank_no, per_bank_account, salary ";
 const char *const kPersonColumns =
     " per_no, per_name, posi_no, posi_name, per_bank_no, per_bank_account, salary,"
     " cfg_late, cfg_leave, cfg_lost, cfg_etc1, cfg_etc2, cfg_etc3,"
@@ -32,7 +35,7 @@ const char *const kPositionColumns =
     " min_social, min_tax91, min_etc1, min_etc2, min_etc3 ";
 enum PositionColumn { PosiNo, PosiName, PosiStatus, PosiPerson, Allowances = 4, PositionFixed = 12 };
 
-PayPeriodService::PersonRow readPerson(Sql &q)
+PayPeriodService::PersonRow readPerson(Sql &q, bool withRates)
 {
     const QSqlQuery &r = q.query();
     PayPeriodService::PersonRow p;
@@ -45,6 +48,8 @@ PayPeriodService::PersonRow readPerson(Sql &q)
     const QVariant salary = r.value(Salary);
     if (!salary.isNull())
         p.salary = salary.toDouble();
+    if (!withRates)
+        return p;
     for (int i = 0; i < 6; ++i) {
         p.rates[i] = r.value(Rates + i).toDouble();
         p.otRates[i] = r.value(OtRates + i).toDouble();
@@ -210,6 +215,7 @@ std::optional<PayPeriodService::Created> PayPeriodService::createForAll(const QD
     QHash<QString, PositionRow> held;
     Sql positions(m_db, QStringLiteral(" select %1 from posi where posi_person <> '' order by posi_id ")
                             .arg(QString::fromLatin1(kPositionColumns)));
+    positions.query().setForwardOnly(true);
     positions.exec();
     while (positions.next()) {
         const QString person = positions.query().value(PosiPerson).toString();
@@ -218,13 +224,14 @@ std::optional<PayPeriodService::Created> PayPeriodService::createForAll(const QD
     }
 
     Sql people(m_db);
-    people << QStringLiteral(" Select %1 from person ").arg(QString::fromLatin1(kPersonColumns))
+    people << QStringLiteral(" Select %1 from person ").arg(QString::fromLatin1(kBulkPersonColumns))
            << " where round_no =:p_round_no " << " order by per_no ";
+    people.query().setForwardOnly(true);
     people.bind("p_round_no", kNormalRound).exec();
     QList<QPair<PersonRow, PositionRow>> eligible;
     QList<PersonRow> missingSalary;
     while (people.next()) {
-        PersonRow person = readPerson(people);
+        PersonRow person = readPerson(people, false);
         const auto position = held.constFind(person.perNo);
         if (position == held.constEnd() || position->status != kHeld)
             continue;
@@ -262,7 +269,7 @@ void PayPeriodService::insertSingle(int workId, const QDate &first, const QDate 
     personQuery.bind("pper_no", perNo).exec();
     if (!personQuery.next())
         throw InputError(QStringLiteral("ไม่พบรหัสนี้..."));
-    const PersonRow person = readPerson(personQuery);
+    const PersonRow person = readPerson(personQuery, true);
 
     Sql existing(m_db);
     existing << " select process_id from process " << " where work_id =:pwork_id and per_no =:pper_no "
