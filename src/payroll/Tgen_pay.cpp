@@ -70,6 +70,7 @@ Tgen_pay::Tgen_pay(Shared &shared, QWidget *parent) : ChildScreen(shared.gDataPa
     layout->addWidget(buildTop());
     layout->addWidget(buildGridArea(), 1);
     resize(1060, 640);
+    move(2, 2);
 }
 
 Tgen_pay::~Tgen_pay() = default;
