@@ -60,7 +60,8 @@ public:
     // had when the edit began), pay_type "0". A row that is gone fails.
     void update(int perId, const Person &p) const;
     // Deletes the employee's position, education and training histories and
-    // then the employee, all or nothing.
+    // then the employee, and makes the positions the employee held vacant
+    // (empty holder, status "0"), all or nothing.
     void remove(int perId, const QString &perNo) const;
 
     // of_name of the office row; empty when there is none.
@@ -74,6 +75,7 @@ public:
     QList<QVariantMap> banks() const;
 
 private:
+    void freePositionsHeldBy(const QString &perNo) const;
     QString lookUp(const QString &statement, const QString &parameter, const QString &value,
                    const QString &column) const;
     QStringList names(const QString &statement, const QString &column) const;
