@@ -9,12 +9,7 @@ DbError::DbError(Kind kind, const QString &message, const QString &statement)
 // says only what happened; a screen that refreshes says so itself.
 DbError DbError::deletedByOther(const QString &statement)
 {
-    return DbError(Kind::DeletedByOther, deletedByOtherMessage(), statement);
-}
-
-QString DbError::deletedByOtherMessage()
-{
-    return QStringLiteral("ข้อมูลนี้ถูกลบไปแล้ว โดยผู้ใช้คนอื่น");
+    return DbError(Kind::DeletedByOther, QStringLiteral("ข้อมูลนี้ถูกลบไปแล้ว โดยผู้ใช้คนอื่น"), statement);
 }
 
 InputError::InputError(const QString &message)

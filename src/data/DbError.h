@@ -28,7 +28,6 @@ public:
 
     // An update that found no row: another user deleted it meanwhile.
     static DbError deletedByOther(const QString &statement = {});
-    static QString deletedByOtherMessage();
 
 private:
     Kind m_kind;
