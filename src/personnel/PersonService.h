@@ -15,8 +15,8 @@
 // look-ups of nationality and religion, the search list, the save (insert,
 // or update of the row found by per_id) and the delete with the position,
 // education and training histories and the freeing of the position held,
-// each in one transaction; and the few
-// settings the screen reads (company name, card layout, banks).
+// each in one transaction; and the few settings the screen reads (company
+// name, card layout, banks).
 class PersonService
 {
 public:

@@ -254,10 +254,10 @@ void TRef_Sys_Payroll::cancelClicked()
     setEditing(false);
 }
 
-// Nothing is written when a box holds a text that is not a number or a time,
-// or a number box is empty (its own message, naming the box) or when the database refuses; only a lock
-// held by another user is reported with the lock message. The screen then
-// stays in edit mode with what was typed.
+// Nothing is written when a box holds a text that is not a number or a time
+// or a number box is empty (its own message, naming the box), or when the
+// database refuses; only a lock held by another user is reported with the
+// lock message. The screen then stays in edit mode with what was typed.
 void TRef_Sys_Payroll::saveClicked()
 {
     if (!m_editing || !m_service)
