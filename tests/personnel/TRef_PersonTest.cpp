@@ -638,6 +638,21 @@ TEST_F(TRef_PersonTest, APhotoThatCannotBeReadLeavesTheEmployeesPhotoInPlace)
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), before);
     }
+
+    // A copy that cannot be written is told too (it used to pass silently).
+    saveJpeg(pictures.filePath("face.jpg"), Qt::blue);
+    ASSERT_TRUE(QDir(folder.path() + "/picture").mkdir("E009.jpg"));
+    type("per_no", "E009");
+    prompt.clear();
+    click("photo");
+    page->useButton()->click();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.lastText().startsWith("คัดลอกแฟ้มภาพ")) << prompt.lastText().toStdString();
+    EXPECT_TRUE(prompt.lastText().endsWith("รูปเดิมของพนักงานยังอยู่ ไม่มีการเปลี่ยนแปลง"));
+    EXPECT_EQ(photoName(), "E001.jpg");
+    EXPECT_EQ(screen->shownPhotoFile(), "E001.jpg");
+
+    type("per_no", "E001");
     click("save");
     EXPECT_EQ(stored("per_pict", "E001"), "E001.jpg");
 }
