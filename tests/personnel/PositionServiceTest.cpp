@@ -1,5 +1,6 @@
 #include "BackendTest.h"
 
+#include "data/DbError.h"
 #include "data/Sql.h"
 #include "personnel/PositionService.h"
 
@@ -62,7 +63,7 @@ TEST_P(PositionServiceTest, InsertWritesTheFifteenColumnsAndLeavesTheRestEmpty)
               "1");
 }
 
-TEST_P(PositionServiceTest, UpdateFindsTheRowByItsOldNumberAndLeavesEmployeesAlone)
+TEST_P(PositionServiceTest, UpdateFindsTheRowItEditsAndLeavesEmployeesAlone)
 {
     service().insert(position("001", "พนักงานขาย"));
     service().insert(position("002", "พนักงานบัญชี"));
@@ -70,9 +71,10 @@ TEST_P(PositionServiceTest, UpdateFindsTheRowByItsOldNumberAndLeavesEmployeesAlo
     const int id = service().list().first().id;
 
     Position changed = position("009", "หัวหน้าพนักงานขาย", "1");
+    changed.id = id;
     changed.person = "E1";
     changed.allowances[0] = 800;
-    service().update("001", changed);
+    service().update(changed);
 
     const QList<Position> rows = service().list();
     ASSERT_EQ(rows.size(), 2);
@@ -86,12 +88,67 @@ TEST_P(PositionServiceTest, UpdateFindsTheRowByItsOldNumberAndLeavesEmployeesAlo
     EXPECT_EQ(scalar(db(), "select posi_no from person where per_no = 'E1'"), "001");
 }
 
-TEST_P(PositionServiceTest, RemoveDeletesOnlyThatNumber)
+TEST_P(PositionServiceTest, RemoveDeletesOnlyThatRow)
 {
     service().insert(position("001", "ก"));
     service().insert(position("002", "ข"));
-    service().remove("001");
+    service().remove(service().list().first().id);
     EXPECT_EQ(column(db(), "select posi_no from posi"), QStringList{"002"});
+}
+
+// A number is the key that employees, histories and pay records use: a
+// second position under it would be renamed, copied and deleted together
+// with the first.
+TEST_P(PositionServiceTest, NumberOfAnotherPositionIsRefusedOnAddAndEdit)
+{
+    service().insert(position("001", "พนักงานขาย"));
+    service().insert(position("002", "พนักงานบัญชี"));
+    const QString before = column(db(), "select posi_no || ':' || posi_name from posi order by posi_id").join(',');
+    const QString refusal = QStringLiteral("เลขที่ตำแหน่ง 001 มีอยู่แล้วในตำแหน่งอื่น กรุณาใช้เลขที่ตำแหน่งอื่น");
+
+    try {
+        service().insert(position("001", "ซ้ำ"));
+        FAIL() << "a second position 001 was added";
+    } catch (const PositionService::NumberTaken &e) {
+        EXPECT_EQ(e.message(), refusal);
+    }
+    Position renamed = service().list().last();
+    renamed.posiNo = "001";
+    renamed.allowances[0] = 999;
+    try {
+        service().update(renamed);
+        FAIL() << "position 002 was renumbered to 001";
+    } catch (const PositionService::NumberTaken &e) {
+        EXPECT_EQ(e.message(), refusal);
+    }
+    EXPECT_EQ(column(db(), "select posi_no || ':' || posi_name from posi order by posi_id").join(','), before);
+
+    // Its own number is no obstacle: an edit that keeps it, or a free one, saves.
+    renamed.posiNo = "002";
+    service().update(renamed);
+    renamed.posiNo = "003";
+    service().update(renamed);
+    EXPECT_EQ(column(db(), "select posi_no from posi order by posi_no"), (QStringList{"001", "003"}));
+}
+
+// Another workstation deleted the position while it was being edited: the
+// edit fails as such (the screen hands it to the standard handlers) and
+// nothing comes back.
+TEST_P(PositionServiceTest, EditOfAPositionDeletedMeanwhileFailsAsDeleted)
+{
+    service().insert(position("001", "พนักงานขาย"));
+    Position edited = service().list().first();
+    auto other = folder->open("d_other");
+    PositionService(*other).remove(edited.id);
+
+    edited.posiName = "หัวหน้าพนักงานขาย";
+    try {
+        service().update(edited);
+        FAIL() << "the edit of a deleted position reported success";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::DeletedByOther);
+    }
+    EXPECT_EQ(scalar(db(), "select count(*) from posi"), "0");
 }
 
 TEST_P(PositionServiceTest, HolderLineComesFromTheActiveEmployeeOfThePosition)
@@ -154,4 +211,22 @@ TEST(PositionRules, PrefixSearchIsCaseSensitiveAndTakesTheFirstInListOrder)
     EXPECT_EQ(PositionService::findPrefix(rows, By::Number, "a"), 1);
     EXPECT_EQ(PositionService::findPrefix(rows, By::Number, "A3"), 2);
     EXPECT_EQ(PositionService::findPrefix(rows, By::Number, "B"), -1);
+}
+
+// Two workstations adding one number at once: while the first has not
+// committed, the second waits and then fails as locked; it never finds the
+// number free and adds a second row.
+TEST_P(PositionServiceTest, AddOfANumberThatAnotherWorkstationIsAddingWaitsForIt)
+{
+    auto other = folder->open("d_other");
+    Sql(*other, folder->isPostgres() ? "BEGIN" : "BEGIN IMMEDIATE").exec();
+    Sql(*other, "insert into posi (posi_no, posi_name, posi_status) values ('005', 'ก', '0')").exec();
+    try {
+        service().insert(position("005", "ข"));
+        FAIL() << "the add did not wait for the other workstation";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.isLock()) << e.message().toStdString();
+    }
+    Sql(*other, "COMMIT").exec();
+    EXPECT_EQ(column(db(), "select posi_name from posi where posi_no = '005'"), QStringList{"ก"});
 }

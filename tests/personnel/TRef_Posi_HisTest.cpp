@@ -64,10 +64,7 @@ protected:
         a.posiName = "ตำแหน่ง " + posiNo;
         a.salary = salary;
         a.dateIn = from;
-        AppointmentService service(folder.db());
-        service.add(a, QString());
-        service.recomputeFirstAppointment(perNo);
-        service.recomputeCurrentPosition(perNo);
+        AppointmentService(folder.db()).save(a);
     }
 
     TRef_Posi_His &open()
