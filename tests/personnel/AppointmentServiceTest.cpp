@@ -5,8 +5,14 @@
 #include "data/Sql.h"
 #include "personnel/AppointmentService.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <functional>
+#include <iostream>
 
 namespace {
 
@@ -372,7 +378,76 @@ TEST_P(AppointmentServiceTest, VacantPositionsInNumberOrNameOrder)
     EXPECT_EQ(rows[0].office1, "ฝ่าย A1");
 }
 
+// Two workstations appoint two employees to one vacant position at the same
+// moment, each as its own process on the shared database: exactly one of
+// them gets it, the other is told that it is no longer vacant, and the
+// register ends with one employee in the position.
+TEST_P(AppointmentServiceTest, TwoWorkstationsAppointingToOneVacantPositionAtOnceGiveItToOne)
+{
+    const QString go = folder->path() + "/go";
+    QProcess workstations[2];
+    const QString people[2] = {"001", "003"};
+    for (int i = 0; i < 2; ++i) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QS_RACE_FOLDER", folder->path());
+        env.insert("QS_RACE_PERSON", people[i]);
+        env.insert("QS_RACE_GO", go);
+        workstations[i].setProcessEnvironment(env);
+        workstations[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        workstations[i].start(QCoreApplication::applicationFilePath(),
+                              {"--gtest_also_run_disabled_tests", "--gtest_filter=AppointmentRaceWorkstation.*"});
+    }
+    // Both are connected and waiting before either may save.
+    QString output[2];
+    for (int i = 0; i < 2; ++i) {
+        while (!output[i].contains("RACE ready") && workstations[i].waitForReadyRead(20000))
+            output[i] += QString::fromUtf8(workstations[i].readAllStandardOutput());
+        ASSERT_TRUE(output[i].contains("RACE ready")) << output[i].toStdString();
+    }
+    QFile(go).open(QIODevice::WriteOnly);
+    QStringList outcomes;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(workstations[i].waitForFinished(30000));
+        output[i] += QString::fromUtf8(workstations[i].readAllStandardOutput());
+        const int at = output[i].indexOf("RACE result ");
+        ASSERT_GE(at, 0) << output[i].toStdString();
+        outcomes << output[i].mid(at + 12).section('\n', 0, 0).trimmed();
+    }
+    const int winner = outcomes[0] == "saved" ? 0 : 1;
+    outcomes.sort();
+    EXPECT_EQ(outcomes, (QStringList{"saved", "taken"}));
+    EXPECT_EQ(position("P1"), "1/" + people[winner]);
+    EXPECT_EQ(scalar(db(), "select count(*) from person where posi_no = 'P1' and posi_status = '1'"), "1");
+    EXPECT_EQ(service->history(people[1 - winner]).size(), 0);
+}
+
 QS_INSTANTIATE_BACKENDS(AppointmentServiceTest);
+
+// One side of the test above, run as a process of its own: connects, says
+// so, waits for the signal and appoints its employee to P1.
+TEST(AppointmentRaceWorkstation, DISABLED_AppointToP1)
+{
+    const QString folderPath = qEnvironmentVariable("QS_RACE_FOLDER");
+    if (folderPath.isEmpty())
+        GTEST_SKIP() << "run by TwoWorkstationsAppointingToOneVacantPositionAtOnceGiveItToOne";
+    const QString perNo = qEnvironmentVariable("QS_RACE_PERSON");
+    auto db = Database::open(folderPath, "d_race_" + perNo);
+    AppointmentService service(*db);
+    std::cout << "RACE ready" << std::endl;
+    const QDeadlineTimer deadline(20000);
+    while (!QFile::exists(qEnvironmentVariable("QS_RACE_GO")) && !deadline.hasExpired())
+        QThread::msleep(1);
+    QString result;
+    try {
+        service.save(row(perNo, "P1", 15000, QDate(2024, 1, 2)));
+        result = "saved";
+    } catch (const AppointmentService::PositionTaken &) {
+        result = "taken";
+    } catch (const DbError &e) {
+        result = "error " + e.message();
+    }
+    std::cout << "RACE result " << result.toStdString() << std::endl;
+}
 
 TEST(AppointmentServiceFind, PrefixIsCaseSensitiveAndTakesTheFirstInListOrder)
 {
