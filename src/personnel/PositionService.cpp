@@ -140,11 +140,30 @@ void PositionService::insert(const Position &p) const
     tx.commit();
 }
 
-void PositionService::update(const Position &p) const
+// The holder is never typed here, and appointments on other workstations
+// change it (and the status) while the position is being edited: the row's
+// present holder is written back, and its present status unless the
+// operator typed another one.
+Position PositionService::withPresentHolder(const Position &p, const QString &statusAtEdit) const
+{
+    Sql q(m_db);
+    q << QStringLiteral(" select posi_status, posi_person from posi ") << QStringLiteral(" where posi_id =:pposi_id ");
+    q.bind(QStringLiteral("pposi_id"), p.id).exec();
+    if (!q.next())
+        throw DbError::deletedByOther(q.text());
+    Position written = p;
+    written.person = q.string(QStringLiteral("posi_person"));
+    if (p.status == statusAtEdit)
+        written.status = q.string(QStringLiteral("posi_status"));
+    return written;
+}
+
+void PositionService::update(const Position &typed, const QString &statusAtEdit) const
 {
     Transaction tx(m_db);
     tx.serializeWritersOf(QStringLiteral("posi"));
-    refuseTakenNumber(p);
+    refuseTakenNumber(typed);
+    const Position p = withPresentHolder(typed, statusAtEdit);
     Sql q(m_db);
     q << QStringLiteral(" update posi ")
       << QStringLiteral(" set posi_no =:pposi_no, posi_name =:pposi_name, type_work =:ptype_work, ")

@@ -52,13 +52,17 @@ public:
     void insert(const Position &p) const;
     // Writes the row that was current when the edit began (found by p.id), so
     // the number itself can be changed; a row that another user deleted
-    // meanwhile fails as DeletedByOther.
-    void update(const Position &p) const;
+    // meanwhile fails as DeletedByOther. The holder stays as the row has it
+    // when the update runs, and so does the status unless it was typed
+    // differently from `statusAtEdit`, the one shown when the edit began: an
+    // appointment saved meanwhile on another workstation is not undone.
+    void update(const Position &p, const QString &statusAtEdit) const;
     // Removes the one row (by its id), never another position of the same number.
     void remove(int posiId) const;
 
 private:
     void refuseTakenNumber(const Position &p) const;
+    Position withPresentHolder(const Position &p, const QString &statusAtEdit) const;
 
     const Database &m_db;
 };

@@ -284,6 +284,7 @@ void TRef_Posi::editClicked()
     setEditing(true);
     const Position *p = current();
     m_bookmarkId = p ? p->id : 0;
+    m_statusAtEdit = p ? p->status : QString();
     box(Box::No)->setFocus();
 }
 
@@ -341,7 +342,7 @@ bool TRef_Posi::storeTyped(bool adding)
     typed.id = adding ? 0 : m_bookmarkId;
     for (;;) {
         try {
-            adding ? m_service->insert(typed) : m_service->update(typed);
+            adding ? m_service->insert(typed) : m_service->update(typed, m_statusAtEdit);
             return true;
         } catch (const PositionService::NumberTaken &e) {
             Prompt::current().warning(e.message());

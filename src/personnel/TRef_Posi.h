@@ -83,6 +83,7 @@ private:
     QList<Position> m_rows;
     int m_index = -1;
     int m_bookmarkId = 0;
+    QString m_statusAtEdit;
     QString m_keptPerson;
 
     QStackedWidget *m_pages = nullptr;

@@ -68,13 +68,13 @@ TEST_P(PositionServiceTest, UpdateFindsTheRowItEditsAndLeavesEmployeesAlone)
     service().insert(position("001", "พนักงานขาย"));
     service().insert(position("002", "พนักงานบัญชี"));
     addEmployee(db(), "E1", "สมชาย ใจดี", "001", "1");
+    Sql(db(), "update posi set posi_person = 'E1' where posi_no = '001'").exec();
     const int id = service().list().first().id;
 
     Position changed = position("009", "หัวหน้าพนักงานขาย", "1");
     changed.id = id;
-    changed.person = "E1";
     changed.allowances[0] = 800;
-    service().update(changed);
+    service().update(changed, "0");
 
     const QList<Position> rows = service().list();
     ASSERT_EQ(rows.size(), 2);
@@ -94,6 +94,42 @@ TEST_P(PositionServiceTest, RemoveDeletesOnlyThatRow)
     service().insert(position("002", "ข"));
     service().remove(service().list().first().id);
     EXPECT_EQ(column(db(), "select posi_no from posi"), QStringList{"002"});
+}
+
+// An appointment saved on another workstation while the position was being
+// edited stays: the holder is the row's, and so is the status unless the
+// operator typed another one than he was shown.
+TEST_P(PositionServiceTest, EditKeepsWhatAnAppointmentChangedMeanwhile)
+{
+    const struct
+    {
+        const char *name;
+        const char *shown;   // status when the edit began
+        const char *present; // status/holder when the save runs
+        const char *typed;
+        const char *stored;
+    } cases[] = {
+        {"appointed meanwhile, status untouched", "0", "1/E5", "0", "1/E5"},
+        {"freed meanwhile, status untouched", "1", "0/", "1", "0/"},
+        {"status typed: vacant", "1", "1/E5", "0", "0/E5"},
+        {"status typed: held", "0", "0/", "1", "1/"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql(db(), "delete from posi").exec();
+        service().insert(position("001", "พนักงานขาย"));
+        const QStringList present = QString(c.present).split('/');
+        Sql set(db(), "update posi set posi_status = :pstatus, posi_person = :pperson");
+        set.bind("pstatus", present[0]).bind("pperson", present[1]).exec();
+
+        Position typed = service().list().first();
+        typed.status = c.typed;
+        typed.person = "E0"; // what the screen kept: never written over the row's
+        typed.posiName = "พนักงานขายอาวุโส";
+        service().update(typed, c.shown);
+        EXPECT_EQ(scalar(db(), "select posi_status || '/' || coalesce(posi_person, '') || '/' || posi_name from posi"),
+                  QString(c.stored) + "/พนักงานขายอาวุโส");
+    }
 }
 
 // A number is the key that employees, histories and pay records use: a
@@ -116,7 +152,7 @@ TEST_P(PositionServiceTest, NumberOfAnotherPositionIsRefusedOnAddAndEdit)
     renamed.posiNo = "001";
     renamed.allowances[0] = 999;
     try {
-        service().update(renamed);
+        service().update(renamed, "0");
         FAIL() << "position 002 was renumbered to 001";
     } catch (const PositionService::NumberTaken &e) {
         EXPECT_EQ(e.message(), refusal);
@@ -125,9 +161,9 @@ TEST_P(PositionServiceTest, NumberOfAnotherPositionIsRefusedOnAddAndEdit)
 
     // Its own number is no obstacle: an edit that keeps it, or a free one, saves.
     renamed.posiNo = "002";
-    service().update(renamed);
+    service().update(renamed, "0");
     renamed.posiNo = "003";
-    service().update(renamed);
+    service().update(renamed, "0");
     EXPECT_EQ(column(db(), "select posi_no from posi order by posi_no"), (QStringList{"001", "003"}));
 }
 
@@ -143,7 +179,7 @@ TEST_P(PositionServiceTest, EditOfAPositionDeletedMeanwhileFailsAsDeleted)
 
     edited.posiName = "หัวหน้าพนักงานขาย";
     try {
-        service().update(edited);
+        service().update(edited, "0");
         FAIL() << "the edit of a deleted position reported success";
     } catch (const DbError &e) {
         EXPECT_EQ(e.kind(), DbError::Kind::DeletedByOther);
