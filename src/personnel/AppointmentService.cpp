@@ -99,8 +99,8 @@ int AppointmentService::save(const Appointment &row) const
     else
         updateRow(row);
     const QList<Appointment> after = history(row.person);
-    if (after.isEmpty()) // the row belongs to someone else: nothing of this employee to follow
-        throw DbError::deletedByOther();
+    if (after.isEmpty()) // cannot be: the row just written is the employee's
+        throw DbError(DbError::Kind::Other, QStringLiteral("posi_his: row not found after saving"));
     const Appointment &current = after.last();
     // The employee moves only when the saved row is the current appointment,
     // or when an edit of it made another row the current one.

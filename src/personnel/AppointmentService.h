@@ -15,10 +15,12 @@
 // columns follow the earliest row of the history, and when the saved row is
 // the employee's current appointment (the latest by date from, ties going to
 // the later row) the employee moves into its position: the position held
-// until then is vacated and the new one marked held by the employee. A row
-// dated before the current one, or an edit of an older row, changes the
-// history and the first appointment only; it never frees the position the
-// employee holds now nor takes one held by someone else.
+// until then (the employee row's, while the register has it held by the
+// employee) is vacated and the new one marked held by the employee; so does
+// an edit that dates the current row back, into the row that is current
+// after it. A row dated before the current one, or an edit of an older row,
+// changes the history and the first appointment only; it never frees the
+// position the employee holds now nor takes one held by someone else.
 class AppointmentService
 {
 public:

@@ -383,10 +383,8 @@ void TRef_Posi::cancelClicked()
 
 void TRef_Posi::deleteClicked()
 {
-    if (!Prompt::current().askYesNo(QStringLiteral("ต้องการลบข้อมูลนี้ ?")))
-        return;
     const Position *p = current();
-    if (!p)
+    if (!p || !Prompt::current().askYesNo(QStringLiteral("ต้องการลบข้อมูลนี้ ?")))
         return;
     try {
         m_service->remove(p->id);
