@@ -247,6 +247,10 @@ TEST_P(AppointmentServiceTest, WhatASaveDoesToPositionsAndTheEmployee)
              appoint(row("001", "P2", 18000, y2020));
          },
          "P1=0/ P2=1/001 P3=0/ P4=1/002", "P2/ตำแหน่ง P2/L2/B2/18000/2020-01-06/1", p1First, 2, false},
+        {"a number the register does not know is recorded as typed",
+         [&] { appoint(row("001", "X9", 15000, y2020)); },
+         "P1=0/ P2=0/ P3=0/ P4=1/002", "X9/ตำแหน่ง X9/L9/B9/15000/2020-01-06/1",
+         "2020-01-06/X9/ตำแหน่ง X9/L9/B9/ฝ่าย X9/แผนก X9/15000", 1, false},
         {"new current row in a position another employee holds is refused",
          [&] {
              appoint(row("001", "P1", 15000, y2020));
