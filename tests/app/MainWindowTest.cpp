@@ -6,7 +6,9 @@
 #include "app/TMAIN_PAYROLL.h"
 #include "ui/ChildScreen.h"
 #include "personnel/TRef_Posi_His.h"
+#include "common/Cp874Codec.h"
 #include "common/ScriptedPrompt.h"
+#include "data/DataFolder.h"
 #include "data/Sql.h"
 
 #include <QApplication>
@@ -45,6 +47,31 @@ TEST(StartUpPath, TrailingBlanksAndLineBreaksAreTrimmedAndASeparatorAdded)
         {"/srv/pay  \r\n\r\n", "/srv/pay/"}, {"", ""}};
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(StartUp::dataPathFromText(text), expected) << text.toStdString();
+}
+
+TEST(StartUpPath, AppPathIsReadAsUtf8OrElseAsThaiCodePage874)
+{
+    const QString thai = QStringLiteral("D:\\เงินเดือน\\");
+    EXPECT_EQ(StartUp::decodeAppPath(thai.toUtf8()), thai);
+    EXPECT_EQ(StartUp::decodeAppPath("\xEF\xBB\xBF" + thai.toUtf8()), thai);
+    EXPECT_EQ(StartUp::decodeAppPath(Cp874Codec::encode(thai)), thai);
+    EXPECT_EQ(StartUp::decodeAppPath("/srv/pay/"), "/srv/pay/");
+    EXPECT_THROW(StartUp::decodeAppPath("D:\\\xDB\xFC"), Cp874Error); // neither UTF-8 nor defined in CP874
+}
+
+// A Thai folder name written by a Windows tool arrives in CP874; the program
+// finds the folder and its database.
+TEST(MainWindow, AnAppPathWrittenInCodePage874FindsItsThaiFolder)
+{
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("เงินเดือน"));
+    DataFolder::create({folder, "admin", "admin", {}});
+    QTemporaryDir work;
+    writeFile(work.filePath("app_path.txt"), Cp874Codec::encode(folder + "/"));
+    ScopedScriptedPrompt prompt;
+    TMAIN_PAYROLL w(work.path());
+    EXPECT_EQ(w.startUpResult(), StartUp::Result::Loaded) << prompt.lastText().toStdString();
+    EXPECT_EQ(w.shared().gDataPath, folder + "/");
 }
 
 TEST(MainWindow, StartUpCopiesTheSettingsAndOfficeRows)
