@@ -1,5 +1,6 @@
 #include "TestDataFolder.h"
 
+#include "app/ApplicationSetUp.h"
 #include "app/MenuAccess.h"
 #include "app/ScreenRegistry.h"
 #include "app/StartUp.h"
@@ -94,6 +95,25 @@ TEST(MainWindow, StartUpCopiesTheSettingsAndOfficeRows)
     EXPECT_EQ(w.shared().gOfficeTel, "02-1");
     EXPECT_EQ(w.shared().gCurrentPerNo, "007");
     EXPECT_EQ(w.shared().gUserLevel, "0");
+    EXPECT_EQ(w.windowTitle(), " Velta QuorviSTAFF 2.02 < โปรแกรมบริหารงานบุคคล >");
+}
+
+// Qt appends an application display name, once one is set, to every window
+// title the window system shows. With the program's set-up none is set (the
+// display name then follows the application name), so the main window reads
+// exactly its caption.
+TEST(MainWindow, TitleIsExactlyTheCaptionWithNothingAppended)
+{
+    ApplicationSetUp::apply();
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("probe");
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    QCoreApplication::setApplicationName(name);
+    EXPECT_EQ(displayName, "probe");
+
+    ScopedScriptedPrompt prompt;
+    QTemporaryDir work;
+    TMAIN_PAYROLL w(work.path());
     EXPECT_EQ(w.windowTitle(), " Velta QuorviSTAFF 2.02 < โปรแกรมบริหารงานบุคคล >");
 }
 

@@ -1,15 +1,14 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "ui/ThaiFonts.h"
+#include "app/ApplicationSetUp.h"
 
 // Widget and service tests share one QApplication on the offscreen platform.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Velta QuorviSTAFF 2.0"));
-    ThaiFonts::install();
+    ApplicationSetUp::apply();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
