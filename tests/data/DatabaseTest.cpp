@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QCoreApplication>
 #include <QSqlRecord>
 
 class DatabaseTest : public BackendTest {};
@@ -243,4 +245,21 @@ TEST(DatabaseOpen, ADatabaseIniWithoutHostAndDatabaseIsRefusedByName)
         const QString message = openMessage(folder.path());
         EXPECT_TRUE(message.contains("database.ini")) << content.toStdString() << " -> " << message.toStdString();
     }
+}
+
+// A test program that used the server leaves no database of its own behind:
+// this program runs one PostgreSQL test in a process of its own and looks.
+TEST(TestSupport, ATestProgramDropsThePostgresDatabaseItMade)
+{
+    if (!postgresAvailable())
+        GTEST_SKIP() << "no PostgreSQL server (QS_TEST_PG)";
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=Backends/DatabaseTest.EveryTableHasItsColumnsInOrder/psql"});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    const QString database = QStringLiteral("qs_test_%1").arg(child.processId());
+    ASSERT_TRUE(child.waitForFinished(120000));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(child.readAllStandardOutput()).contains("[  PASSED  ] 1 test"));
+    EXPECT_FALSE(postgresDatabaseNames().contains(database)) << database.toStdString();
 }

@@ -1,7 +1,19 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "TestDataFolder.h"
 #include "app/ApplicationSetUp.h"
+
+namespace {
+
+// The server keeps no database of a finished test program.
+class DropTestDatabase : public ::testing::Environment
+{
+public:
+    void TearDown() override { dropTestDatabase(); }
+};
+
+}
 
 // Widget and service tests share one QApplication on the offscreen platform.
 int main(int argc, char **argv)
@@ -10,5 +22,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ApplicationSetUp::apply();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new DropTestDatabase);
     return RUN_ALL_TESTS();
 }
