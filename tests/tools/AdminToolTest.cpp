@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -220,4 +221,32 @@ TEST(AdminTool, AdminCommandRestoresAccessToAFolderWithoutAnAdministrator)
     r = admin({"admin", folder.path()}, "someone\n\n");
     EXPECT_NE(r.exitCode, 0);
     EXPECT_EQ(scalar(folder.db(), "select count(*) from market"), "2");
+}
+
+// Killed at any moment of its run, init leaves either no database or a whole
+// one that passes the check; never a file that the next init refuses.
+TEST(AdminTool, InitKilledAtAnyMomentLeavesNoDatabaseOrAWholeOne)
+{
+    QElapsedTimer clock;
+    {
+        QTemporaryDir dir;
+        clock.start();
+        ASSERT_EQ(admin({"init", dir.path()}, "boss\nsecret\n").exitCode, 0);
+    }
+    const qint64 fullRun = clock.elapsed();
+    for (int step = 0; step <= 10; ++step) {
+        QTemporaryDir dir;
+        QProcess p;
+        p.start(qEnvironmentVariable("QS_ADMIN_TOOL", "quorvistaff-admin"), {"init", dir.path()});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        p.write("boss\nsecret\n");
+        p.closeWriteChannel();
+        p.waitForFinished(int(fullRun * step / 10));
+        p.kill();
+        p.waitForFinished(10000);
+        if (QFile::exists(dir.filePath("dat_payroll.abs")))
+            EXPECT_EQ(admin({"check", dir.path()}).exitCode, 0) << "killed after " << fullRun * step / 10 << " ms";
+        else
+            EXPECT_EQ(admin({"init", dir.path()}, "boss\nsecret\n").exitCode, 0) << "killed after " << fullRun * step / 10 << " ms";
+    }
 }
