@@ -272,7 +272,9 @@ void backup(const Database &db, const QString &targetFile, const std::function<v
     const QString temporary = reserveTemporaryName(target);
     try {
         // VACUUM INTO reads one consistent snapshot, so the copy is whole
-        // even while other workstations keep saving.
+        // even while other workstations keep saving; it writes with the
+        // connection's synchronous=FULL, so the copy is on disk before the
+        // rename shows it under its name.
         Sql(db, QStringLiteral("VACUUM INTO :pfile")).bind("pfile", temporary).exec();
         if (beforeCompletion)
             beforeCompletion();
