@@ -73,6 +73,8 @@ void AccountService::refuseLoweringLastAdministrator(const QString &usrname, int
 
 void AccountService::update(const QString &oldUsrname, const Account &a, const QString &password)
 {
+    // Hashing takes a moment: it is done before the transaction holds its locks.
+    const QString hash = password.isEmpty() ? QString() : PasswordHash::hash(password);
     Transaction tx(m_db);
     lockAdministrators();
     refuseLoweringLastAdministrator(oldUsrname, a.level);
@@ -83,7 +85,7 @@ void AccountService::update(const QString &oldUsrname, const Account &a, const Q
     q << "where usrname = :pold";
     q.bind("pusrname", a.usrname).bind("pname", a.name).bind("pac1", a.level).bind("pold", oldUsrname);
     if (!password.isEmpty())
-        q.bind("ppasswd", PasswordHash::hash(password));
+        q.bind("ppasswd", hash);
     q.execOneRow();
     tx.commit();
 }
@@ -94,14 +96,15 @@ AccountService::Recovery AccountService::setAdministrator(const QString &usrname
         throw InputError(QStringLiteral("ต้องระบุชื่อผู้ใช้และรหัสผ่าน"));
     if (usrname.size() > UsrnameWidth)
         throw InputError(QStringLiteral("ชื่อผู้ใช้ยาวได้ไม่เกิน %1 ตัวอักษร : %2").arg(UsrnameWidth).arg(usrname));
+    const QString hash = PasswordHash::hash(password);
     Transaction tx(m_db);
     Sql set(m_db, QStringLiteral("update market set passwd = :ppasswd, ac1 = :pac1 where usrname = :pusrname"));
-    set.bind("ppasswd", PasswordHash::hash(password)).bind("pac1", 1).bind("pusrname", usrname).exec();
+    set.bind("ppasswd", hash).bind("pac1", 1).bind("pusrname", usrname).exec();
     const Recovery done = set.rowsAffected() > 0 ? Recovery::PasswordSet : Recovery::Added;
     if (done == Recovery::Added) {
         Sql add(m_db);
         add << "insert into market (usrname, passwd, name, ac1)" << "values (:pusrname, :ppasswd, :pname, :pac1)";
-        add.bind("pusrname", usrname).bind("ppasswd", PasswordHash::hash(password)).bind("pname", usrname).bind("pac1", 1);
+        add.bind("pusrname", usrname).bind("ppasswd", hash).bind("pname", usrname).bind("pac1", 1);
         add.exec();
     }
     tx.commit();
