@@ -27,9 +27,9 @@ Transaction::~Transaction()
     q.exec(QStringLiteral("ROLLBACK"));
 }
 
-void Transaction::lockTable(const QString &table)
+void Transaction::serializeWritersOf(const QString &table)
 {
-    const QString statement = m_db.dialect().lockTableStatement(table);
+    const QString statement = m_db.dialect().serializeWritersStatement(table);
     if (!statement.isEmpty())
         run(m_db, statement);
 }

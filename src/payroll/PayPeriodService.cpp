@@ -207,7 +207,7 @@ std::optional<PayPeriodService::Created> PayPeriodService::createForAll(const QD
                                                                         const Progress &progress) const
 {
     Transaction tx(m_db);
-    tx.lockTable(QStringLiteral("process"));
+    tx.serializeWritersOf(QStringLiteral("process"));
     const int workId = takeNextNumber();
     const SocialSecurityRule rule = readRule();
 
@@ -305,7 +305,7 @@ void PayPeriodService::insertSingle(int workId, const QDate &first, const QDate 
 int PayPeriodService::createWithEmployee(const QDate &first, const QDate &last, const QString &perNo) const
 {
     Transaction tx(m_db);
-    tx.lockTable(QStringLiteral("process"));
+    tx.serializeWritersOf(QStringLiteral("process"));
     const int workId = takeNextNumber();
     insertSingle(workId, first, last, perNo, 0);
     tx.commit();
@@ -315,7 +315,7 @@ int PayPeriodService::createWithEmployee(const QDate &first, const QDate &last, 
 void PayPeriodService::addEmployee(int workId, const QDate &first, const QDate &last, const QString &perNo) const
 {
     Transaction tx(m_db);
-    tx.lockTable(QStringLiteral("process"));
+    tx.serializeWritersOf(QStringLiteral("process"));
     insertSingle(workId, first, last, perNo, 0);
     tx.commit();
 }
@@ -323,7 +323,7 @@ void PayPeriodService::addEmployee(int workId, const QDate &first, const QDate &
 void PayPeriodService::remakeRecord(int processId, const QString &perNo) const
 {
     Transaction tx(m_db);
-    tx.lockTable(QStringLiteral("process"));
+    tx.serializeWritersOf(QStringLiteral("process"));
     Sql q(m_db);
     q << " select work_id, per_no, per_name, salary_date_beg, salary_date_end from process "
       << " where process_id =:p_id ";
