@@ -310,8 +310,12 @@ void Tgen_pay::createForAllClicked()
     const bool ok = RecordErrors::runTransactionalSave([&] {
         progress.setLabelText(kNumberAnnouncement + QString::number(m_service->nextPeriodNumber()));
         created = m_service->createForAll(first, last, [&](int done, int total) {
-            progress.setMaximum(total);
-            progress.setValue(done);
+            // Every record would make the dialog process events ten
+            // thousand times; a step of 50 still moves smoothly.
+            if (done % 50 == 0 || done == total) {
+                progress.setMaximum(total);
+                progress.setValue(done);
+            }
             return !progress.wasCanceled();
         });
         cancelled = !created;
