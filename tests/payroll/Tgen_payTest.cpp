@@ -232,3 +232,24 @@ TEST_F(Tgen_payTest, ARefusedCreationShowsItsMessageAndWritesNothing)
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(s->shownPeriod(), 0);
 }
+
+// The number announced when a period is begun employee by employee is taken
+// only when the first record is saved: a period another workstation made
+// meanwhile keeps its number, and the operator is told the new one.
+TEST_F(Tgen_payTest, ANumberTakenMeanwhileByAnotherWorkstationIsNotShared)
+{
+    ScopedScriptedPrompt prompt;
+    auto s = open();
+    prompt.answer(true);
+    button(*s, "create_one_by_one")->click();
+    EXPECT_EQ(prompt.lastText(), "กำลังสร้างตารางเลขที่งวด :1");
+    PayPeriodService(*folder.open("d_other")).createForAll(QDate(2026, 1, 1), QDate(2026, 1, 31));
+
+    pick(*s, "003");
+    prompt.answer(true);
+    button(*s, "picker_save")->click();
+    EXPECT_EQ(prompt.lastText(), "เลขที่งวด 1 ถูกเครื่องอื่นใช้ไปแล้ว ข้อมูลจึงบันทึกเป็นงวดเลขที่ 2");
+    EXPECT_EQ(s->shownPeriod(), 2);
+    EXPECT_EQ(gridNumbers(*s), QStringList{"003"});
+    EXPECT_EQ(scalar(folder.db(), "select count(*) from process where work_id = 1"), "2");
+}
