@@ -5,6 +5,8 @@
 #include "data/DataFolder.h"
 #include "data/Database.h"
 #include "data/DemoData.h"
+#include "data/DemoParticulars.h"
+#include "ui/DemoLogo.h"
 #include "data/Sql.h"
 
 #include <QDir>
@@ -76,6 +78,7 @@ int demo(const QString &dir, int employees)
         err().flush();
     };
     DemoData::fill(*db, options);
+    DemoLogo::write(QDir(dir).absolutePath(), DemoData::company().shortThai, DemoData::company().latin);
     err() << "\n";
     out() << "Demo data folder created with " << employees << " employees: "
           << QDir::toNativeSeparators(QDir(dir).absolutePath()) << "\n";
