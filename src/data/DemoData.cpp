@@ -298,7 +298,7 @@ void writePositions(const Database &db, const FirmBuilder &firm)
         const bool held = holder.contains(i);
         rows.add({p.no, p.name, p.typeWork, p.office1, p.office2, p.level, p.range, p.salary, a.position,
                   a.qualification, a.housing, a.transport, a.communication, a.other1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
-                  0.0, held ? "1" : "0", held ? holder[i] : QString()});
+                  0.0, held ? "1" : "0", held ? holder[i] : QStringLiteral("")});
     }
     rows.finish();
 }
