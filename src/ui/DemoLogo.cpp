@@ -68,27 +68,27 @@ QFont fitted(QFont font, const QString &text, double width, double start)
 QByteArray jpeg(const QString &thaiName, const QString &latinName)
 {
     ThaiFonts::install();
-    QImage image(720, 240, QImage::Format_RGB32);
+    // Four by three, the shape of the logo box beside the company name.
+    QImage image(480, 360, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
-        drawEmblem(p, QRectF(20, 20, 200, 200));
-        const QRectF text(245, 30, 455, 180);
+        drawEmblem(p, QRectF(165, 12, 150, 150));
+        const QRectF text(20, 175, 440, 175);
         QFont thai(QStringLiteral("EucrosiaUPC"));
         thai.setBold(true);
-        thai = fitted(thai, thaiName, text.width(), 60);
+        thai = fitted(thai, thaiName, text.width(), 44);
         p.setFont(thai);
         p.setPen(Navy);
-        p.drawText(QRectF(text.left(), text.top(), text.width(), 110), Qt::AlignLeft | Qt::AlignBottom, thaiName);
-        p.fillRect(QRectF(text.left(), text.top() + 122, text.width(), 5), Gold);
+        p.drawText(QRectF(text.left(), text.top(), text.width(), 112), Qt::AlignCenter, thaiName);
+        p.fillRect(QRectF(text.left() + 40, text.top() + 118, text.width() - 80, 4), Gold);
         QFont latin(QStringLiteral("DejaVu Sans"));
         latin.setBold(true);
-        latin.setLetterSpacing(QFont::PercentageSpacing, 104);
-        latin = fitted(latin, latinName, text.width(), 24);
+        latin = fitted(latin, latinName, text.width(), 20);
         p.setFont(latin);
-        p.drawText(QRectF(text.left(), text.top() + 134, text.width(), 46), Qt::AlignLeft | Qt::AlignVCenter, latinName);
+        p.drawText(QRectF(text.left(), text.top() + 128, text.width(), 40), Qt::AlignCenter, latinName);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The demo firm's company logo, drawn by the program: a round emblem with a
-// rising sun over a factory roof and the firm's Thai and Latin names beside
+// rising sun over a factory roof and the firm's Thai and Latin names under
 // it, in the Thai fonts the reports use.
 namespace DemoLogo {
 QByteArray jpeg(const QString &thaiName, const QString &latinName);

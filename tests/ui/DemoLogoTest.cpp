@@ -19,7 +19,7 @@ int inkedPixels(const QImage &image, const QRect &area)
 }
 
 // The demo folder's logo is a JPEG the logo readers accept, with the emblem at
-// the left and the firm's names written beside it. A copy is left in the build
+// the top and the firm's names written under it. A copy is left in the build
 // folder to be looked at.
 TEST(DemoLogo, WritesAJpegWithTheEmblemAndTheNames)
 {
@@ -27,10 +27,10 @@ TEST(DemoLogo, WritesAJpegWithTheEmblemAndTheNames)
     DemoLogo::write(dir.path(), QStringLiteral("สยามรุ่งเรือง"), QStringLiteral("SIAM RUNGRUENG INDUSTRY"));
     QImage logo;
     ASSERT_TRUE(logo.load(dir.filePath("my_logo.jpg"), "JPG"));
-    EXPECT_EQ(logo.size(), QSize(720, 240));
-    EXPECT_GT(inkedPixels(logo, QRect(20, 20, 200, 200)), 10000) << "emblem";
-    EXPECT_GT(inkedPixels(logo, QRect(245, 30, 455, 110)), 2000) << "Thai name";
-    EXPECT_GT(inkedPixels(logo, QRect(245, 164, 455, 46)), 500) << "Latin name";
+    EXPECT_EQ(logo.size(), QSize(480, 360));
+    EXPECT_GT(inkedPixels(logo, QRect(165, 12, 150, 150)), 6000) << "emblem";
+    EXPECT_GT(inkedPixels(logo, QRect(20, 175, 440, 112)), 2000) << "Thai name";
+    EXPECT_GT(inkedPixels(logo, QRect(20, 303, 440, 40)), 500) << "Latin name";
     QDir().mkpath(QStringLiteral("shots"));
     logo.save(QStringLiteral("shots/demo_logo.png"));
 
