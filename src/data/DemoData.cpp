@@ -6,6 +6,7 @@
 #include "data/DemoNames.h"
 #include "data/DemoOrganisation.h"
 #include "data/DemoParticulars.h"
+#include "data/DemoSchooling.h"
 #include "data/Transaction.h"
 
 #include <QHash>
@@ -64,7 +65,9 @@ int ageAtHire(const PositionPlan &p, QRandomGenerator &random)
         return p.department == 0 ? 40 + int(random.bounded(8)) : 30 + int(random.bounded(15));
     if (p.tier == Tier::Supervisor)
         return 24 + int(random.bounded(14));
-    return 18 + int(random.bounded(17));
+    // Old enough to have finished the schooling the position asks for.
+    const int youngest = p.level == QLatin1String("3") ? 22 : p.level == QLatin1String("2") ? 20 : 18;
+    return youngest + int(random.bounded(14));
 }
 
 class FirmBuilder
@@ -365,6 +368,16 @@ void writeHistories(const Database &db, const FirmBuilder &firm)
     rows.finish();
 }
 
+void writeSchooling(const Database &db, const FirmBuilder &firm, QRandomGenerator &random)
+{
+    QList<Learner> learners;
+    for (const Employee &e : firm.people()) {
+        const PositionPlan &first = firm.positions()[e.history.first().position];
+        learners << Learner{e.perNo, e.birth, e.hired, first.name, first.office1, first.level.toInt()};
+    }
+    DemoData::writeSchooling(db, learners, firm.monday(), random);
+}
+
 void writeAttendance(const Database &db, const FirmBuilder &firm, const Schedule &schedule, QRandomGenerator &random)
 {
     QList<const Employee *> active;
@@ -403,6 +416,7 @@ void fill(const Database &db, const Options &options)
     writePositions(db, firm);
     writePeople(db, firm, schedule, options, random);
     writeHistories(db, firm);
+    writeSchooling(db, firm, random);
     writeAttendance(db, firm, schedule, random);
     tx.commit();
 }

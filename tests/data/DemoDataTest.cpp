@@ -218,6 +218,20 @@ TEST_P(DemoDataTest, WorkDaysAreStampedConsistently)
     EXPECT_GT(seen["3"] + seen["8"] + seen["9"], 0) << "other leave";
 }
 
+// Everyone has been to school, and finished it before joining (a master's
+// degree may be studied while working); the shop floor had its safety course.
+TEST_P(DemoDataTest, SchoolingIsFinishedBeforeJoining)
+{
+    EXPECT_EQ(count(db(), "select count(distinct edu_person) from edu_his"), Employees);
+    EXPECT_EQ(count(db(), "select count(*) from edu_his e join person p on p.per_no = e.edu_person"
+                          " where e.edu_no <> '07' and e.end_date >= p.person_in"), 0);
+    EXPECT_EQ(count(db(), "select count(*) from edu_his where begin_date >= end_date"), 0);
+    EXPECT_EQ(count(db(), "select count(*) from edu_his e left join edu_t t on t.edu_no = e.edu_no where t.edu_no is null"), 0);
+    EXPECT_GT(count(db(), "select count(*) from train_his where edu_no = '01'"), Employees / 3);
+    EXPECT_EQ(count(db(), "select count(*) from train_his e join person p on p.per_no = e.edu_person"
+                          " where e.begin_date < p.person_in"), 0);
+}
+
 // What the clerk sees besides the people: banks with several branches that
 // the employees' accounts belong to, and identity numbers with their check digit.
 TEST_P(DemoDataTest, AccountsAreAtKnownBranchesAndIdentityNumbersCheck)
