@@ -19,6 +19,22 @@ double minutesBetween(const QTime &a, const QTime &b)
     return std::nearbyint(std::abs(a.secsTo(b)) / 60.0);
 }
 
+// Thai public holidays that fall on the same date every year, and the
+// Monday given in place of one that falls on a weekend. The firm makes no
+// ordinary work day then. (The Buddhist holidays move with the moon and are
+// not kept here.)
+bool fixedHoliday(const QDate &d)
+{
+    static const QList<std::pair<int, int>> days = {{1, 1},  {4, 6},   {4, 13},  {4, 14}, {4, 15},  {5, 1},  {6, 3},
+                                                    {7, 28}, {8, 12},  {10, 13}, {10, 23}, {12, 5}, {12, 10}, {12, 31}};
+    return days.contains({d.month(), d.day()});
+}
+
+bool publicHoliday(const QDate &d)
+{
+    return fixedHoliday(d) || (d.dayOfWeek() == 1 && (fixedHoliday(d.addDays(-1)) || fixedHoliday(d.addDays(-2))));
+}
+
 // What one employee does on one day.
 enum class Day { Worked, Absent, Leave };
 
@@ -148,6 +164,8 @@ void writeWeek(const Database &db, const QDate &monday, const Schedule &schedule
     const double unit = minutesBetween(schedule.start, schedule.end);
     for (int d = 0; d < 5; ++d) {
         const QDate day = monday.addDays(d);
+        if (publicHoliday(day))
+            continue;
         for (int i = 0; i < attendees.size(); ++i) {
             const Attendee &a = attendees[i];
             const DayPlan &plan = plans[i][d];

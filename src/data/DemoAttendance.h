@@ -35,7 +35,8 @@ struct Attendee
 };
 
 // Writes the work_day rows of Monday to Friday of the week that begins on
-// monday, for the attendees in the order given (the table's per_no order).
+// monday, public holidays left out, for the attendees in the order given
+// (the table's per_no order).
 // The caller holds the transaction.
 void writeWeek(const Database &db, const QDate &monday, const Schedule &schedule, const QList<Attendee> &attendees,
                QRandomGenerator &random);

@@ -251,3 +251,14 @@ TEST_P(DemoDataTest, AccountsAreAtKnownBranchesAndIdentityNumbersCheck)
     }
     EXPECT_FALSE(scalar(db(), "select of_name from kastosys").isEmpty());
 }
+
+// The firm does not work on public holidays: in the week of 7 December 2026
+// the Monday stands in for Father's Day on the Saturday before, and the
+// Thursday is Constitution Day.
+TEST(DemoDataWeek, PublicHolidaysGetNoWorkDays)
+{
+    TestDataFolder folder;
+    DemoData::fill(folder.db(), {20, QDate(2026, 12, 9), {}});
+    EXPECT_EQ(column(folder.db(), "select distinct wk_day from work_day order by wk_day"),
+              QStringList({"2026-12-08", "2026-12-09", "2026-12-11"}));
+}
