@@ -3,6 +3,7 @@
 #include "data/BulkInsert.h"
 #include "data/Database.h"
 #include "data/DemoAttendance.h"
+#include "data/DemoConduct.h"
 #include "data/DemoNames.h"
 #include "data/DemoOrganisation.h"
 #include "data/DemoParticulars.h"
@@ -368,7 +369,7 @@ void writeHistories(const Database &db, const FirmBuilder &firm)
     rows.finish();
 }
 
-void writeSchooling(const Database &db, const FirmBuilder &firm, QRandomGenerator &random)
+void writePersonalHistories(const Database &db, const FirmBuilder &firm, QRandomGenerator &random)
 {
     QList<Learner> learners;
     for (const Employee &e : firm.people()) {
@@ -376,6 +377,7 @@ void writeSchooling(const Database &db, const FirmBuilder &firm, QRandomGenerato
         learners << Learner{e.perNo, e.birth, e.hired, first.name, first.office1, first.level.toInt()};
     }
     DemoData::writeSchooling(db, learners, firm.monday(), random);
+    writeConductAndHobbies(db, learners, firm.monday(), random);
 }
 
 void writeAttendance(const Database &db, const FirmBuilder &firm, const Schedule &schedule, QRandomGenerator &random)
@@ -416,7 +418,7 @@ void fill(const Database &db, const Options &options)
     writePositions(db, firm);
     writePeople(db, firm, schedule, options, random);
     writeHistories(db, firm);
-    writeSchooling(db, firm, random);
+    writePersonalHistories(db, firm, random);
     writeAttendance(db, firm, schedule, random);
     tx.commit();
 }

@@ -10,10 +10,11 @@ class Database;
 // each, a few supervisors and many staff in positions with allowances,
 // employees with Thai names that suit their sex, appointed through a history
 // of pay steps and promotions (the first-appointment columns taken from it),
-// their education and training, a few former employees whose employment has ended, and one working week of
-// the daily work table with late arrivals, early leaves, leave and absence.
-// Everything is written in one transaction, so a failure leaves the database
-// as it was. The same options give the same firm.
+// their education, training, conduct and hobbies, a few former employees
+// whose employment has ended, and one working week of the daily work table
+// with late arrivals, early leaves, leave and absence. Everything is written
+// in one transaction, so a failure leaves the database as it was. The same
+// options give the same firm.
 namespace DemoData {
 
 struct Options

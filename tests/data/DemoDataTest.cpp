@@ -219,8 +219,9 @@ TEST_P(DemoDataTest, WorkDaysAreStampedConsistently)
 }
 
 // Everyone has been to school, and finished it before joining (a master's
-// degree may be studied while working); the shop floor had its safety course.
-TEST_P(DemoDataTest, SchoolingIsFinishedBeforeJoining)
+// degree may be studied while working); the shop floor had its safety course;
+// an employee has one hobby row at most, and conduct rows of the two kinds.
+TEST_P(DemoDataTest, PersonalHistoriesAreBelievable)
 {
     EXPECT_EQ(count(db(), "select count(distinct edu_person) from edu_his"), Employees);
     EXPECT_EQ(count(db(), "select count(*) from edu_his e join person p on p.per_no = e.edu_person"
@@ -230,6 +231,11 @@ TEST_P(DemoDataTest, SchoolingIsFinishedBeforeJoining)
     EXPECT_GT(count(db(), "select count(*) from train_his where edu_no = '01'"), Employees / 3);
     EXPECT_EQ(count(db(), "select count(*) from train_his e join person p on p.per_no = e.edu_person"
                           " where e.begin_date < p.person_in"), 0);
+    EXPECT_EQ(count(db(), "select count(*) from hobby"), count(db(), "select count(distinct per_no) from hobby"));
+    EXPECT_GT(count(db(), "select count(*) from hobby"), 0);
+    EXPECT_GT(count(db(), "select count(*) from good_t where good_fg = '1'"), 0);
+    EXPECT_GT(count(db(), "select count(*) from good_t where good_fg = '2'"), 0);
+    EXPECT_EQ(count(db(), "select count(*) from good_t g left join person p on p.per_no = g.good_no where p.per_no is null"), 0);
 }
 
 // What the clerk sees besides the people: banks with several branches that
