@@ -178,12 +178,20 @@ Organisation planOrganisation(int held, int vacant, QRandomGenerator &random)
     const std::vector<int> heldPerDept = share(held - org.departments, weights);
     const std::vector<int> vacantPerDept = share(vacant, weights);
 
+    // About one supervisor for every dozen people of a department.
+    auto supervisorsOf = [&](int i) { return all[i].supervisors.empty() ? 0 : (heldPerDept[i] + 6) / 12; };
+    // Position numbers: the department, then a running number of one width
+    // throughout the register.
+    int largest = 0;
+    for (int i = 0; i < org.departments; ++i)
+        largest = std::max(largest, 1 + heldPerDept[i] + vacantPerDept[i]);
+    const int width = std::max(3, int(QString::number(largest).size()));
+
     QList<PositionPlan> heldList, vacantList;
     for (int i = 0; i < org.departments; ++i) {
         const Department &d = all[i];
         const int below = heldPerDept[i];
-        // About one supervisor for every dozen people of a department.
-        const int supervisors = d.supervisors.empty() ? 0 : (below + 6) / 12;
+        const int supervisors = supervisorsOf(i);
         const int staff = below - supervisors;
         QList<PositionPlan> dept;
         dept << position(d, i, d.head, Tier::Head);
@@ -191,7 +199,6 @@ Organisation planOrganisation(int held, int vacant, QRandomGenerator &random)
         // Staff positions grouped by kind, the vacant ones picked among them.
         const QList<PositionPlan> staffList = positionsOf(d, i, d.staff, Tier::Staff, staff + vacantPerDept[i]);
         dept << staffList;
-        const int width = std::max(3, int(QString::number(dept.size()).size()));
         for (int k = 0; k < dept.size(); ++k)
             dept[k].no = QStringLiteral("%1-%2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(k + 1, width, 10, QLatin1Char('0'));
         QList<bool> vacantAt(dept.size(), false);
