@@ -22,6 +22,11 @@ public:
     virtual QString columnDefinition(const Column &column) const = 0;
     // The statement that starts a transaction that will write.
     virtual QString beginStatement() const = 0;
+    // The statement that, inside a writing transaction, keeps every other
+    // writer of the table out until the transaction ends (while readers go
+    // on), so that a check of what the table holds stays true up to the
+    // commit. Empty when beginStatement() already does that.
+    virtual QString tableWriteLockStatement(const QString &table) const = 0;
     // A value as it is bound to a statement of this backend.
     virtual QVariant toDatabase(const QVariant &value) const = 0;
     virtual DbError classify(const QSqlError &error, const QString &statement) const = 0;

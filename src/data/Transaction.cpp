@@ -1,5 +1,7 @@
 #include "data/Transaction.h"
 
+#include "data/Schema.h"
+
 #include <QSqlQuery>
 
 namespace {
@@ -25,6 +27,17 @@ Transaction::~Transaction()
         return;
     QSqlQuery q(m_db.connection());
     q.exec(QStringLiteral("ROLLBACK"));
+}
+
+void Transaction::lockTable(const QString &table)
+{
+    // The name goes into the statement's text: only the schema's own tables.
+    const Table *known = Schema::table(table);
+    if (!known)
+        throw DbError(DbError::Kind::Other, QStringLiteral("unknown table: ") + table);
+    const QString statement = m_db.dialect().tableWriteLockStatement(known->name);
+    if (!statement.isEmpty())
+        run(m_db, statement);
 }
 
 void Transaction::commit()

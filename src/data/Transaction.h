@@ -14,6 +14,12 @@ public:
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
+    // Keeps other writers of a table of the schema out until this
+    // transaction ends: a check-then-write (is the day already made?) cannot
+    // be passed by two workstations at once. Waits for the lock as long as
+    // any statement does; an unknown table throws.
+    void lockTable(const QString &table);
+
     void commit();
 
 private:
