@@ -28,7 +28,7 @@
 
 namespace {
 
-const QSize kScreenSize(1150, 610);
+const QSize kScreenSize(1270, 610);
 const QString kCreateQuestion = QStringLiteral(" ต้องการสร้างตาราง พร้อมพนักงานทั้งหมด ? ");
 const QString kNotCreated = QStringLiteral("ไม่ต้องการสร้างตารางประจำวัน ...");
 const QString kDeleteQuestion = QStringLiteral("ต้องการลบข้อมูลนี้ ?");
@@ -76,6 +76,7 @@ WorkTableScreen::WorkTableScreen(Shared &shared, const WorkTableConfig &config, 
     auto *left = new QVBoxLayout;
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("calendar"));
+    m_calendar->setLocale(QLocale(QLocale::Thai, QLocale::Thailand));
     m_calendar->setSelectedDate(QDate::currentDate());
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     connect(m_calendar, &QCalendarWidget::clicked, this, &WorkTableScreen::calendarClicked);
@@ -90,10 +91,10 @@ WorkTableScreen::WorkTableScreen(Shared &shared, const WorkTableConfig &config, 
         titles << QString::fromUtf8(t);
     m_list->setColumnCount(int(titles.size()));
     m_list->setHorizontalHeaderLabels(titles);
-    m_list->setColumnWidth(0, 90);
-    m_list->setColumnWidth(1, 75);
+    m_list->setColumnWidth(0, 85);
+    m_list->setColumnWidth(1, 70);
     m_list->setColumnWidth(2, 110);
-    m_list->setColumnWidth(3, 95);
+    m_list->setColumnWidth(3, 85);
 
     auto *listAndPicker = new QHBoxLayout;
     listAndPicker->addWidget(m_list, 3);
@@ -127,6 +128,11 @@ WorkTableScreen::WorkTableScreen(Shared &shared, const WorkTableConfig &config, 
 }
 
 WorkTableScreen::~WorkTableScreen() = default;
+
+QSize WorkTableScreen::sizeHint() const
+{
+    return kScreenSize;
+}
 
 QWidget *WorkTableScreen::buildChoices()
 {
@@ -514,6 +520,10 @@ void WorkTableScreen::editClicked()
     const WorkDayRow *row = currentRow();
     if (!m_service || !row)
         return;
+    // The edit writes the boxes' times: let them show the day's times first
+    // (the overtime table's boxes would otherwise still hold midnight).
+    refreshBoxes();
+    m_editedWorkId = row->workId;
     setEditState(EditState::Edit);
     selectEmployee(row->perNo);
     m_search->searchBox()->setFocus();
@@ -529,7 +539,7 @@ void WorkTableScreen::saveClicked()
     const WorkTableService::Entry entry{m_calendar->selectedDate(), fgDay(), perNo, m_schedule};
     const bool adding = m_state == EditState::Add;
     const int editedRow = m_list->currentRow();
-    const int workId = adding || !currentRow() ? 0 : currentRow()->workId;
+    const int workId = m_editedWorkId;
     const bool saved = RecordErrors::runTransactionalSave([&] {
         if (adding)
             m_service->add(entry);

@@ -40,6 +40,8 @@ public:
     ~WorkTableScreen() override;
 
     const WorkTableConfig &config() const { return m_config; }
+    // The size the screen opens with inside the main window.
+    QSize sizeHint() const override;
     // Tests look at the sheet instead of a modal preview.
     void setPreview(Preview preview) { m_preview = std::move(preview); }
     // The sheet "พิมพ์" previews: the list's rows, the current row's date
@@ -95,6 +97,8 @@ private:
     std::unique_ptr<WorkTableService> m_service;
     int m_mode = 0;
     EditState m_state = EditState::Normal;
+    // The row being edited, as it was chosen when editing began.
+    int m_editedWorkId = 0;
     WorkSchedule m_ordinary;
     WorkSchedule m_schedule;
     QList<WorkDayRow> m_rows;
