@@ -358,3 +358,43 @@ TEST(WorkTableRules, MinutesRoundHalvesToTheEvenMinute)
         EXPECT_EQ(WorkTableService::minutesBetween(c.from, c.to), c.minutes)
             << c.from.toString().toStdString() << " - " << c.to.toString().toStdString();
 }
+
+namespace {
+
+struct ToolRun
+{
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+ToolRun runTool(const QStringList &args)
+{
+    QProcess p;
+    p.start(qEnvironmentVariable("QS_ADMIN_TOOL", "quorvistaff-admin"), args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+}
+
+TEST_P(WorkTableServiceTest, AdminCommandMakesTheChosenTableOrPrintsTheRefusal)
+{
+    const QString date = kDay.toString(Qt::ISODate);
+    const ToolRun made = runTool({"day-table", folder->path(), date, "--holiday", "--overtime"});
+    EXPECT_EQ(made.exitCode, 0) << made.err.toStdString();
+    EXPECT_EQ(made.out, "Rows made: 2\n");
+    EXPECT_EQ(column(db(), "select fg_day || fg_round from work_day order by work_id"), (QStringList{"15", "15"}));
+    EXPECT_EQ(scalar(db(), "select max(wk_unit) from work_day").toDouble(), 240);
+
+    setSetting(db(), "minute_day", 0);
+    const ToolRun refused = runTool({"day-table", folder->path(), date});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("MINUTE_DAY")) << refused.err.toStdString();
+    EXPECT_EQ(count(db()), 2);
+
+    for (const QStringList &bad : {QStringList{"day-table", folder->path(), "2026-13-01"},
+                                   QStringList{"day-table", folder->path(), date, "--night"},
+                                   QStringList{"day-table", folder->path()}})
+        EXPECT_EQ(runTool(bad).exitCode, 2) << bad.join(' ').toStdString();
+}
