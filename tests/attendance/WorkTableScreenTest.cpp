@@ -232,6 +232,14 @@ TEST_P(WorkTableScreenTest, CreateForAllRefusesWithoutActiveEmployeesOrMinutes)
     prompt.answer(true);
     button("create_all")->click();
     EXPECT_TRUE(prompt.lastText().startsWith("ไม่มีพนักงานที่ปฏิบัติงานอยู่")) << prompt.lastText().toStdString();
+
+    // A start time of the settings that cannot be read is named before anything is asked.
+    const char *startSetting = GetParam().overtime ? "BOT1_TIME" : "BEGIN_TIME";
+    Sql(folder.db(), QStringLiteral("update person_sys set %1 = null").arg(startSetting)).exec();
+    prompt.clear();
+    button("create_all")->click();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.lastText().contains(startSetting)) << prompt.lastText().toStdString();
     EXPECT_EQ(stored(), 0);
 }
 
@@ -259,6 +267,10 @@ TEST_P(WorkTableScreenTest, PickerFindsByCodeOrNameAndAddSavesTheChosenEmployee)
     QTest::keyClick(picker->searchBox(), Qt::Key_Return);
     EXPECT_EQ(picker->searchBox()->text(), "มานะ ขยัน");
     EXPECT_EQ(screen->findChild<QLineEdit *>("picked_no")->text(), "A02");
+
+    // A click on a row puts its name (the chosen search) into the box.
+    emit picker->grid()->cellClicked(0, 0);
+    EXPECT_EQ(picker->searchBox()->text(), picker->grid()->item(0, 1)->text());
 
     picker->searchBox()->setText("ไม่มี");
     QTest::keyClick(picker->searchBox(), Qt::Key_Return);
