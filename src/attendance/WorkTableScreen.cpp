@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -208,8 +209,11 @@ QWidget *WorkTableScreen::buildButtons()
     m_delete = ScreenButtons::button(QStringLiteral("ลบ"), "delete", bar);
     m_print = ScreenButtons::button(QStringLiteral("พิมพ์"), "print", bar);
     m_close = ScreenButtons::button(QStringLiteral("เลิก"), "close", bar);
-    for (QPushButton *b : {m_showTable, m_createAll, m_addOne, m_edit, m_delete, m_print, m_close})
+    // Room around the longest captions, which the style would fit edge to edge.
+    for (QPushButton *b : {m_showTable, m_createAll, m_addOne, m_edit, m_delete, m_print, m_close}) {
+        b->setMinimumWidth(std::max(80, b->fontMetrics().horizontalAdvance(b->text()) + 24));
         row->addWidget(b);
+    }
     row->addStretch();
     connect(m_showTable, &QPushButton::clicked, this, [this] { refreshList(); });
     connect(m_createAll, &QPushButton::clicked, this, &WorkTableScreen::createAllClicked);
