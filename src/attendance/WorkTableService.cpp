@@ -250,7 +250,7 @@ int WorkTableService::createDay(const QDate &day, const QString &fgDay, const Pr
     const WorkSchedule schedule = scheduleOf(fgDay);
     const int minutes = minuteDay();
     Transaction tx(m_db);
-    tx.lockTable(kTable);
+    tx.serializeWritersOf(kTable);
     if (dayExists(day, fgDay))
         throw WorkTableRefusal(Reason::DayExists, m_config.duplicateMessage);
     const QList<Employee> staff = activeEmployees();

@@ -23,10 +23,11 @@ public:
     // The statement that starts a transaction that will write.
     virtual QString beginStatement() const = 0;
     // The statement that, inside a writing transaction, keeps every other
-    // writer of the table out until the transaction ends (while readers go
-    // on), so that a check of what the table holds stays true up to the
-    // commit. Empty when beginStatement() already does that.
-    virtual QString tableWriteLockStatement(const QString &table) const = 0;
+    // writer of the table waiting until the transaction ends, so that a check
+    // for an existing row and the write that relies on it cannot interleave
+    // with another workstation's. Empty where the writing transaction already
+    // holds the only write lock of the database.
+    virtual QString serializeWritersStatement(const QString &table) const = 0;
     // A value as it is bound to a statement of this backend.
     virtual QVariant toDatabase(const QVariant &value) const = 0;
     virtual DbError classify(const QSqlError &error, const QString &statement) const = 0;

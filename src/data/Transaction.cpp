@@ -1,7 +1,5 @@
 #include "data/Transaction.h"
 
-#include "data/Schema.h"
-
 #include <QSqlQuery>
 
 namespace {
@@ -29,13 +27,9 @@ Transaction::~Transaction()
     q.exec(QStringLiteral("ROLLBACK"));
 }
 
-void Transaction::lockTable(const QString &table)
+void Transaction::serializeWritersOf(const QString &table)
 {
-    // The name goes into the statement's text: only the schema's own tables.
-    const Table *known = Schema::table(table);
-    if (!known)
-        throw DbError(DbError::Kind::Other, QStringLiteral("unknown table: ") + table);
-    const QString statement = m_db.dialect().tableWriteLockStatement(known->name);
+    const QString statement = m_db.dialect().serializeWritersStatement(table);
     if (!statement.isEmpty())
         run(m_db, statement);
 }

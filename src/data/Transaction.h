@@ -14,12 +14,10 @@ public:
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
-    // Keeps other writers of a table of the schema out until this
-    // transaction ends: a check-then-write (is the day already made?) cannot
-    // be passed by two workstations at once. Waits for the lock as long as
-    // any statement does; an unknown table throws.
-    void lockTable(const QString &table);
-
+    // Makes every other writer of the table wait until this transaction ends
+    // (the table is one of ours, never a typed name). A check that a row does
+    // not exist yet stays true until the commit.
+    void serializeWritersOf(const QString &table);
     void commit();
 
 private:
