@@ -86,12 +86,10 @@ WorkTableScreen::WorkTableScreen(Shared &shared, const WorkTableConfig &config, 
     left->addWidget(buildScheduleBoxes());
     left->addStretch();
 
-    m_list = readOnlyList(QStringLiteral("rows"), {}, this);
     QStringList titles;
     for (const char *t : kListTitles)
         titles << QString::fromUtf8(t);
-    m_list->setColumnCount(int(titles.size()));
-    m_list->setHorizontalHeaderLabels(titles);
+    m_list = readOnlyList(QStringLiteral("rows"), titles, this);
     m_list->setColumnWidth(0, 85);
     m_list->setColumnWidth(1, 70);
     m_list->setColumnWidth(2, 110);
