@@ -86,17 +86,8 @@ WorkTableScreen::WorkTableScreen(Shared &shared, const WorkTableConfig &config, 
     left->addWidget(buildScheduleBoxes());
     left->addStretch();
 
-    QStringList titles;
-    for (const char *t : kListTitles)
-        titles << QString::fromUtf8(t);
-    m_list = readOnlyList(QStringLiteral("rows"), titles, this);
-    m_list->setColumnWidth(0, 85);
-    m_list->setColumnWidth(1, 70);
-    m_list->setColumnWidth(2, 110);
-    m_list->setColumnWidth(3, 85);
-
     auto *listAndPicker = new QHBoxLayout;
-    listAndPicker->addWidget(m_list, 3);
+    listAndPicker->addWidget(buildList(), 3);
     listAndPicker->addWidget(buildPicker(), 2);
 
     auto *right = new QVBoxLayout;
@@ -107,8 +98,15 @@ WorkTableScreen::WorkTableScreen(Shared &shared, const WorkTableConfig &config, 
     layout->addLayout(left);
     layout->addLayout(right, 1);
 
-    // Before any row is shown the boxes hold the ordinary-day schedule; the
-    // overtime table then shows the current row's, of which there is none.
+    showOrdinarySchedule();
+    move(2, 2);
+    resize(kScreenSize);
+}
+
+// Before any row is shown the boxes hold the ordinary-day schedule; the
+// overtime table then shows the current row's, of which there is none.
+void WorkTableScreen::showOrdinarySchedule()
+{
     if (m_service) {
         try {
             m_ordinary = m_service->ordinarySchedule();
@@ -122,8 +120,19 @@ WorkTableScreen::WorkTableScreen(Shared &shared, const WorkTableConfig &config, 
     showSchedule();
     if (m_config.boxRefresh == WorkTableConfig::BoxRefresh::CurrentRow)
         refreshBoxes();
-    move(2, 2);
-    resize(kScreenSize);
+}
+
+QWidget *WorkTableScreen::buildList()
+{
+    QStringList titles;
+    for (const char *t : kListTitles)
+        titles << QString::fromUtf8(t);
+    m_list = readOnlyList(QStringLiteral("rows"), titles, this);
+    m_list->setColumnWidth(0, 85);
+    m_list->setColumnWidth(1, 70);
+    m_list->setColumnWidth(2, 110);
+    m_list->setColumnWidth(3, 85);
+    return m_list;
 }
 
 WorkTableScreen::~WorkTableScreen() = default;
@@ -428,10 +437,9 @@ void WorkTableScreen::selectEmployee(const QString &perNo)
 
 QString WorkTableScreen::pickedPerNo() const
 {
+    // The employee the boxes under the list show: the list's current row.
     const int row = m_search->grid()->currentRow();
-    return row >= 0 && row < m_employees.size() && m_search->grid()->selectionModel()->isRowSelected(row)
-               ? m_employees[row].perNo
-               : QString();
+    return row >= 0 && row < m_employees.size() ? m_employees[row].perNo : QString();
 }
 
 void WorkTableScreen::pickerRowChanged(int row)

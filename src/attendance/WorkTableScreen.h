@@ -64,11 +64,13 @@ private:
     enum Box { Start, RestStart, RestEnd, End, Minutes, RestMinutes, TotalMinutes, BoxCount };
 
     QWidget *buildChoices();
+    QWidget *buildList();
     QWidget *buildScheduleBoxes();
     QWidget *buildButtons();
     QWidget *buildPicker();
     void setEditState(EditState state);
 
+    void showOrdinarySchedule();
     QString fgDay() const;
     const WorkDayRow *currentRow() const;
     void showSchedule();

@@ -250,8 +250,12 @@ TEST_P(WorkTableScreenTest, PickerFindsByCodeOrNameAndAddSavesTheChosenEmployee)
     button("add_one")->click();
     ASSERT_TRUE(screen->pickerPanel()->isVisibleTo(screen));
     PrefixSearchPage *picker = screen->picker();
-    // Every employee, active or not, by code.
+    // Every employee, active or not, by code; nobody chosen yet.
     ASSERT_EQ(picker->grid()->rowCount(), 3);
+    EXPECT_EQ(screen->findChild<QLineEdit *>("picked_no")->text(), "");
+    button("save")->click();
+    EXPECT_EQ(prompt.lastText(), "ยังไม่ได้เลือกพนักงาน ... เลือกพนักงานจากรายชื่อก่อน");
+    EXPECT_EQ(stored(), 0);
     EXPECT_EQ(picker->caption()->text(), "รหัสที่ต้องการค้นหา");
 
     picker->searchBox()->setText("B");
