@@ -2,11 +2,15 @@
 // giving back an administrator's access, and writing an amount in Thai
 // words, from the command line.
 #include "app/AccountService.h"
+#include "attendance/WorkTableRefusal.h"
+#include "attendance/WorkTableService.h"
 #include "common/BahtText.h"
 #include "ui/PlaceholderPicture.h"
 #include "data/DataFolder.h"
 #include "data/Database.h"
 #include "data/DemoData.h"
+#include "data/DemoParticulars.h"
+#include "ui/DemoLogo.h"
 #include "data/Sql.h"
 #include "data/SocialSecurityBase.h"
 #include "payroll/PayPeriodService.h"
@@ -41,6 +45,7 @@ int usage()
              "       quorvistaff-admin backup DIR FILE\n"
              "       quorvistaff-admin admin DIR\n"
              "       quorvistaff-admin words AMOUNT\n"
+             "       quorvistaff-admin day-table DIR YYYY-MM-DD [--holiday] [--overtime]\n"
              "       quorvistaff-admin pay-period DIR FIRST LAST   (dates YYYY-MM-DD)\n"
              "       quorvistaff-admin social-base DIR [FROM FLOOR CEILING]\n"
              "init, demo and admin read the administrator's name and password, one per line,\n"
@@ -107,6 +112,8 @@ int demo(const QString &dir, int employees)
     steps.fill = [&options](const Database &db) { DemoData::fill(db, options); };
     steps.beforeCompletion = pauseBeforeCompletion;
     DataFolder::create(newFolder(dir), steps);
+    // The logo is a file of its own beside the finished database.
+    DemoLogo::write(QDir(dir).absolutePath(), DemoData::company().shortThai, DemoData::company().latin);
     err() << "\n";
     out() << "Demo data folder created with " << employees << " employees: "
           << QDir::toNativeSeparators(QDir(dir).absolutePath()) << "\n";
@@ -155,6 +162,43 @@ int admin(const QString &dir)
                  .arg(name, db->displayName())
           << "\n";
     return 0;
+}
+
+// Creates the day's table for all active employees as the screen's
+// "สร้างตารางใหม่พร้อมพนักงานทั้งหมด" does: the normal-hours table, or the
+// overtime table with --overtime; an ordinary day, or a holiday with
+// --holiday. A refusal prints the screen's message and fails.
+int dayTable(const QStringList &args)
+{
+    if (args.size() < 4)
+        return usage();
+    const QDate day = QDate::fromString(args[3], Qt::ISODate);
+    bool holiday = false, overtime = false;
+    for (const QString &option : args.mid(4)) {
+        if (option == QLatin1String("--holiday"))
+            holiday = true;
+        else if (option == QLatin1String("--overtime"))
+            overtime = true;
+        else
+            return usage();
+    }
+    if (!day.isValid() || args[3].size() != 10)
+        return usage();
+    auto db = Database::open(QDir(args[2]).absolutePath(), QStringLiteral("d_payroll_tools"));
+    const WorkTableService service(*db, overtime ? WorkTables::overtimeTable() : WorkTables::dayTable());
+    try {
+        const int made = service.createDay(day, holiday ? QStringLiteral("1") : QStringLiteral("0"),
+                                           [](int done, int total) {
+                                               err() << "\r" << done << " / " << total << " employees";
+                                               err().flush();
+                                           });
+        err() << "\n";
+        out() << "Rows made: " << made << "\n";
+        return 0;
+    } catch (const WorkTableRefusal &refusal) {
+        err() << refusal.message() << "\n";
+        return 1;
+    }
 }
 
 std::optional<QDate> isoDate(const QString &text)
@@ -246,6 +290,8 @@ int run(const QStringList &args)
         return backup(args[2], args[3]);
     if (command == QLatin1String("admin") && args.size() == 3)
         return admin(args[2]);
+    if (command == QLatin1String("day-table"))
+        return dayTable(args);
     if (command == QLatin1String("pay-period") && args.size() == 5)
         return payPeriod(args[2], args[3], args[4]);
     if (command == QLatin1String("social-base") && (args.size() == 3 || args.size() == 6))
