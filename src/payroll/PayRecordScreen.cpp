@@ -279,9 +279,19 @@ void PayRecordScreen::firstActivation()
     }
     m_pages->setCurrentIndex(0);
     fillPeriodList();
-    if (m_periodChoice->count() > 0)
-        loadPeriod(m_periodChoice->itemData(0).toInt(), 0);
+    showLowestPeriod();
     setEditing(false);
+}
+
+// A row without a period number (0) is listed but not shown on opening.
+void PayRecordScreen::showLowestPeriod()
+{
+    for (int i = 0; i < m_periodChoice->count(); ++i)
+        if (m_periodChoice->itemData(i).toInt() >= 1) {
+            m_periodChoice->setCurrentIndex(i);
+            loadPeriod(m_periodChoice->itemData(i).toInt(), 0);
+            return;
+        }
 }
 
 void PayRecordScreen::fillPeriodList()
@@ -485,8 +495,8 @@ void PayRecordScreen::refreshClicked()
     if (m_shownPeriod > 0) {
         const int processId = current() ? current()->processId : 0;
         loadPeriod(m_shownPeriod, processId);
-    } else if (m_periodChoice->count() > 0) {
-        loadPeriod(m_periodChoice->itemData(0).toInt(), 0);
+    } else {
+        showLowestPeriod();
     }
     setEditing(false);
 }

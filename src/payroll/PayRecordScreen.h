@@ -101,6 +101,7 @@ private:
 
     void fillPeriodList();
     void showPeriodClicked();
+    void showLowestPeriod();
     // Reads the period and shows its record `processId` (the first when
     // none); false when the period is empty or could not be read.
     bool loadPeriod(int workId, int processId);
