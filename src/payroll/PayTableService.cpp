@@ -5,6 +5,8 @@
 #include "data/Transaction.h"
 #include "payroll/ProcessRow.h"
 
+#include <QSqlRecord>
+
 namespace {
 
 const QString kSettingsRow = QStringLiteral("1");
@@ -60,8 +62,9 @@ QList<PayRecord> PayTableService::period(int workId) const
     q.query().setForwardOnly(true);
     q.bind("p_work_id", workId).exec();
     QList<PayRecord> rows;
+    const ProcessRow::Reader reader(q.query().record());
     while (q.next())
-        rows.append(ProcessRow::read(q));
+        rows.append(reader.read(q.query()));
     return rows;
 }
 
