@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -253,6 +254,16 @@ QWidget *PayRecordScreen::buildRecordPage()
     m_navigator = new RecordNavigator([this] { return m_index; }, [this] { return int(m_records.size()); }, page);
     connect(m_navigator, &RecordNavigator::moveRequested, this, &PayRecordScreen::moveTo);
     layout->addWidget(m_navigator);
+
+    // Boxes the operator never types into look like the window, so the
+    // typed ones stand out.
+    const QStringList &edited = PayFields::editedColumns(m_config.edit);
+    for (auto it = m_boxes.constBegin(); it != m_boxes.constEnd(); ++it)
+        if (!edited.contains(it.key())) {
+            QPalette shown = it.value()->palette();
+            shown.setColor(QPalette::Base, shown.color(QPalette::Window));
+            it.value()->setPalette(shown);
+        }
 
     m_enter = new EnterChain(this);
     for (const QString &column : PayFields::editedColumns(m_config.edit))
