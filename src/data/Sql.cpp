@@ -23,6 +23,7 @@ void Sql::clear()
 {
     m_lines.clear();
     m_bindings.clear();
+    m_bindingIndex.clear();
     m_query.finish();
     m_preparedText.clear();
     m_columns.clear();
@@ -31,12 +32,11 @@ void Sql::clear()
 Sql &Sql::bind(const QString &name, const QVariant &value)
 {
     const QString key = name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
-    for (auto &b : m_bindings) {
-        if (b.first == key) {
-            b.second = value;
-            return *this;
-        }
+    if (const auto found = m_bindingIndex.constFind(key); found != m_bindingIndex.constEnd()) {
+        m_bindings[*found].second = value;
+        return *this;
     }
+    m_bindingIndex.insert(key, m_bindings.size());
     m_bindings.append({key, value});
     return *this;
 }

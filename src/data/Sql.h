@@ -64,6 +64,7 @@ private:
     const Database &m_db;
     QStringList m_lines;
     QList<QPair<QString, QVariant>> m_bindings;
+    QHash<QString, qsizetype> m_bindingIndex; // name -> place in m_bindings
     QSqlQuery m_query;
     QString m_preparedText;
     QHash<QString, int> m_widths;
