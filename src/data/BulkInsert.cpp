@@ -4,16 +4,9 @@
 #include "data/Schema.h"
 #include "data/Sql.h"
 
-#include <QDate>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QTime>
-#include <algorithm>
-#include <vector>
+#include "data/SqliteDirect.h"
 
-#ifdef QS_SQLITE_DIRECT
-#include <sqlite3.h>
-#endif
+#include <algorithm>
 
 namespace {
 
@@ -37,31 +30,6 @@ QList<ColumnPlan> planColumns(const QString &tableName, const QStringList &colum
         plan.append({c->name, c->isText() ? c->width : 0});
     }
     return plan;
-}
-
-// The number of UTF-16 units of a text that fit its column, never splitting a
-// surrogate pair.
-qsizetype fittingLength(const QString &text, int width)
-{
-    if (width <= 0 || text.size() <= width)
-        return text.size();
-    qsizetype n = width;
-    if (text.at(n - 1).isHighSurrogate())
-        --n;
-    return n;
-}
-
-bool isNullValue(const QVariant &v)
-{
-    if (v.isNull())
-        return true;
-    switch (v.typeId()) {
-    case QMetaType::QString: return static_cast<const QString *>(v.constData())->isNull();
-    case QMetaType::QByteArray: return static_cast<const QByteArray *>(v.constData())->isNull();
-    case QMetaType::QDate: return !static_cast<const QDate *>(v.constData())->isValid();
-    case QMetaType::QTime: return !static_cast<const QTime *>(v.constData())->isValid();
-    default: return false;
-    }
 }
 
 QString insertHead(const QString &table, const QList<ColumnPlan> &plan)
@@ -106,7 +74,7 @@ public:
         for (int c = 0; c < stored.size(); ++c)
             if (stored[c].typeId() == QMetaType::QString) {
                 const QString &text = *static_cast<const QString *>(stored[c].constData());
-                const qsizetype n = fittingLength(text, m_plan[c].width);
+                const qsizetype n = SqliteDirect::fittingLength(text, m_plan[c].width);
                 if (n < text.size())
                     stored[c] = text.left(n);
             }
@@ -160,195 +128,45 @@ private:
     std::unique_ptr<Sql> m_full;
 };
 
-#ifdef QS_SQLITE_DIRECT
-
-// The SQLite connection under Qt's driver, when the driver uses the library
-// we link (the same build, by its source id); otherwise null.
-sqlite3 *directHandle(const Database &db)
-{
-    const QVariant handle = db.connection().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.constData());
-    if (!raw)
-        return nullptr;
-    Sql version(db, QStringLiteral("select sqlite_source_id() as source_id"));
-    version.exec();
-    if (!version.next() || version.string(QStringLiteral("source_id")) != QLatin1String(sqlite3_sourceid()))
-        return nullptr;
-    return raw;
-}
-
 // One prepared statement on the driver's own connection, each value bound by
-// position from the row as given: texts as UTF-8 from a buffer kept per column,
-// dates and times written as ISO digits without going through a formatter.
+// position from the row as given.
 class SqliteWriter : public BulkInsert::Writer
 {
 public:
     SqliteWriter(const Database &db, sqlite3 *handle, const QString &table, QList<ColumnPlan> plan)
-        : m_db(db), m_handle(handle), m_plan(std::move(plan)), m_buffers(m_plan.size())
+        : m_plan(std::move(plan)), m_statement(db, handle, insertHead(table, m_plan) + marks(int(m_plan.size())))
     {
-        m_text = insertHead(table, m_plan);
-        QStringList marks;
-        for (int i = 0; i < m_plan.size(); ++i)
-            marks << QStringLiteral("?");
-        m_text += QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-        const QByteArray utf8 = m_text.toUtf8();
-        if (sqlite3_prepare_v3(m_handle, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &m_statement,
-                               nullptr)
-            != SQLITE_OK)
-            throw failure();
     }
-
-    ~SqliteWriter() override { sqlite3_finalize(m_statement); }
 
     int add(const QVariantList &row) override
     {
         for (int c = 0; c < m_plan.size(); ++c)
-            if (bind(c, row[c]) != SQLITE_OK)
-                throw failure();
-        const int rc = sqlite3_step(m_statement);
-        if (rc != SQLITE_DONE) {
-            const DbError error = failure();
-            sqlite3_reset(m_statement);
-            throw error;
-        }
-        sqlite3_reset(m_statement);
+            m_statement.bind(c + 1, row[c], m_plan[c].width);
+        m_statement.step();
+        m_statement.reset();
         return 1;
     }
 
     int finish() override { return 0; }
 
 private:
-    int bind(int c, const QVariant &v)
+    static QString marks(int n)
     {
-        const int at = c + 1;
-        if (isNullValue(v))
-            return sqlite3_bind_null(m_statement, at);
-        switch (v.typeId()) {
-        case QMetaType::QString: {
-            const QString &text = *static_cast<const QString *>(v.constData());
-            return bindUtf8(c, text.utf16(), fittingLength(text, m_plan[c].width));
-        }
-        case QMetaType::Double:
-        case QMetaType::Float: return sqlite3_bind_double(m_statement, at, v.toDouble());
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::Bool: return sqlite3_bind_int64(m_statement, at, v.toLongLong());
-        case QMetaType::QDate: return bindDate(c, *static_cast<const QDate *>(v.constData()));
-        case QMetaType::QTime: return bindTime(c, *static_cast<const QTime *>(v.constData()));
-        case QMetaType::QByteArray: {
-            const QByteArray &bytes = *static_cast<const QByteArray *>(v.constData());
-            return sqlite3_bind_blob(m_statement, at, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
-        }
-        default: {
-            const QString text = m_db.dialect().toDatabase(v).toString();
-            return bindUtf8(c, text.utf16(), fittingLength(text, m_plan[c].width));
-        }
-        }
+        QStringList m;
+        for (int i = 0; i < n; ++i)
+            m << QStringLiteral("?");
+        return QLatin1Char('(') + m.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
 
-    // SQLite stores UTF-8: converting here into a buffer that lives until the
-    // row is written costs no allocation once the buffer has grown.
-    int bindUtf8(int c, const ushort *s, qsizetype n)
-    {
-        std::vector<char> &buffer = m_buffers[c];
-        if (buffer.size() < size_t(n) * 3 + 1)
-            buffer.resize(size_t(n) * 3 + 1);
-        char *d = buffer.data();
-        for (qsizetype i = 0; i < n; ++i) {
-            char32_t u = s[i];
-            if (u < 0x80) {
-                *d++ = char(u);
-                continue;
-            }
-            if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-                u = 0x10000 + ((u - 0xD800) << 10) + (s[++i] - 0xDC00);
-                *d++ = char(0xF0 | (u >> 18));
-                *d++ = char(0x80 | ((u >> 12) & 0x3F));
-                *d++ = char(0x80 | ((u >> 6) & 0x3F));
-                *d++ = char(0x80 | (u & 0x3F));
-                continue;
-            }
-            if (u >= 0xD800 && u <= 0xDFFF)
-                u = 0xFFFD; // a lone half of a pair
-            if (u < 0x800) {
-                *d++ = char(0xC0 | (u >> 6));
-            } else {
-                *d++ = char(0xE0 | (u >> 12));
-                *d++ = char(0x80 | ((u >> 6) & 0x3F));
-            }
-            *d++ = char(0x80 | (u & 0x3F));
-        }
-        return sqlite3_bind_text(m_statement, c + 1, buffer.data(), int(d - buffer.data()), SQLITE_STATIC);
-    }
-
-    static char *digits(char *d, int value, int width)
-    {
-        for (int i = width - 1; i >= 0; --i, value /= 10)
-            d[i] = char('0' + value % 10);
-        return d + width;
-    }
-
-    // yyyy-MM-dd, as every other store writes a date on SQLite.
-    int bindDate(int c, const QDate &date)
-    {
-        const int year = date.year();
-        if (year < 1 || year > 9999) {
-            const QString text = date.toString(Qt::ISODate);
-            return bindUtf8(c, text.utf16(), text.size());
-        }
-        std::vector<char> &buffer = m_buffers[c];
-        buffer.resize(std::max<size_t>(buffer.size(), 10));
-        char *d = digits(buffer.data(), year, 4);
-        *d++ = '-';
-        d = digits(d, date.month(), 2);
-        *d++ = '-';
-        digits(d, date.day(), 2);
-        return sqlite3_bind_text(m_statement, c + 1, buffer.data(), 10, SQLITE_STATIC);
-    }
-
-    // HH:mm:ss.
-    int bindTime(int c, const QTime &time)
-    {
-        std::vector<char> &buffer = m_buffers[c];
-        buffer.resize(std::max<size_t>(buffer.size(), 8));
-        char *d = digits(buffer.data(), time.hour(), 2);
-        *d++ = ':';
-        d = digits(d, time.minute(), 2);
-        *d++ = ':';
-        digits(d, time.second(), 2);
-        return sqlite3_bind_text(m_statement, c + 1, buffer.data(), 8, SQLITE_STATIC);
-    }
-
-    // The engine's error, classified as every other statement's is.
-    DbError failure() const
-    {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(m_handle));
-        const QSqlError error(message, message, QSqlError::StatementError,
-                              QString::number(sqlite3_extended_errcode(m_handle)));
-        return m_db.dialect().classify(error, m_text);
-    }
-
-    const Database &m_db;
-    sqlite3 *m_handle;
     QList<ColumnPlan> m_plan;
-    std::vector<std::vector<char>> m_buffers;
-    QString m_text;
-    sqlite3_stmt *m_statement = nullptr;
+    SqliteDirect::Statement m_statement;
 };
-
-#endif
 
 std::unique_ptr<BulkInsert::Writer> makeWriter(const Database &db, const QString &table, QList<ColumnPlan> plan)
 {
     if (db.backend() == SqlDialect::Backend::Sqlite) {
-#ifdef QS_SQLITE_DIRECT
-        if (sqlite3 *handle = directHandle(db))
+        if (sqlite3 *handle = SqliteDirect::handle(db))
             return std::make_unique<SqliteWriter>(db, handle, table, std::move(plan));
-#endif
         // Older SQLite libraries allow 999 parameters in one statement.
         return std::make_unique<StatementWriter>(db, table, std::move(plan), 999);
     }

@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <memory>
 
+struct sqlite3;
+
 // One open connection to the data folder's database, owned by one screen (or
 // tool) and closed when it is destroyed. Every screen opens its own, named by
 // its alias, so several screens and several workstations share the file.
@@ -37,6 +39,15 @@ public:
     static void setLockTimeoutMs(int ms);
     static int lockTimeoutMs();
 
+    // The SQLite connection under Qt's driver for the direct statements of
+    // SqliteDirect, looked up and checked once per connection.
+    struct DirectHandle
+    {
+        bool checked = false;
+        sqlite3 *handle = nullptr;
+    };
+    DirectHandle &directHandle() const { return m_direct; }
+
 private:
     Database(const QString &alias, const QString &dataFolder, SqlDialect::Backend backend);
     static std::unique_ptr<Database> connect(const QString &dataFolder, const QString &alias, bool mustExist);
@@ -48,4 +59,5 @@ private:
     QString m_dataFolder;
     QString m_displayName;
     std::unique_ptr<SqlDialect> m_dialect;
+    mutable DirectHandle m_direct;
 };
