@@ -36,6 +36,11 @@ public:
 
     // How long a statement waits for another connection's lock before it fails
     // as locked. Tests shorten it.
+    // A value that differs from an earlier one when another connection may
+    // have changed the data in between; null when the backend cannot tell
+    // (then anything may have changed).
+    QVariant changeStamp() const;
+
     static void setLockTimeoutMs(int ms);
     static int lockTimeoutMs();
 

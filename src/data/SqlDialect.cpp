@@ -31,6 +31,10 @@ public:
     // start of the save instead of half way through it.
     QString beginStatement() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
 
+    // Changes when any other connection (of this or another process)
+    // commits to the file; this connection's own commits leave it alone.
+    QString changeStampStatement() const override { return QStringLiteral("PRAGMA data_version"); }
+
     // SQLite has no date type: dates and times are stored as ISO text, which
     // sorts and compares correctly.
     QVariant toDatabase(const QVariant &value) const override
@@ -86,6 +90,12 @@ public:
     }
 
     QString beginStatement() const override { return QStringLiteral("BEGIN"); }
+
+    // The server's snapshot: every commit that could change what a select
+    // sees moves its upper bound or takes a transaction out of its
+    // in-progress list. It also moves for writes to other databases of the
+    // server and for this connection's own, which only cost a re-read.
+    QString changeStampStatement() const override { return QStringLiteral("select pg_current_snapshot()::text"); }
 
     QVariant toDatabase(const QVariant &value) const override
     {
