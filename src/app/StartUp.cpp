@@ -1,5 +1,7 @@
 #include "app/StartUp.h"
 
+#include "data/DataFolder.h"
+
 #include "common/Prompt.h"
 #include "data/Database.h"
 #include "data/Sql.h"
@@ -65,6 +67,7 @@ Result load(Shared &shared, const QString &workingFolder)
     shared.gReportDateFrom = shared.gReportDateTo = QDate::currentDate();
     try {
         auto db = Database::open(shared.gDataPath, QStringLiteral("d_main"));
+        DataFolder::addMissingIndexes(*db);
         loadSettings(shared, *db);
     } catch (const DbError &e) {
         Prompt::current().error(e.message());

@@ -112,6 +112,33 @@ void create(const NewFolder &request)
         temp.write(request.placeholderJpeg);
 }
 
+QStringList addMissingIndexes(const Database &db)
+{
+    QStringList present;
+    {
+        Sql names(db, db.dialect().indexNamesStatement());
+        names.exec();
+        while (names.next())
+            present << names.string(QStringLiteral("name")).toLower();
+    }
+    QStringList made;
+    for (const IndexDef &i : Schema::indexes()) {
+        if (present.contains(i.name.toLower()))
+            continue;
+        QStringList cols;
+        for (const QString &c : i.columns)
+            cols << Schema::quoted(c);
+        try {
+            Sql(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                        .arg(i.name, i.table, cols.join(QStringLiteral(", "))))
+                .exec();
+            made << i.name;
+        } catch (const DbError &) {
+        }
+    }
+    return made;
+}
+
 QStringList schemaProblems(const Database &db)
 {
     QStringList problems;

@@ -35,6 +35,11 @@ public:
     // commits to the file; this connection's own commits leave it alone.
     QString changeStampStatement() const override { return QStringLiteral("PRAGMA data_version"); }
 
+    QString indexNamesStatement() const override
+    {
+        return QStringLiteral("select name from sqlite_master where type = 'index'");
+    }
+
     // SQLite has no date type: dates and times are stored as ISO text, which
     // sorts and compares correctly.
     QVariant toDatabase(const QVariant &value) const override
@@ -96,6 +101,11 @@ public:
     // in-progress list. It also moves for writes to other databases of the
     // server and for this connection's own, which only cost a re-read.
     QString changeStampStatement() const override { return QStringLiteral("select pg_current_snapshot()::text"); }
+
+    QString indexNamesStatement() const override
+    {
+        return QStringLiteral("select indexname as name from pg_indexes where schemaname = current_schema()");
+    }
 
     QVariant toDatabase(const QVariant &value) const override
     {

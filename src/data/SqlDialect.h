@@ -28,6 +28,8 @@ public:
     // A select of one value that changes whenever another connection may have
     // committed a change since it was last read.
     virtual QString changeStampStatement() const = 0;
+    // A select of the names of the indexes that the database holds.
+    virtual QString indexNamesStatement() const = 0;
 
     static std::unique_ptr<SqlDialect> create(Backend backend);
 };

@@ -189,3 +189,15 @@ TEST(DatabaseOpen, BadFoldersAndFilesGiveAMessageNamingThemAndWriteNothing)
         EXPECT_FALSE(QFile::exists(file + "-wal"));
     }
 }
+
+// A folder made before an index existed gets it when it is opened; one that
+// has them all is left as it is.
+TEST_P(DatabaseTest, MissingIndexesAreAddedToAnOlderFolder)
+{
+    EXPECT_EQ(DataFolder::addMissingIndexes(db()), QStringList());
+    Sql(db(), "DROP INDEX idx_person_posi_no").exec();
+    Sql(db(), "DROP INDEX idx_hobby_per_no").exec();
+    auto opened = folder->open("d_main");
+    EXPECT_EQ(DataFolder::addMissingIndexes(*opened), QStringList({"idx_person_posi_no", "idx_hobby_per_no"}));
+    EXPECT_EQ(DataFolder::addMissingIndexes(*opened), QStringList());
+}
