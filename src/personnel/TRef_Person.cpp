@@ -557,7 +557,8 @@ void TRef_Person::firstActivation()
     } catch (const DbError &e) {
         Prompt::current().error(e.message());
     }
-    m_search->load();
+    // The search page reads its list each time it is opened, so it is not
+    // read here: the first record shows without waiting for it.
     fillCodeLists();
     reload();
     moveTo(int(m_rows.size()) - 1);
