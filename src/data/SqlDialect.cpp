@@ -30,6 +30,7 @@ public:
     // IMMEDIATE takes the write lock at once, so a second writer fails at the
     // start of the save instead of half way through it.
     QString beginStatement() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    QString serializeWritersStatement(const QString &) const override { return {}; }
 
     // Changes when any other connection (of this or another process)
     // commits to the file; this connection's own commits leave it alone.
@@ -95,6 +96,12 @@ public:
     }
 
     QString beginStatement() const override { return QStringLiteral("BEGIN"); }
+    // SHARE ROW EXCLUSIVE conflicts with itself and with every insert, update
+    // and delete, but lets readers go on.
+    QString serializeWritersStatement(const QString &table) const override
+    {
+        return QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table);
+    }
 
     // The server's snapshot: every commit that could change what a select
     // sees moves its upper bound or takes a transaction out of its
