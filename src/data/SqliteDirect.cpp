@@ -37,9 +37,13 @@ sqlite3 *checkedHandle(const Database &db)
     sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.constData());
     if (!raw)
         return nullptr;
+    // The same build could still be a second copy of it inside the driver
+    // (Qt's bundled SQLite), whose connections ours must not touch: the
+    // library we link accounts for the memory of the driver's open connection
+    // only when it is the very same library.
     QSqlQuery version(db.connection());
     if (!version.exec(QStringLiteral("select sqlite_source_id()")) || !version.next()
-        || version.value(0).toString() != QLatin1String(sqlite3_sourceid()))
+        || version.value(0).toString() != QLatin1String(sqlite3_sourceid()) || sqlite3_memory_used() <= 0)
         return nullptr;
     return raw;
 }
