@@ -3,6 +3,7 @@
 #include "common/Cp874Codec.h"
 #include "data/DataFolder.h"
 #include "common/Prompt.h"
+#include "data/DataFolder.h"
 #include "data/Database.h"
 #include "data/Sql.h"
 
@@ -83,6 +84,7 @@ Result load(Shared &shared, const QString &workingFolder)
     shared.gReportDateFrom = shared.gReportDateTo = QDate::currentDate();
     try {
         auto db = Database::open(shared.gDataPath, QStringLiteral("d_main"));
+        DataFolder::addMissingTables(*db);
         DataFolder::addMissingIndexes(*db);
         loadSettings(shared, *db);
     } catch (const DbError &e) {
