@@ -15,9 +15,9 @@ struct sqlite3_stmt;
 // Statements run straight on the SQLite connection under Qt's driver, for the
 // paths that many rows go through (bulk inserts, list reads), where Qt's
 // statement would convert every column of every row into a QVariant. Only
-// used where the driver runs on the very SQLite library we link (the same
-// build, by its source id); elsewhere handle() is null and Qt's statements
-// are used.
+// used where the driver runs on the very SQLite library we link (checked
+// once per connection); elsewhere handle() is null and Qt's statements are
+// used.
 namespace SqliteDirect {
 
 // The connection's handle, or null when the direct path is not available.
