@@ -121,6 +121,14 @@ int Statement::parameterIndex(const QString &name) const
     return sqlite3_bind_parameter_index(m_statement, name.toUtf8().constData());
 }
 
+// The UTF-16 units of a text without making a copy: QString::utf16() copies
+// a literal's static text to give it a terminating zero, which is not needed
+// here.
+static const ushort *unitsOf(const QString &text)
+{
+    return reinterpret_cast<const ushort *>(text.constData());
+}
+
 // SQLite stores UTF-8: converting here into a buffer that lives until the row
 // is written costs no allocation once the buffer has grown.
 int Statement::bindText(int position, const ushort *s, qsizetype n)
@@ -166,7 +174,7 @@ void Statement::bind(int position, const QVariant &v, int width)
         switch (v.typeId()) {
         case QMetaType::QString: {
             const QString &text = *static_cast<const QString *>(v.constData());
-            rc = bindText(position, text.utf16(), fittingLength(text, width));
+            rc = bindText(position, unitsOf(text), fittingLength(text, width));
             break;
         }
         case QMetaType::Double:
@@ -180,7 +188,7 @@ void Statement::bind(int position, const QVariant &v, int width)
             const QDate &date = *static_cast<const QDate *>(v.constData());
             if (date.year() < 1 || date.year() > 9999) {
                 const QString text = date.toString(Qt::ISODate);
-                rc = bindText(position, text.utf16(), text.size());
+                rc = bindText(position, unitsOf(text), text.size());
                 break;
             }
             buffer.resize(std::max<size_t>(buffer.size(), 10));
@@ -210,7 +218,7 @@ void Statement::bind(int position, const QVariant &v, int width)
         }
         default: {
             const QString text = m_db.dialect().toDatabase(v).toString();
-            rc = bindText(position, text.utf16(), fittingLength(text, width));
+            rc = bindText(position, unitsOf(text), fittingLength(text, width));
         }
         }
     }
