@@ -1,6 +1,8 @@
 #include "app/ScreenRegistry.h"
 
 #include "app/Tpassword_payroll.h"
+#include "payroll/TCashDrawer.h"
+#include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
 #include "personnel/TRef_Edu.h"
 #include "personnel/TRef_Nation.h"
@@ -52,6 +54,8 @@ const QHash<QString, Factory> &factories()
         {"TRef_Retire_T", make<TRef_Retire_T>()},
         {"TRef_Office", make<TRef_Office>()},
         {"TRef_Sys_Payroll", make<TRef_Sys_Payroll>()},
+        {"Tprn_cheque", make<Tprn_cheque>()},
+        {"TCashDrawer", make<TCashDrawer>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };
     return all;
