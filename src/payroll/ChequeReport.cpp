@@ -5,17 +5,50 @@
 #include "common/report/VariantMapRows.h"
 #include "payroll/ChequeAmount.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+
 namespace ChequeReport {
 namespace {
 
 const QString kFont = QStringLiteral("CordiaUPC");
 constexpr qreal kPointSize = 16;
+constexpr qreal kCrossingPointSize = 11;
+// The smallest size a long payee or amount in words is shrunk to.
+constexpr qreal kSmallestPointSize = 8;
 // The crossing rules are three pixels of the form designer's 96 dots per inch.
 constexpr qreal kCrossingPen = 3 * 25.4 / 96;
 
-ReportItem text(const QString &value, const QRectF &rect)
+ReportItem text(const QString &value, const QRectF &rect, qreal pointSize = kPointSize)
 {
-    return ReportItem::label(value, rect).setFont(kFont, kPointSize).setBold();
+    return ReportItem::label(value, rect).setFont(kFont, pointSize);
+}
+
+// The width of a text in millimetres as the painter prints it.
+qreal widthMm(const QString &value, qreal pointSize)
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMetre = qRound(1200 / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    ReportFont font;
+    font.family = kFont;
+    font.pointSize = pointSize;
+    const QFontMetricsF metrics(font.toQFont(), &device);
+    return metrics.horizontalAdvance(value) / device.logicalDpiX() * 25.4;
+}
+
+// A text that must stay on its line of the form (the payee, the amount in
+// words): printed smaller when it would run past the line's end.
+ReportItem fittedText(const QString &value, const QRectF &rect)
+{
+    qreal size = kPointSize;
+    while (size > kSmallestPointSize && widthMm(value, size) > rect.width())
+        size -= 0.5;
+    return text(value, rect, size);
 }
 
 void addCrossing(ReportBand &band, const Cheque &cheque, const ChequeLayout &form)
@@ -27,7 +60,7 @@ void addCrossing(ReportBand &band, const Cheque &cheque, const ChequeLayout &for
     band.add(ReportItem::rule(r.bottomLeft(), r.bottomRight()).setLineWidth(kCrossingPen));
     const QString between = crossingText(cheque.crossing);
     if (!between.isEmpty())
-        band.add(text(between, form.crossingText).setAlign(ReportAlign::Centre));
+        band.add(text(between, form.crossingText, kCrossingPointSize).setAlign(ReportAlign::Centre));
 }
 
 void addDate(ReportBand &band, const Cheque &cheque, const ChequeLayout &form)
@@ -62,8 +95,8 @@ PageModel layout(const Cheque &cheque, const ChequeLayout &form, qreal offsetTop
     ReportBand &band = report.pageHeader();
     addCrossing(band, cheque, form);
     addDate(band, cheque, form);
-    band.add(text(cheque.payee, form.payee));
-    band.add(text(ChequeAmount::words(cheque.amount), form.words));
+    band.add(fittedText(cheque.payee, form.payee));
+    band.add(fittedText(ChequeAmount::words(cheque.amount), form.words));
     band.add(text(ChequeAmount::figures(cheque.amount), form.figures));
     addBearerStrike(band, cheque, form);
     return report.layout(VariantMapRows());
