@@ -13,6 +13,7 @@
 #include "ui/ScreenButtons.h"
 
 #include <QDateEdit>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,10 +55,15 @@ Tprn_cheque::Tprn_cheque(Shared &shared, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     move(5, 5);
-    resize(780, 470);
+    resize(sizeHint());
 }
 
 Tprn_cheque::~Tprn_cheque() = default;
+
+QSize Tprn_cheque::sizeHint() const
+{
+    return QSize(760, 440).expandedTo(ChildScreen::sizeHint());
+}
 
 QWidget *Tprn_cheque::buildChequePage()
 {
@@ -111,6 +117,10 @@ QWidget *Tprn_cheque::buildBoxes(QWidget *parent)
     m_words->setObjectName(QStringLiteral("amount_words"));
     m_words->setWordWrap(true);
     m_words->setMinimumHeight(40);
+    QFont wordsFont = m_words->font();
+    wordsFont.setPointSizeF(wordsFont.pointSizeF() * 1.25);
+    wordsFont.setBold(true);
+    m_words->setFont(wordsFont);
 
     grid->addWidget(new QLabel(QStringLiteral("วันที่"), boxes), 0, 0);
     grid->addWidget(m_date, 0, 1, Qt::AlignLeft);

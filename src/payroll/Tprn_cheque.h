@@ -52,6 +52,10 @@ public:
     // shown and the focus in the amount box, when the amount cannot be read.
     std::optional<Cheque> typedCheque();
 
+    // The size the screen opens with inside the main window: room for the
+    // employee page's four columns.
+    QSize sizeHint() const override;
+
 protected:
     void firstActivation() override;
 
