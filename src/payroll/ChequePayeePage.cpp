@@ -29,6 +29,8 @@ ChequePayeePage::ChequePayeePage(QWidget *parent) : QWidget(parent)
     m_searchBox->setAccessibleName(QStringLiteral("ข้อมูลที่ต้องการค้นหา"));
     m_use = ScreenButtons::button(QStringLiteral("ใช้ข้อมูลนี้"), "use_payee", this, {}, 100);
     m_cancel = ScreenButtons::button(QStringLiteral("ยกเลิก"), "cancel_payee", this, {}, 100);
+    // A found employee puts the focus here: Enter again takes him.
+    m_use->setAutoDefault(true);
 
     m_grid = new QTableWidget(0, 4, this);
     m_grid->setObjectName(QStringLiteral("payee_list"));

@@ -89,6 +89,9 @@ QWidget *Tprn_cheque::buildToolbar(QWidget *parent)
     auto *close = ScreenButtons::button(QStringLiteral("เลิก"), "close", bar, QStringLiteral("เลิกการทำงาน"), 84);
     for (QPushButton *b : {m_printPortrait, m_printLandscape, search, close})
         row->addWidget(b);
+    // Enter in the amount moves here: Enter again previews.
+    m_printPortrait->setAutoDefault(true);
+    m_printLandscape->setAutoDefault(true);
     row->addStretch();
     connect(m_printPortrait, &QPushButton::clicked, this, [this] { printClicked(ChequeLayout::portrait()); });
     connect(m_printLandscape, &QPushButton::clicked, this, [this] { printClicked(ChequeLayout::landscape()); });

@@ -93,6 +93,12 @@ TEST_F(Tprn_chequeTest, PreviewsTheTypedChequeInTheChosenLayout)
     QTest::keyClick(s->amountBox(), Qt::Key_Return);
     EXPECT_EQ(s->wordsLabel()->text(), "***หนึ่งหมื่นห้าพัน ห้าร้อยบาท สามสิบห้าสตางค์ ***");
     EXPECT_TRUE(s->findChild<QPushButton *>("print_portrait")->hasFocus());
+    QTest::keyClick(s->findChild<QPushButton *>("print_portrait"), Qt::Key_Return);
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(previews[0].documentName(), "พิมพ์เช็ค (แนวตั้ง)");
+    EXPECT_EQ(previews[0].count("***15,500.35***"), 1);
+    EXPECT_EQ(previews[0].count("30/07/2553"), 1);
+    previews.clear();
 
     type(s->amountBox(), "800");
     s->payeeBox()->setFocus(); // leaving the box
@@ -174,7 +180,8 @@ TEST_F(Tprn_chequeTest, EmployeePageFindsAndUsesAnEmployeeAsPayee)
     EXPECT_EQ(page->grid()->item(0, 1)->text(), "กมล ใจดี");
     type(page->searchBox(), "สมห");
     QTest::keyClick(page->searchBox(), Qt::Key_Return);
-    page->useButton()->click();
+    ASSERT_TRUE(page->useButton()->hasFocus());
+    QTest::keyClick(page->useButton(), Qt::Key_Return);
     EXPECT_EQ(s->page(), Tprn_cheque::Page::Cheque);
     EXPECT_EQ(s->payeeBox()->text(), "สมหญิง รักงาน");
     EXPECT_EQ(s->amountBox()->text(), "0");
