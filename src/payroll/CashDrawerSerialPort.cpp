@@ -2,9 +2,28 @@
 
 #include <QDeadlineTimer>
 
+namespace {
+
+// The usual reasons in Thai; the system's own words for the rest.
+QString reason(const QSerialPort &port)
+{
+    switch (port.error()) {
+    case QSerialPort::DeviceNotFoundError:
+        return QStringLiteral("ไม่พบพอร์ตนี้ในเครื่อง");
+    case QSerialPort::PermissionError:
+        return QStringLiteral("ไม่มีสิทธิ์ใช้พอร์ตนี้ หรือโปรแกรมอื่นใช้พอร์ตอยู่");
+    case QSerialPort::UnsupportedOperationError:
+        return QStringLiteral("พอร์ตนี้ตั้งค่าการสื่อสารตามที่ลิ้นชักใช้ไม่ได้");
+    default:
+        return port.errorString();
+    }
+}
+
+}
+
 bool CashDrawerSerialPort::fail()
 {
-    m_error = m_port.errorString();
+    m_error = reason(m_port);
     return false;
 }
 
@@ -41,7 +60,7 @@ bool CashDrawerSerialPort::write(const QByteArray &bytes, int timeoutMs)
         if (deadline.hasExpired() || !m_port.waitForBytesWritten(int(deadline.remainingTime()))) {
             m_error = m_port.error() == QSerialPort::TimeoutError || deadline.hasExpired()
                           ? QStringLiteral("หมดเวลา %1 มิลลิวินาที").arg(timeoutMs)
-                          : m_port.errorString();
+                          : reason(m_port);
             return false;
         }
     }

@@ -287,9 +287,8 @@ TEST(CashDrawerSerial, APortThatCannotBeOpenedIsToldByItsName)
     CashDrawerSerialPort port;
     const CashDrawerService::Result result = CashDrawerService(3, folder.path(), port).openDrawer();
     EXPECT_EQ(result.outcome, Outcome::Failed);
-    EXPECT_TRUE(result.message.startsWith("เปิดพอร์ต " + missing + " (COM3) ของลิ้นชักเก็บเงินไม่ได้ : "))
-        << result.message.toStdString();
-    EXPECT_TRUE(result.message.endsWith("ลิ้นชักยังไม่เปิด"));
+    EXPECT_EQ(result.message, "เปิดพอร์ต " + missing + " (COM3) ของลิ้นชักเก็บเงินไม่ได้ : ไม่พบพอร์ตนี้ในเครื่อง\n"
+                              "ลิ้นชักยังไม่เปิด");
 }
 
 #endif
