@@ -19,7 +19,12 @@ TCashDrawer::TCashDrawer(Shared &shared, QWidget *parent) : QWidget(parent), m_s
     layout->addWidget(m_open);
     connect(m_open, &QPushButton::clicked, this, &TCashDrawer::openClicked);
     move(5, 5);
-    resize(260, 100);
+    resize(sizeHint());
+}
+
+QSize TCashDrawer::sizeHint() const
+{
+    return QSize(280, 90).expandedTo(QWidget::sizeHint());
 }
 
 void TCashDrawer::openClicked()

@@ -22,6 +22,8 @@ public:
     // Tests hand in a port of their own.
     void setPortFactory(PortFactory factory) { m_portFactory = std::move(factory); }
     QPushButton *openButton() const { return m_open; }
+    // Wide enough for the caption in the window's title bar.
+    QSize sizeHint() const override;
 
 private:
     void openClicked();

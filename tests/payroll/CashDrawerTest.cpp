@@ -1,10 +1,19 @@
+#include "TestDataFolder.h"
+
+#include "app/MenuAccess.h"
+#include "app/TMAIN_PAYROLL.h"
 #include "common/ScriptedPrompt.h"
 #include "payroll/CashDrawerSerialPort.h"
 #include "payroll/CashDrawerService.h"
 #include "payroll/CashDrawerSettings.h"
 #include "payroll/TCashDrawer.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -175,6 +184,35 @@ TEST(CashDrawer, TheButtonShowsTheMessagesOfThePort)
         }
     }
     ASSERT_NE(last, nullptr);
+}
+
+// The screen as its menu command opens it in a 1366 x 768 main window; the
+// picture goes under the build folder for looking at.
+TEST(CashDrawer, TheMenuCommandOpensTheSmallScreen)
+{
+    TestDataFolder folder;
+    QTemporaryDir work;
+    folder.writeAppPath(work.path());
+    ScopedScriptedPrompt prompt;
+    TMAIN_PAYROLL w(work.path());
+    w.resize(1366, 768);
+    w.show();
+    w.applyLevel(MenuAccess::Level1);
+    QAction *command = w.actionNamed("mm_cash");
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->text(), "เปิดลิ้นชักเก็บเงิน");
+    command->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow *window = w.mdiArea()->activeSubWindow();
+    ASSERT_NE(window, nullptr);
+    auto *screen = qobject_cast<TCashDrawer *>(window->widget());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Velta_CashDrawer");
+    const QString dir = QCoreApplication::applicationDirPath() + "/shots";
+    QDir().mkpath(dir);
+    EXPECT_TRUE(w.grab().save(dir + "/TCashDrawer.png"));
+    screen->openButton()->click(); // the new data folder's port is 0
+    EXPECT_EQ(prompt.texts(), QStringList({kNoDrawer}));
 }
 
 #ifdef Q_OS_LINUX
