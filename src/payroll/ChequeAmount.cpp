@@ -51,9 +51,14 @@ QString figures(double amount)
     return kStars + MoneyFormat::money(amount) + kStars;
 }
 
+QString plainWords(double amount)
+{
+    return BahtText(MoneyFormat::twoDecimals(amount));
+}
+
 QString words(double amount)
 {
-    return kStars + BahtText(MoneyFormat::twoDecimals(amount)) + kStars;
+    return kStars + plainWords(amount) + kStars;
 }
 
 }

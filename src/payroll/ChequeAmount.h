@@ -27,8 +27,10 @@ Reading read(const QString &typed);
 // "***15,500.35***": the amount formatted "###,###,##0.00" between three
 // asterisks on each side.
 QString figures(double amount);
-// "***หนึ่งหมื่นห้าพัน ห้าร้อยบาท สามสิบห้าสตางค์ ***": the Thai words of
-// the same rounded amount as the figures.
+// "หนึ่งหมื่นห้าพัน ห้าร้อยบาท สามสิบห้าสตางค์ ": the Thai words of the
+// same rounded amount as the figures, as the screen shows them.
+QString plainWords(double amount);
+// The words as printed, between three asterisks on each side.
 QString words(double amount);
 
 }

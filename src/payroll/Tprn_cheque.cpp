@@ -188,7 +188,7 @@ bool Tprn_cheque::refreshWords()
     const ChequeAmount::Reading amount = ChequeAmount::read(m_amount->text());
     if (amount.value) {
         m_words->setStyleSheet(kWordsStyle);
-        m_words->setText(ChequeAmount::words(*amount.value));
+        m_words->setText(ChequeAmount::plainWords(*amount.value));
         return true;
     }
     m_words->setStyleSheet(kRefusalStyle);

@@ -74,7 +74,7 @@ TEST_F(Tprn_chequeTest, OpensOnTheChequePageWithSampleValuesAndTheirWords)
     EXPECT_EQ(s->pos(), QPoint(5, 5));
     EXPECT_EQ(s->page(), Tprn_cheque::Page::Cheque);
     EXPECT_FALSE(s->payeeBox()->text().isEmpty());
-    EXPECT_EQ(s->wordsLabel()->text(), ChequeAmount::words(*ChequeAmount::read(s->amountBox()->text()).value));
+    EXPECT_EQ(s->wordsLabel()->text(), ChequeAmount::plainWords(*ChequeAmount::read(s->amountBox()->text()).value));
     EXPECT_EQ(s->dateBox()->date(), QDate::currentDate());
     for (ChequeChoiceGroup *c : {s->crossingChoice(), s->strikeChoice(), s->bearerHeightChoice(), s->dateFormChoice()})
         EXPECT_EQ(c->index(), 0) << c->objectName().toStdString();
@@ -91,7 +91,7 @@ TEST_F(Tprn_chequeTest, PreviewsTheTypedChequeInTheChosenLayout)
     type(s->payeeBox(), "นายสมชาย ใจกว้าง");
     type(s->amountBox(), "15500.35");
     QTest::keyClick(s->amountBox(), Qt::Key_Return);
-    EXPECT_EQ(s->wordsLabel()->text(), "***หนึ่งหมื่นห้าพัน ห้าร้อยบาท สามสิบห้าสตางค์ ***");
+    EXPECT_EQ(s->wordsLabel()->text(), "หนึ่งหมื่นห้าพัน ห้าร้อยบาท สามสิบห้าสตางค์ ");
     EXPECT_TRUE(s->findChild<QPushButton *>("print_portrait")->hasFocus());
     QTest::keyClick(s->findChild<QPushButton *>("print_portrait"), Qt::Key_Return);
     ASSERT_EQ(previews.size(), 1);
@@ -102,7 +102,7 @@ TEST_F(Tprn_chequeTest, PreviewsTheTypedChequeInTheChosenLayout)
 
     type(s->amountBox(), "800");
     s->payeeBox()->setFocus(); // leaving the box
-    EXPECT_EQ(s->wordsLabel()->text(), "***แปดร้อยบาทถ้วน***");
+    EXPECT_EQ(s->wordsLabel()->text(), "แปดร้อยบาทถ้วน");
 
     s->crossingChoice()->button(2)->click();
     s->strikeChoice()->button(1)->click();
@@ -185,7 +185,7 @@ TEST_F(Tprn_chequeTest, EmployeePageFindsAndUsesAnEmployeeAsPayee)
     EXPECT_EQ(s->page(), Tprn_cheque::Page::Cheque);
     EXPECT_EQ(s->payeeBox()->text(), "สมหญิง รักงาน");
     EXPECT_EQ(s->amountBox()->text(), "0");
-    EXPECT_EQ(s->wordsLabel()->text(), "***ศูนย์บาทถ้วน***");
+    EXPECT_EQ(s->wordsLabel()->text(), "ศูนย์บาทถ้วน");
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
 }
 
