@@ -4,6 +4,7 @@
 #include "app/MenuAccess.h"
 #include "app/TMAIN_PAYROLL.h"
 #include "common/ScriptedPrompt.h"
+#include "common/report/ReportPreview.h"
 #include "data/DemoData.h"
 #include "data/Sql.h"
 #include "payroll/ChequeAmount.h"
@@ -235,6 +236,24 @@ TEST(Tprn_chequeMenu, TheMenuCommandOpensTheScreenInsideTheMainWindow)
     const QString dir = QCoreApplication::applicationDirPath() + "/shots";
     QDir().mkpath(dir);
     EXPECT_TRUE(w.grab().save(dir + "/Tprn_cheque.png"));
+
+    // Each layout's preview as it opens over the screen (shown without
+    // waiting, so the test can look at it and close it).
+    QStringList previewed;
+    screen->setPreview([&](const PageModel &pages) {
+        ReportPreview preview(pages, screen);
+        preview.dialog()->show();
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        previewed << preview.dialog()->windowTitle();
+        EXPECT_TRUE(preview.dialog()->grab().save(dir + "/Tprn_cheque_preview_" + QString::number(previewed.size()) + ".png"));
+        preview.dialog()->close();
+    });
+    screen->crossingChoice()->button(3)->click();
+    screen->findChild<QPushButton *>("print_portrait")->click();
+    screen->findChild<QPushButton *>("print_landscape")->click();
+    EXPECT_EQ(previewed, QStringList({"พิมพ์เช็ค (แนวตั้ง)", "พิมพ์เช็ค 2 (แนวนอน)"}));
+
     screen->findChild<QPushButton *>("search")->click();
     QApplication::processEvents();
     EXPECT_TRUE(w.grab().save(dir + "/Tprn_cheque_payee.png"));
