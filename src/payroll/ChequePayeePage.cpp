@@ -61,6 +61,7 @@ ChequePayeePage::ChequePayeePage(QWidget *parent) : QWidget(parent)
     connect(m_choice, &ChequeChoiceGroup::indexChanged, this, [this] { load(); });
     connect(m_searchBox, &QLineEdit::returnPressed, this, &ChequePayeePage::searchEntered);
     connect(m_use, &QPushButton::clicked, this, &ChequePayeePage::useClicked);
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, &ChequePayeePage::useClicked);
     connect(m_cancel, &QPushButton::clicked, this, &ChequePayeePage::cancelled);
 }
 
