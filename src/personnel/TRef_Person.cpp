@@ -116,14 +116,6 @@ QString shownText(const QVariant &value, Shown shown)
     return value.toString();
 }
 
-QToolButton *findButton(const char *name, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("?"));
-    return b;
-}
-
 QLabel *caption(const char *text, QWidget *parent)
 {
     return new QLabel(QString::fromUtf8(text), parent);
@@ -291,8 +283,8 @@ QWidget *TRef_Person::buildPersonalBlock()
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(3);
 
-    m_findByNo = findButton("find_by_no", block);
-    m_findByName = findButton("find_by_name", block);
+    m_findByNo = ScreenButtons::lookUp("find_by_no", block);
+    m_findByName = ScreenButtons::lookUp("find_by_name", block);
     connect(m_findByNo, &QToolButton::clicked, this, [this] { openSearch(SearchBy::Number); });
     connect(m_findByName, &QToolButton::clicked, this, [this] { openSearch(SearchBy::Name); });
 
@@ -383,7 +375,7 @@ QWidget *TRef_Person::buildAddressTab()
         grid->addWidget(makeBox(left[i], page), i, 1, Qt::AlignLeft);
     }
 
-    m_findBank = findButton("find_bank", page);
+    m_findBank = ScreenButtons::lookUp("find_bank", page);
     connect(m_findBank, &QToolButton::clicked, this, [this] { m_bank->open(); });
     auto *bankRow = new QHBoxLayout;
     bankRow->addWidget(makeBox(BankNo, page));

@@ -1,0 +1,169 @@
+#include "ScreenShots.h"
+
+#include "app/TMAIN_PAYROLL.h"
+#include "data/DemoData.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QLabel>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+QString screenshotFolder()
+{
+    QString folder = qEnvironmentVariable("QS_SHOT_DIR");
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString saveScreenshot(QWidget *widget, const QString &name)
+{
+    const QString file = screenshotFolder() + QLatin1Char('/') + name + QStringLiteral(".png");
+    widget->grab().save(file);
+    return file;
+}
+
+void settleEvents(int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+namespace {
+
+// A company logo, so that the office screen has one to show.
+void saveLogo(const QString &file)
+{
+    QImage logo(340, 260, QImage::Format_RGB32);
+    logo.fill(QColor(20, 70, 140));
+    QPainter p(&logo);
+    p.setPen(Qt::white);
+    p.setFont(QFont(QStringLiteral("CordiaUPC"), 48, QFont::Bold));
+    p.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("QS"));
+    p.end();
+    logo.save(file, "JPG");
+}
+
+}
+
+MainWindowUnderTest::MainWindowUnderTest()
+{
+    DemoData::fill(m_folder.db(), {});
+    saveLogo(m_folder.path() + QStringLiteral("/my_logo.jpg"));
+    m_folder.writeAppPath(m_work.path());
+    m_window = std::make_unique<TMAIN_PAYROLL>(m_work.path());
+    m_window->resize(1366, 768);
+    m_window->show();
+    m_window->shared().gUserLevel = QStringLiteral("1");
+    m_window->shared().gLoginLevel = 1;
+    m_window->applyLevel(0); // the level-1 column of the menu rights
+    settleEvents();
+}
+
+MainWindowUnderTest::~MainWindowUnderTest()
+{
+    closeAll();
+}
+
+QWidget *MainWindowUnderTest::openFromMenu(const QString &command)
+{
+    QAction *action = m_window->actionNamed(command);
+    if (!action)
+        action = m_window->action(command);
+    if (!action || !action->isEnabled())
+        return nullptr;
+    action->trigger();
+    settleEvents();
+    QMdiSubWindow *sub = activeSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+QMdiSubWindow *MainWindowUnderTest::activeSubWindow() const
+{
+    const auto windows = m_window->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    return windows.isEmpty() ? nullptr : windows.last();
+}
+
+QString MainWindowUnderTest::shoot(const QString &name)
+{
+    settleEvents();
+    return saveScreenshot(m_window.get(), name);
+}
+
+void MainWindowUnderTest::closeAll()
+{
+    if (!m_window)
+        return;
+    m_window->mdiArea()->closeAllSubWindows();
+    settleEvents();
+}
+
+namespace {
+
+QString describe(const QWidget *w)
+{
+    QString text = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        text += QLatin1Char(' ') + w->objectName();
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        text += QStringLiteral(" \"") + label->text() + QLatin1Char('"');
+    else if (w->property("text").isValid() && !w->property("text").toString().isEmpty())
+        text += QStringLiteral(" \"") + w->property("text").toString() + QLatin1Char('"');
+    return text;
+}
+
+// The part of the screen that a user can see, in global coordinates: the
+// screen clipped by its sub-window and the main window's working area.
+QRect globalRect(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+QRect visibleArea(QWidget *screen)
+{
+    QRect area = globalRect(screen);
+    for (QWidget *p = screen->parentWidget(); p; p = p->parentWidget()) {
+        area = area.intersected(globalRect(p));
+        if (qobject_cast<QMdiArea *>(p))
+            break;
+    }
+    return area;
+}
+
+}
+
+QStringList cutOffWidgets(QWidget *screen)
+{
+    QStringList out;
+    const QRect visible = visibleArea(screen);
+    for (QWidget *w : screen->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(screen) || w->isWindow())
+            continue;
+        // Inside a scrolling view a widget may lie beyond what is shown.
+        bool scrolled = false;
+        for (QWidget *p = w->parentWidget(); p && p != screen; p = p->parentWidget())
+            if (qobject_cast<QAbstractScrollArea *>(p))
+                scrolled = true;
+        if (scrolled)
+            continue;
+        if (!visible.contains(globalRect(w)))
+            out << describe(w) + QStringLiteral(" outside the window");
+        // A stretched picture fits any size.
+        const auto *picture = qobject_cast<const QLabel *>(w);
+        const QSize need = picture && picture->hasScaledContents() ? QSize() : w->minimumSizeHint();
+        if (need.isValid() && w->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored
+            && (w->width() < need.width() || w->height() < need.height()))
+            out << describe(w) + QStringLiteral(" squeezed to %1x%2, needs %3x%4")
+                                     .arg(w->width()).arg(w->height()).arg(need.width()).arg(need.height());
+    }
+    return out;
+}
