@@ -8,7 +8,8 @@
 // The base of every screen shown inside the main window: it owns the
 // screen's own database connection (opened with the screen's alias when the
 // screen is made, closed when it is freed), runs the one-time set-up on the
-// first activation, and frees itself when closed.
+// first activation, and frees itself when closed. Enter on a focused button
+// of the screen presses it.
 class ChildScreen : public QWidget
 {
     Q_OBJECT
