@@ -437,7 +437,9 @@ void TRef_Posi_His::tableClicked()
 
 PageModel TRef_Posi_His::historyReport() const
 {
-    return PositionHistoryReport(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))).layout(m_rows);
+    return PositionHistoryReport(m_selector->perNo(), m_selector->perName(),
+                                 QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
+        .layout(m_rows);
 }
 
 void TRef_Posi_His::printClicked()

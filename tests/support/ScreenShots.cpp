@@ -1,6 +1,7 @@
 #include "ScreenShots.h"
 
 #include "app/TMAIN_PAYROLL.h"
+#include "common/report/ReportPainter.h"
 #include "data/DemoData.h"
 
 #include <QAbstractScrollArea>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
@@ -28,6 +30,18 @@ QString saveScreenshot(QWidget *widget, const QString &name)
     const QString file = screenshotFolder() + QLatin1Char('/') + name + QStringLiteral(".png");
     widget->grab().save(file);
     return file;
+}
+
+QString saveReport(const PageModel &model, const QString &name)
+{
+    const QString base = screenshotFolder() + QLatin1Char('/') + name;
+    const QString pdf = base + QStringLiteral(".pdf");
+    if (!ReportPainter(model).savePdf(pdf))
+        return {};
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                   QStringLiteral("1"), pdf, base});
+    return pdf;
 }
 
 void settleEvents(int rounds)

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+class PageModel;
 class QMdiSubWindow;
 class QWidget;
 class TMAIN_PAYROLL;
@@ -16,6 +17,10 @@ class TMAIN_PAYROLL;
 QString screenshotFolder();
 // Saves a widget's picture as NAME.png in that folder; returns the file.
 QString saveScreenshot(QWidget *widget, const QString &name);
+
+// Saves a report as NAME.pdf in that folder and, when pdftoppm is there,
+// its first page as NAME-1.png; returns the PDF file.
+QString saveReport(const PageModel &model, const QString &name);
 
 // The main window as a user meets it on a 1366x768 desktop: a demo firm,
 // logged in at level 1, every screen opened through its menu command.
