@@ -8,17 +8,29 @@ const QString kFont = QStringLiteral("EucrosiaUPC");
 constexpr qreal kFront = 0;
 constexpr qreal kBack = IdentityCardReport::cardWidth + IdentityCardReport::gap;
 constexpr qreal kLine = 6.5;
-// The room of the texts left of the small photo, and of the captions that
-// stand beside their values (bold 14 point, with a little space after).
+// The room of the texts left of the small photo.
 constexpr qreal kText = 54;
-constexpr qreal kNumberCaption = 31;
-constexpr qreal kNameCaption = 10;
-constexpr qreal kPositionCaption = 19;
-constexpr qreal kOfficeCaption = 15;
+// Space between a caption and the value beside it, and between a text and
+// the frame round it.
+constexpr qreal kCaptionSpace = 1.5;
+constexpr qreal kFramePadding = 1;
+
+ReportFont captionFont()
+{
+    return ReportFont{kFont, 14, true, true};
+}
 
 ReportItem caption(const QString &text, const QRectF &rect)
 {
-    return ReportItem::label(text, rect).setFont(kFont, 14).setBold().setUnderline();
+    const ReportFont font = captionFont();
+    return ReportItem::label(text, rect).setFont(font.family, font.pointSize).setBold().setUnderline();
+}
+
+// The room a caption takes beside its value: its printed width and a space,
+// so that no value touches its caption in any installed font.
+qreal captionRoom(const QString &text)
+{
+    return captionFont().textWidthMm(text) + kCaptionSpace;
 }
 
 ReportItem value(const QString &column, const QRectF &rect)
@@ -26,6 +38,21 @@ ReportItem value(const QString &column, const QRectF &rect)
     return ReportItem::field(column, rect).setFont(kFont, 14);
 }
 
+// A caption with its value on the same line, from the left edge l.
+void addCaptionAndValue(ReportBand &band, const QString &text, const QString &column, qreal l, qreal top)
+{
+    const qreal room = captionRoom(text);
+    band.add(caption(text, {l, top, room, kLine}));
+    band.add(value(column, {l + room, top, kText - room, kLine}));
+}
+
+// The largest size up to the given one at which a text fits a width.
+qreal fittingPointSize(const QString &text, ReportFont font, qreal widthMm)
+{
+    while (font.pointSize > 8 && font.textWidthMm(text) > widthMm)
+        font.pointSize -= 0.5;
+    return font.pointSize;
+}
 }
 
 IdentityCardReport::IdentityCardReport(QString companyName, QVariantMap row, QImage photo)
@@ -77,17 +104,22 @@ void IdentityCardReport::addOutlines(ReportBand &band) const
 void IdentityCardReport::addBack(ReportBand &band) const
 {
     const qreal left = kBack;
-    const qreal half = (cardWidth - 8) / 2;
-    band.add(ReportItem::box({left + 4, 11, cardWidth - 8, 17}));
-    band.add(ReportItem::rule({left + 4 + half, 11}, {left + 4 + half, 28}));
-    band.add(ReportItem::label(QStringLiteral("วันที่ออกบัตร"), {left + 4, 12, half, 6})
-                 .setFont(kFont, 12).setBold().setAlign(ReportAlign::Centre));
-    band.add(ReportItem::label(QStringLiteral("วันที่บัตรหมดอายุ"), {left + 4 + half, 12, half, 6})
-                 .setFont(kFont, 12).setBold().setAlign(ReportAlign::Centre));
-    band.add(ReportItem::field(QStringLiteral("card_begin"), {left + 4, 20, half, 6})
-                 .setFont(kFont, 12).setAlign(ReportAlign::Centre));
-    band.add(ReportItem::field(QStringLiteral("card_end"), {left + 4 + half, 20, half, 6})
-                 .setFont(kFont, 12).setAlign(ReportAlign::Centre));
+    const qreal tableLeft = left + 2;
+    const qreal half = (cardWidth - 4) / 2;
+    band.add(ReportItem::box({tableLeft, 11, 2 * half, 17}));
+    band.add(ReportItem::rule({tableLeft + half, 11}, {tableLeft + half, 28}));
+    // The texts keep clear of the table's lines: a caption too wide for its
+    // cell in the installed font prints a little smaller.
+    const qreal inner = half - 2 * kFramePadding;
+    const QString captions[] = {QStringLiteral("วันที่ออกบัตร"), QStringLiteral("วันที่บัตรหมดอายุ")};
+    const QString columns[] = {QStringLiteral("card_begin"), QStringLiteral("card_end")};
+    for (int i = 0; i < 2; ++i) {
+        const qreal cell = tableLeft + i * half + kFramePadding;
+        const qreal size = fittingPointSize(captions[i], ReportFont{kFont, 12, true, false}, inner);
+        band.add(ReportItem::label(captions[i], {cell, 12, inner, 6})
+                     .setFont(kFont, size).setBold().setAlign(ReportAlign::Centre));
+        band.add(ReportItem::field(columns[i], {cell, 20, inner, 6}).setFont(kFont, 12).setAlign(ReportAlign::Centre));
+    }
 
     const qreal signLeft[] = {left + 5, left + cardWidth / 2 + 5};
     const QString signCaption[] = {QStringLiteral("ผู้อนุมัติ"), QStringLiteral("เจ้าของบัตร")};
@@ -115,13 +147,13 @@ void IdentityCardReport::addFrontNumberAndName(ReportBand &band) const
 void IdentityCardReport::addFrontWithOffice(ReportBand &band) const
 {
     const qreal l = kFront + 3;
-    band.add(caption(QStringLiteral("เลขประจำตัว"), {l, 11, kNumberCaption, kLine}));
-    band.add(value(QStringLiteral("per_no"), {l + kNumberCaption, 11, kText - kNumberCaption, kLine}));
-    band.add(caption(QStringLiteral("ชื่อ"), {l, 11 + kLine, kNameCaption, kLine}));
+    addCaptionAndValue(band, QStringLiteral("เลขประจำตัว"), QStringLiteral("per_no"), l, 11);
+    band.add(caption(QStringLiteral("ชื่อ"), {l, 11 + kLine, captionRoom(QStringLiteral("ชื่อ")), kLine}));
     band.add(value(QStringLiteral("per_name"), {l, 11 + 2 * kLine, kText, kLine}));
-    band.add(caption(QStringLiteral("สังกัด"), {l, 11 + 3 * kLine, kOfficeCaption, kLine}));
-    band.add(value(QStringLiteral("posi_office1"), {l + kOfficeCaption, 11 + 3 * kLine, kText - kOfficeCaption, kLine}));
-    band.add(value(QStringLiteral("posi_office2"), {l + kOfficeCaption, 11 + 4 * kLine, kText - kOfficeCaption, kLine}));
+    const QString office = QStringLiteral("สังกัด");
+    addCaptionAndValue(band, office, QStringLiteral("posi_office1"), l, 11 + 3 * kLine);
+    const qreal room = captionRoom(office);
+    band.add(value(QStringLiteral("posi_office2"), {l + room, 11 + 4 * kLine, kText - room, kLine}));
     addPhoto(band, {kFront + 58, 11, 19, 25});
 }
 
@@ -130,18 +162,16 @@ void IdentityCardReport::addFrontWithOffice(ReportBand &band) const
 void IdentityCardReport::addFrontWithPosition(ReportBand &band) const
 {
     const qreal l = kFront + 3;
-    band.add(caption(QStringLiteral("เลขประจำตัว"), {l, 11, kNumberCaption, kLine}));
-    band.add(value(QStringLiteral("per_no"), {l + kNumberCaption, 11, kText - kNumberCaption, kLine}));
-    band.add(caption(QStringLiteral("ชื่อ"), {l, 11 + kLine, kNameCaption, kLine}));
-    band.add(value(QStringLiteral("per_name"), {l + kNameCaption, 11 + kLine, kText - kNameCaption, kLine}));
-    band.add(caption(QStringLiteral("ตำแหน่ง"), {l, 11 + 2 * kLine, kPositionCaption, kLine}));
-    band.add(value(QStringLiteral("posi_name"), {l + kPositionCaption, 11 + 2 * kLine, kText - kPositionCaption, kLine}));
-    band.add(caption(QStringLiteral("สังกัด"), {l, 11 + 3 * kLine, kOfficeCaption, kLine}));
-    band.add(value(QStringLiteral("posi_office1"), {l + kOfficeCaption, 11 + 3 * kLine, kText - kOfficeCaption, kLine}));
+    addCaptionAndValue(band, QStringLiteral("เลขประจำตัว"), QStringLiteral("per_no"), l, 11);
+    addCaptionAndValue(band, QStringLiteral("ชื่อ"), QStringLiteral("per_name"), l, 11 + kLine);
+    addCaptionAndValue(band, QStringLiteral("ตำแหน่ง"), QStringLiteral("posi_name"), l, 11 + 2 * kLine);
+    const QString office = QStringLiteral("สังกัด");
+    addCaptionAndValue(band, office, QStringLiteral("posi_office1"), l, 11 + 3 * kLine);
+    const qreal room = captionRoom(office);
     if (!m_row.value(QStringLiteral("posi_office2")).toString().isEmpty())
         band.add(ReportItem::field(
                      [](const ReportRow &row) { return QStringLiteral(" ") + row.text(QStringLiteral("posi_office2")); },
-                     {l + kOfficeCaption, 11 + 4 * kLine, kText - kOfficeCaption, kLine})
+                     {l + room, 11 + 4 * kLine, kText - room, kLine})
                      .setFont(kFont, 14));
     addPhoto(band, {kFront + 58, 11, 19, 25});
 }

@@ -13,6 +13,8 @@ struct ReportFont
     bool underline = false;
 
     QFont toQFont() const;
+    // How wide a text prints in this font, in millimetres.
+    qreal textWidthMm(const QString &text) const;
 
     friend bool operator==(const ReportFont &, const ReportFont &) = default;
 };
