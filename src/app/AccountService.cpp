@@ -2,6 +2,7 @@
 
 #include "common/PasswordHash.h"
 #include "data/Sql.h"
+#include "data/Transaction.h"
 
 int AccountService::levelOf(const QVariant &ac1)
 {
@@ -41,8 +42,42 @@ void AccountService::add(const Account &a, const QString &password)
     q.exec();
 }
 
+QString AccountService::lastAdministratorMessage(const QString &usrname)
+{
+    return QStringLiteral("ไม่สามารถเปลี่ยนระดับของผู้ใช้ %1 ได้ เพราะเป็นผู้ใช้ระดับ 1 (Admin) คนสุดท้าย"
+                          " ต้องมีผู้ใช้ระดับ 1 อย่างน้อยหนึ่งคนเสมอ").arg(usrname);
+}
+
+// Touching every level-1 row takes their row locks: on PostgreSQL a second
+// workstation doing the same waits here until this transaction ends and then
+// sees its outcome, so the count below cannot be out of date. (On SQLite the
+// writing transaction already keeps other writers out.)
+void AccountService::lockAdministrators() const
+{
+    Sql(m_db, QStringLiteral("update market set ac1 = ac1 where ac1 = :plevel")).bind("plevel", 1).exec();
+}
+
+void AccountService::refuseLoweringLastAdministrator(const QString &usrname, int newLevel) const
+{
+    if (newLevel == 1)
+        return;
+    Sql current(m_db, QStringLiteral("select ac1 from market where usrname = :pusrname"));
+    current.bind("pusrname", usrname).exec();
+    if (!current.next() || levelOf(current.value("ac1")) != 1)
+        return;
+    Sql others(m_db, QStringLiteral("select count(*) from market where ac1 = :plevel and usrname <> :pusrname"));
+    others.bind("plevel", 1).bind("pusrname", usrname).exec();
+    if (others.next() && others.query().value(0).toInt() == 0)
+        throw InputError(lastAdministratorMessage(usrname));
+}
+
 void AccountService::update(const QString &oldUsrname, const Account &a, const QString &password)
 {
+    // Hashing takes a moment: it is done before the transaction holds its locks.
+    const QString hash = password.isEmpty() ? QString() : PasswordHash::hash(password);
+    Transaction tx(m_db);
+    lockAdministrators();
+    refuseLoweringLastAdministrator(oldUsrname, a.level);
     Sql q(m_db);
     q << "update market set usrname = :pusrname, name = :pname, ac1 = :pac1";
     if (!password.isEmpty())
@@ -50,6 +85,28 @@ void AccountService::update(const QString &oldUsrname, const Account &a, const Q
     q << "where usrname = :pold";
     q.bind("pusrname", a.usrname).bind("pname", a.name).bind("pac1", a.level).bind("pold", oldUsrname);
     if (!password.isEmpty())
-        q.bind("ppasswd", PasswordHash::hash(password));
+        q.bind("ppasswd", hash);
     q.execOneRow();
+    tx.commit();
+}
+
+AccountService::Recovery AccountService::setAdministrator(const QString &usrname, const QString &password)
+{
+    if (usrname.trimmed().isEmpty() || password.isEmpty())
+        throw InputError(QStringLiteral("ต้องระบุชื่อผู้ใช้และรหัสผ่าน"));
+    if (usrname.size() > UsrnameWidth)
+        throw InputError(QStringLiteral("ชื่อผู้ใช้ยาวได้ไม่เกิน %1 ตัวอักษร : %2").arg(UsrnameWidth).arg(usrname));
+    const QString hash = PasswordHash::hash(password);
+    Transaction tx(m_db);
+    Sql set(m_db, QStringLiteral("update market set passwd = :ppasswd, ac1 = :pac1 where usrname = :pusrname"));
+    set.bind("ppasswd", hash).bind("pac1", 1).bind("pusrname", usrname).exec();
+    const Recovery done = set.rowsAffected() > 0 ? Recovery::PasswordSet : Recovery::Added;
+    if (done == Recovery::Added) {
+        Sql add(m_db);
+        add << "insert into market (usrname, passwd, name, ac1)" << "values (:pusrname, :ppasswd, :pname, :pac1)";
+        add.bind("pusrname", usrname).bind("ppasswd", hash).bind("pname", usrname).bind("pac1", 1);
+        add.exec();
+    }
+    tx.commit();
+    return done;
 }

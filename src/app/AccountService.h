@@ -25,18 +25,36 @@ public:
         Account account;
     };
 
+    // The width of market.usrname, as the login box limits it.
+    static constexpr int UsrnameWidth = 16;
+
     explicit AccountService(const Database &db) : m_db(db) {}
 
     LoginResult login(const QString &usrname, const QString &password) const;
     // In login-name order (the table's primary index).
     QList<Account> accounts() const;
     void add(const Account &account, const QString &password);
-    // An empty password keeps the stored one.
+    // An empty password keeps the stored one. The last account of level 1
+    // cannot be given another level: that throws an InputError with
+    // lastAdministratorMessage() and writes nothing. The check runs inside the
+    // writing transaction, so two workstations that each lower one of two
+    // administrators cannot both succeed.
     void update(const QString &oldUsrname, const Account &account, const QString &password);
+
+    // For a firm that forgot its administrator's password (the admin tool's
+    // "admin" command): the named account gets this password and level 1, or
+    // is added with level 1 when there is none of that name.
+    enum class Recovery { PasswordSet, Added };
+    Recovery setAdministrator(const QString &usrname, const QString &password);
+
+    static QString lastAdministratorMessage(const QString &usrname);
 
     // The level a stored ac1 gives: 1 to 5, anything else 0.
     static int levelOf(const QVariant &ac1);
 
 private:
+    void lockAdministrators() const;
+    void refuseLoweringLastAdministrator(const QString &usrname, int newLevel) const;
+
     const Database &m_db;
 };

@@ -1,11 +1,13 @@
 #include "app/StartUp.h"
 
+#include "common/Cp874Codec.h"
 #include "common/Prompt.h"
 #include "data/Database.h"
 #include "data/Sql.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 
 namespace StartUp {
 namespace {
@@ -40,6 +42,15 @@ void loadSettings(Shared &shared, const Database &db)
 
 }
 
+QString decodeAppPath(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return Cp874Codec::decode(bytes);
+}
+
 QString dataPathFromText(const QString &text)
 {
     QString path = text;
@@ -58,7 +69,13 @@ Result load(Shared &shared, const QString &workingFolder)
                                     .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
         return Result::NoAppPath;
     }
-    shared.gDataPath = dataPathFromText(QString::fromUtf8(file.readAll()));
+    try {
+        shared.gDataPath = dataPathFromText(decodeAppPath(file.readAll()));
+    } catch (const Cp874Error &) {
+        Prompt::current().error(QStringLiteral("อ่านแฟ้ม %1 ไม่ได้ : ไม่ใช่ข้อความ UTF-8 หรือภาษาไทย (CP874)")
+                                    .arg(QDir::toNativeSeparators(file.fileName())));
+        return Result::NoAppPath;
+    }
     shared.gDatabaseFile = shared.gDataPath + QStringLiteral("dat_payroll.abs");
     shared.gMaxConnections = 5;
     shared.gMultiUser = true;

@@ -14,6 +14,11 @@ enum class Result { Loaded, NoAppPath, NoDatabase };
 // trimmed and a missing trailing separator is added.
 QString dataPathFromText(const QString &text);
 
+// The text of "app_path.txt": UTF-8 (a byte-order mark is dropped), or, when
+// the bytes are not valid UTF-8, the Thai code page 874 that Windows tools
+// write. Bytes that are neither throw Cp874Error.
+QString decodeAppPath(const QByteArray &bytes);
+
 Result load(Shared &shared, const QString &workingFolder);
 
 }

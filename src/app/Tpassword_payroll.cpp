@@ -46,7 +46,7 @@ QWidget *Tpassword_payroll::buildTopPanel()
     auto *top = new QWidget(this);
     auto *form = new QFormLayout;
     m_loginName = new QLineEdit(top);
-    m_loginName->setMaxLength(16);
+    m_loginName->setMaxLength(AccountService::UsrnameWidth);
     m_password = new PasswordBox(top);
     form->addRow(QStringLiteral("Login Name"), m_loginName);
     form->addRow(QStringLiteral("Password"), m_password);
@@ -82,7 +82,7 @@ QGroupBox *Tpassword_payroll::buildAccountPanel()
     m_accName = new QLineEdit(panel);
     m_accName->setMaxLength(40);
     m_accUser = new QLineEdit(panel);
-    m_accUser->setMaxLength(16);
+    m_accUser->setMaxLength(AccountService::UsrnameWidth);
     m_accPassword = new PasswordBox(panel);
     m_accRepeat = new PasswordBox(panel);
     form->addRow(QStringLiteral("ชื่อตำแหน่ง"), m_accName);

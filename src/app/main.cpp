@@ -1,6 +1,6 @@
+#include "app/ApplicationSetUp.h"
 #include "app/TMAIN_PAYROLL.h"
 #include "ui/MessageBoxPrompt.h"
-#include "ui/ThaiFonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,9 +8,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("QuorviSTAFF"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velta QuorviSTAFF 2.0"));
-    ThaiFonts::install();
+    ApplicationSetUp::apply();
     MessageBoxPrompt prompt;
     Prompt::install(&prompt);
     TMAIN_PAYROLL window(QDir::currentPath());

@@ -106,12 +106,27 @@ double readAmount(const QString &amount)
     return *value;
 }
 
+// A double holds 15 significant decimal digits reliably; an amount with more
+// satang digits than that would be written as some other amount.
+void refuseBeyondPrecision(const QString &amount, const QString &rounded, qsizetype point)
+{
+    const qsizetype integerDigits = point - (rounded.startsWith(u'-') ? 1 : 0);
+    if (integerDigits + 2 > BahtTextSignificantDigits)
+        throw std::out_of_range(
+            QStringLiteral("จำนวนเงิน %1 มีเกิน %2 หลัก (เขียนเป็นตัวอักษรได้ไม่เกิน 9,999,999,999,999.99 บาท)"
+                           " จึงเขียนเป็นตัวอักษรให้ถูกต้องถึงสตางค์ไม่ได้")
+                .arg(amount.trimmed())
+                .arg(BahtTextSignificantDigits)
+                .toStdString());
+}
+
 } // namespace
 
 QString BahtText(const QString &amount)
 {
     const QString rounded = MoneyFormat::twoDecimals(readAmount(amount));
     const qsizetype point = rounded.indexOf(u'.');
+    refuseBeyondPrecision(amount, rounded, point);
     const QString integer = rounded.left(point).rightJustified(9, u'0');
     const int satang = rounded.mid(point + 1).toInt();
     if (rounded.startsWith(u'-') || (allZero(integer) && satang == 0))

@@ -19,4 +19,10 @@
 // Text that is not a number (also empty text, "nan" and "inf") throws
 // std::invalid_argument naming the text: a cheque must never read
 // "ศูนย์บาทถ้วน" because its amount could not be read.
+//
+// An amount whose satang take more than BahtTextSignificantDigits digits
+// (from 10,000,000,000,000 baht on, either sign) throws std::out_of_range
+// with a Thai message naming it: a double cannot hold such an amount to the
+// satang, and the words would name a different amount.
+inline constexpr int BahtTextSignificantDigits = 15;
 QString BahtText(const QString &amount);

@@ -9,7 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRandomGenerator>
+#include <QUuid>
 
 namespace DataFolder {
 namespace {
@@ -66,6 +70,164 @@ bool hasTables(const Database &db)
     return db.connection().tables().contains(QStringLiteral("person_sys"), Qt::CaseInsensitive);
 }
 
+DbError failure(const QString &message)
+{
+    return DbError(DbError::Kind::Other, message);
+}
+
+QString shown(const QString &file)
+{
+    return QDir::toNativeSeparators(file);
+}
+
+// An SQLite file's companions, which belong to it by name.
+const QStringList &journalSuffixes()
+{
+    static const QStringList suffixes = {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+    return suffixes;
+}
+
+void removeWithJournals(const QString &file)
+{
+    QFile::remove(file);
+    for (const QString &suffix : journalSuffixes())
+        QFile::remove(file + suffix);
+}
+
+// A new empty file beside the final one, whose name no other run uses. It is
+// made as the database itself would be (the usual permissions, not a private
+// temporary file's), since it becomes the shared file by a rename.
+QString reserveTemporaryName(const QString &finalFile)
+{
+    for (int attempt = 0;; ++attempt) {
+        const QString name = QStringLiteral("%1.%2.part").arg(finalFile).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        QFile reserved(name);
+        if (reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return name;
+        if (attempt >= 10 || !QFileInfo::exists(name))
+            throw failure(QStringLiteral("ไม่สามารถสร้างแฟ้มชั่วคราวในโฟลเดอร์ %1 : %2")
+                              .arg(shown(QFileInfo(finalFile).absolutePath()), reserved.errorString()));
+    }
+}
+
+// The rename is the moment the new file appears under its name, whole. It
+// never replaces a file that appeared meanwhile.
+void giveName(const QString &temporary, const QString &finalFile)
+{
+    QFile file(temporary);
+    if (!file.rename(finalFile))
+        throw failure(QStringLiteral("ไม่สามารถตั้งชื่อแฟ้ม %1 : %2").arg(shown(finalFile), file.errorString()));
+}
+
+enum class ExistingFile { None, EmptyDatabase, DatabaseWithTables, NotADatabase };
+
+// What an existing dat_payroll.abs holds. It is opened for writing, as the
+// program opens it, so that rows still in its write-ahead log are seen too;
+// reading the table list writes nothing.
+ExistingFile inspectExisting(const QString &file)
+{
+    if (!QFileInfo::exists(file))
+        return ExistingFile::None;
+    const QString name = QStringLiteral("d_inspect#%1").arg(QUuid::createUuid().toString());
+    ExistingFile result = ExistingFile::NotADatabase;
+    {
+        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        probe.setDatabaseName(file);
+        if (probe.open()) {
+            QSqlQuery q(probe);
+            if (q.exec(QStringLiteral("select count(*) from sqlite_master")) && q.next())
+                result = q.value(0).toInt() == 0 ? ExistingFile::EmptyDatabase : ExistingFile::DatabaseWithTables;
+        }
+        probe.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+void writePlaceholderPhoto(const NewFolder &request)
+{
+    if (request.placeholderJpeg.isEmpty())
+        return;
+    const QString pictures = pictureFolder(request.folder);
+    QSaveFile temp(QDir(pictures).filePath(QStringLiteral("temp.jpg")));
+    if (!QDir().mkpath(pictures) || !temp.open(QIODevice::WriteOnly) || temp.write(request.placeholderJpeg) < 0
+        || !temp.commit())
+        throw failure(QStringLiteral("ไม่สามารถเขียนแฟ้ม %1 : %2").arg(shown(temp.fileName()), temp.errorString()));
+}
+
+// The tables, the default rows and the administrator, in one transaction.
+void writeFirstRows(const Database &db, const NewFolder &request, const std::function<void()> &beforeCommit = {})
+{
+    Transaction tx(db);
+    createTables(db);
+    insertDefaults(db);
+    insertAdministrator(db, request.adminName.trimmed(), request.adminPassword);
+    if (beforeCommit)
+        beforeCommit();
+    tx.commit();
+}
+
+// The server's database must exist and be empty; an interruption before the
+// commit leaves it empty. Demo rows follow in a transaction of their own.
+void createOnServer(const NewFolder &request, const CreationSteps &steps)
+{
+    writePlaceholderPhoto(request);
+    auto db = Database::create(request.folder, QStringLiteral("d_create_folder"));
+    if (hasTables(*db))
+        throw failure(QStringLiteral("ฐานข้อมูลมีตารางอยู่แล้ว : %1").arg(db->displayName()));
+    writeFirstRows(*db, request, steps.beforeCompletion);
+    if (steps.fill)
+        steps.fill(*db);
+}
+
+// Takes away what stands under the new file's name: the empty database found
+// before the build (looked at again now), or journals of a file that is no
+// longer there, which SQLite would otherwise take for the new file's own.
+void clearName(const QString &file, ExistingFile foundBefore)
+{
+    if (QFileInfo::exists(file)) {
+        if (foundBefore != ExistingFile::EmptyDatabase || inspectExisting(file) != ExistingFile::EmptyDatabase)
+            throw failure(QStringLiteral("มีแฟ้มฐานข้อมูลอยู่แล้ว : %1").arg(shown(file)));
+        QFile::remove(file);
+    }
+    for (const QString &suffix : journalSuffixes())
+        QFile::remove(file + suffix);
+}
+
+// Builds the whole database under a temporary name, then gives it its name.
+// The built file is left in rollback-journal mode with everything in the
+// file itself, so nothing stays behind in a journal of the temporary name.
+void createSqliteFile(const NewFolder &request, const QString &file, const CreationSteps &steps)
+{
+    const ExistingFile existing = inspectExisting(file);
+    if (existing == ExistingFile::DatabaseWithTables)
+        throw failure(QStringLiteral("มีแฟ้มฐานข้อมูลอยู่แล้ว : %1").arg(shown(file)));
+    if (existing == ExistingFile::NotADatabase)
+        throw failure(QStringLiteral("มีแฟ้ม %1 อยู่แล้วแต่ไม่ใช่ฐานข้อมูล จึงไม่เขียนทับ").arg(shown(file)));
+    writePlaceholderPhoto(request);
+    const QString temporary = reserveTemporaryName(file);
+    try {
+        {
+            auto db = Database::createSqliteFile(request.folder, temporary, QStringLiteral("d_create_folder"));
+            writeFirstRows(*db, request);
+            if (steps.fill)
+                steps.fill(*db);
+            Sql mode(*db, QStringLiteral("PRAGMA journal_mode=DELETE"));
+            mode.exec();
+            if (!mode.next() || mode.query().value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+                throw failure(QStringLiteral("ไม่สามารถเขียนฐานข้อมูลใหม่ให้ครบในแฟ้ม %1").arg(shown(temporary)));
+        }
+        if (steps.beforeCompletion)
+            steps.beforeCompletion();
+        clearName(file, existing);
+        giveName(temporary, file);
+        removeWithJournals(temporary); // what SQLite may leave of the closed connection
+    } catch (...) {
+        removeWithJournals(temporary);
+        throw;
+    }
+}
+
 }
 
 QString pictureFolder(const QString &dataFolder)
@@ -85,31 +247,42 @@ void createTables(const Database &db)
     }
 }
 
-void create(const NewFolder &request)
+void create(const NewFolder &request, const CreationSteps &steps)
 {
     if (request.adminName.trimmed().isEmpty() || request.adminPassword.isEmpty())
         throw DbError(DbError::Kind::Other, QStringLiteral("ต้องระบุชื่อผู้ดูแลระบบและรหัสผ่าน"));
     if (!QDir().mkpath(request.folder))
         throw DbError(DbError::Kind::Other, QStringLiteral("ไม่สามารถสร้างโฟลเดอร์ข้อมูล : %1").arg(request.folder));
     const DatabaseSettings settings = DatabaseSettings::forFolder(request.folder);
-    if (settings.backend == DatabaseSettings::Backend::Sqlite && QFileInfo::exists(settings.sqliteFile))
+    if (settings.backend == DatabaseSettings::Backend::Postgres)
+        createOnServer(request, steps);
+    else
+        createSqliteFile(request, settings.sqliteFile, steps);
+}
+
+void backup(const Database &db, const QString &targetFile, const std::function<void()> &beforeCompletion)
+{
+    if (db.backend() != SqlDialect::Backend::Sqlite)
         throw DbError(DbError::Kind::Other,
-                      QStringLiteral("มีแฟ้มฐานข้อมูลอยู่แล้ว : %1").arg(QDir::toNativeSeparators(settings.sqliteFile)));
-    {
-        auto db = Database::create(request.folder, QStringLiteral("d_create_folder"));
-        if (hasTables(*db))
-            throw DbError(DbError::Kind::Other, QStringLiteral("ฐานข้อมูลมีตารางอยู่แล้ว : %1").arg(db->displayName()));
-        Transaction tx(*db);
-        createTables(*db);
-        insertDefaults(*db);
-        insertAdministrator(*db, request.adminName.trimmed(), request.adminPassword);
-        tx.commit();
+                      QStringLiteral("โฟลเดอร์ข้อมูลนี้ใช้เซิร์ฟเวอร์ PostgreSQL : สำรองข้อมูลด้วย pg_dump ของเซิร์ฟเวอร์"));
+    const QString target = QFileInfo(targetFile).absoluteFilePath();
+    if (QFileInfo::exists(target))
+        throw DbError(DbError::Kind::Other,
+                      QStringLiteral("มีแฟ้มชื่อนี้อยู่แล้ว ไม่เขียนทับ : %1").arg(QDir::toNativeSeparators(target)));
+    const QString temporary = reserveTemporaryName(target);
+    try {
+        // VACUUM INTO reads one consistent snapshot, so the copy is whole
+        // even while other workstations keep saving; it writes with the
+        // connection's synchronous=FULL, so the copy is on disk before the
+        // rename shows it under its name.
+        Sql(db, QStringLiteral("VACUUM INTO :pfile")).bind("pfile", temporary).exec();
+        if (beforeCompletion)
+            beforeCompletion();
+        giveName(temporary, target);
+    } catch (...) {
+        removeWithJournals(temporary);
+        throw;
     }
-    const QString pictures = pictureFolder(request.folder);
-    QDir().mkpath(pictures);
-    QFile temp(QDir(pictures).filePath(QStringLiteral("temp.jpg")));
-    if (!request.placeholderJpeg.isEmpty() && temp.open(QIODevice::WriteOnly))
-        temp.write(request.placeholderJpeg);
 }
 
 QStringList schemaProblems(const Database &db)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class Database;
 
@@ -19,9 +20,31 @@ struct NewFolder
     QByteArray placeholderJpeg; // written as picture/temp.jpg
 };
 
-// Creates the folder's database and files. Refuses (DbError, nothing
-// changed) when the folder already holds a database.
-void create(const NewFolder &request);
+// What the creation of a folder runs besides its tables and first rows.
+struct CreationSteps
+{
+    // Fills the new database once its tables, default rows and administrator
+    // are in (the demo firm). On SQLite the file is still under its
+    // temporary name, so a folder is never left half filled.
+    std::function<void(const Database &)> fill;
+    // Runs when everything is written, just before the new database takes
+    // its name (SQLite) or its transaction commits (PostgreSQL).
+    std::function<void()> beforeCompletion;
+};
+
+// Creates the folder's database and files. On SQLite the database is built
+// under a temporary name in the folder and renamed to dat_payroll.abs only
+// when it is complete: an interrupted creation leaves no dat_payroll.abs.
+// An existing database without any table (left by an interrupted older
+// creation, or an empty file) is replaced; one with tables, or a file that is
+// not a database, is refused (DbError, nothing changed).
+void create(const NewFolder &request, const CreationSteps &steps = {});
+
+// Writes a consistent copy of an SQLite data folder's database to a new file,
+// under a temporary name beside it that is renamed when the copy is whole, so
+// the backup's name never holds a partial copy. Refuses (DbError) an existing
+// target and a PostgreSQL folder. beforeCompletion runs just before the rename.
+void backup(const Database &db, const QString &targetFile, const std::function<void()> &beforeCompletion = {});
 
 // Creates every table and index of the schema on an empty database.
 void createTables(const Database &db);

@@ -29,6 +29,21 @@ void checkFolder(const QString &dataFolder)
         throw openError(QStringLiteral("ไม่สามารถอ่านโฟลเดอร์ข้อมูล : %1").arg(QDir::toNativeSeparators(dataFolder)));
 }
 
+// SQLite writes its journal files next to the database, so a folder (or a
+// file) that may not be written fails later with a misleading engine message.
+// It is told as what it is, naming the folder or the file.
+void checkWritable(const QString &file)
+{
+    const QFileInfo info(file);
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    if (!QFileInfo(info.absolutePath()).isWritable())
+        throw openError(QStringLiteral("ไม่มีสิทธิ์เขียนลงในโฟลเดอร์ข้อมูล : %1 (โฟลเดอร์หรือไดรฟ์เครือข่ายเปิดให้อ่านได้อย่างเดียว)"
+                                       " โปรแกรมต้องเขียนลงในโฟลเดอร์นี้ได้").arg(folder));
+    if (info.exists() && !info.isWritable())
+        throw openError(QStringLiteral("ไม่มีสิทธิ์เขียนแฟ้มฐานข้อมูล : %1 (แฟ้มเปิดให้อ่านได้อย่างเดียว)")
+                            .arg(QDir::toNativeSeparators(file)));
+}
+
 void exec(QSqlDatabase &db, const QString &statement)
 {
     QSqlQuery q(db);
@@ -74,10 +89,23 @@ std::unique_ptr<Database> Database::create(const QString &dataFolder, const QStr
     return connect(dataFolder, alias, false);
 }
 
+std::unique_ptr<Database> Database::createSqliteFile(const QString &dataFolder, const QString &file, const QString &alias)
+{
+    checkFolder(dataFolder);
+    DatabaseSettings settings;
+    settings.sqliteFile = file;
+    return connect(dataFolder, settings, alias, false);
+}
+
 std::unique_ptr<Database> Database::connect(const QString &dataFolder, const QString &alias, bool mustExist)
 {
     checkFolder(dataFolder);
-    const DatabaseSettings settings = DatabaseSettings::forFolder(dataFolder);
+    return connect(dataFolder, DatabaseSettings::forFolder(dataFolder), alias, mustExist);
+}
+
+std::unique_ptr<Database> Database::connect(const QString &dataFolder, const DatabaseSettings &settings,
+                                            const QString &alias, bool mustExist)
+{
     std::unique_ptr<Database> db(new Database(alias, dataFolder, dialectBackend(settings.backend)));
     if (settings.backend == DatabaseSettings::Backend::Postgres)
         db->openPostgres(settings);
@@ -97,6 +125,9 @@ void Database::openSqlite(const DatabaseSettings &settings, bool mustExist)
             throw openError(QStringLiteral("ไม่พบแฟ้มฐานข้อมูล : %1").arg(shown));
         if (!info.isFile() || !info.isReadable())
             throw openError(QStringLiteral("ไม่สามารถอ่านแฟ้มฐานข้อมูล : %1").arg(shown));
+    }
+    checkWritable(file);
+    if (mustExist) {
         // Look at the file read-only first, so that a file that is not ours is
         // never touched by the journal settings below.
         const QString probeName = m_connectionName + QStringLiteral("#probe");

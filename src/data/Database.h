@@ -19,6 +19,10 @@ public:
     // Creates the SQLite file (or connects to the configured server) for a new
     // data folder; the folder must exist.
     static std::unique_ptr<Database> create(const QString &dataFolder, const QString &alias);
+    // Creates (or opens) an SQLite database in a file of its own name, for a
+    // data folder's database that is built before it takes its real name.
+    static std::unique_ptr<Database> createSqliteFile(const QString &dataFolder, const QString &file,
+                                                      const QString &alias);
 
     ~Database();
     Database(const Database &) = delete;
@@ -40,6 +44,8 @@ public:
 private:
     Database(const QString &alias, const QString &dataFolder, SqlDialect::Backend backend);
     static std::unique_ptr<Database> connect(const QString &dataFolder, const QString &alias, bool mustExist);
+    static std::unique_ptr<Database> connect(const QString &dataFolder, const DatabaseSettings &settings,
+                                             const QString &alias, bool mustExist);
     void openSqlite(const DatabaseSettings &settings, bool mustExist);
     void openPostgres(const DatabaseSettings &settings);
 

@@ -20,7 +20,11 @@ struct DatabaseSettings
     static QString fileName() { return QStringLiteral("database.ini"); }
     static QString sqliteFileName() { return QStringLiteral("dat_payroll.abs"); }
 
-    // Reads the settings of a data folder (the folder must exist).
+    // Reads the settings of a data folder (the folder must exist). A
+    // "database.ini" that cannot be read, or whose [postgresql] section does
+    // not name a host and a database (or gives a port that is not one),
+    // throws a DbError naming the file: the folder never silently falls back
+    // to some default server.
     static DatabaseSettings forFolder(const QString &dataFolder);
     // Writes a PostgreSQL choice into a data folder.
     void writePostgres(const QString &dataFolder) const;

@@ -5,9 +5,11 @@ DbError::DbError(Kind kind, const QString &message, const QString &statement)
 {
 }
 
+// Shown as it stands wherever a save's own message reaches the user, so it
+// says only what happened; a screen that refreshes says so itself.
 DbError DbError::deletedByOther(const QString &statement)
 {
-    return DbError(Kind::DeletedByOther, QStringLiteral("The record was deleted by another user."), statement);
+    return DbError(Kind::DeletedByOther, QStringLiteral("ข้อมูลนี้ถูกลบไปแล้ว โดยผู้ใช้คนอื่น"), statement);
 }
 
 InputError::InputError(const QString &message)

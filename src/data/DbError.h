@@ -26,6 +26,7 @@ public:
     QString statement() const { return m_statement; }
     bool isLock() const { return m_kind == Kind::TableLocked || m_kind == Kind::RecordLocked; }
 
+    // An update that found no row: another user deleted it meanwhile.
     static DbError deletedByOther(const QString &statement = {});
 
 private:

@@ -30,6 +30,7 @@ public:
     // IMMEDIATE takes the write lock at once, so a second writer fails at the
     // start of the save instead of half way through it.
     QString beginStatement() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    QString serializeWritersStatement(const QString &) const override { return {}; }
 
     // SQLite has no date type: dates and times are stored as ISO text, which
     // sorts and compares correctly.
@@ -86,6 +87,12 @@ public:
     }
 
     QString beginStatement() const override { return QStringLiteral("BEGIN"); }
+    // SHARE ROW EXCLUSIVE conflicts with itself and with every insert, update
+    // and delete, but lets readers go on.
+    QString serializeWritersStatement(const QString &table) const override
+    {
+        return QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table);
+    }
 
     QVariant toDatabase(const QVariant &value) const override
     {

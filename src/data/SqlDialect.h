@@ -22,6 +22,12 @@ public:
     virtual QString columnDefinition(const Column &column) const = 0;
     // The statement that starts a transaction that will write.
     virtual QString beginStatement() const = 0;
+    // The statement that, inside a writing transaction, keeps every other
+    // writer of the table waiting until the transaction ends, so that a check
+    // for an existing row and the write that relies on it cannot interleave
+    // with another workstation's. Empty where the writing transaction already
+    // holds the only write lock of the database.
+    virtual QString serializeWritersStatement(const QString &table) const = 0;
     // A value as it is bound to a statement of this backend.
     virtual QVariant toDatabase(const QVariant &value) const = 0;
     virtual DbError classify(const QSqlError &error, const QString &statement) const = 0;

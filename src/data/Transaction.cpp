@@ -27,6 +27,13 @@ Transaction::~Transaction()
     q.exec(QStringLiteral("ROLLBACK"));
 }
 
+void Transaction::serializeWritersOf(const QString &table)
+{
+    const QString statement = m_db.dialect().serializeWritersStatement(table);
+    if (!statement.isEmpty())
+        run(m_db, statement);
+}
+
 void Transaction::commit()
 {
     run(m_db, QStringLiteral("COMMIT"));

@@ -14,6 +14,10 @@ public:
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
+    // Makes every other writer of the table wait until this transaction ends
+    // (the table is one of ours, never a typed name). A check that a row does
+    // not exist yet stays true until the commit.
+    void serializeWritersOf(const QString &table);
     void commit();
 
 private:

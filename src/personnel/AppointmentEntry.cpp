@@ -12,7 +12,7 @@ QDate requiredDate(const QString &text, Box box, const QString &caption)
 {
     if (const auto date = AppointmentEntry::readDate(text); date && date->isValid())
         return *date;
-    throw AppointmentEntry::BadBox(box, caption + QStringLiteral(" ไม่ใช่วันที่ที่ถูกต้อง (พิมพ์ วัน/เดือน/ปี ค.ศ. เช่น 15/01/2024)"));
+    throw AppointmentEntry::BadBox(box, TypedDate::refusal(caption, text));
 }
 
 }

@@ -47,7 +47,7 @@ QList<Appointment> AppointmentService::history(const QString &perNo) const
 {
     Sql q(m_db);
     q << QStringLiteral(" select * from posi_his ") << QStringLiteral(" where posi_person =:q_per_no  ")
-      << QStringLiteral(" order by posi_date_in ");
+      << QStringLiteral(" order by posi_date_in, posi_id ");
     q.bind(QStringLiteral("q_per_no"), perNo).exec();
     QList<Appointment> rows;
     while (q.next())
@@ -80,9 +80,40 @@ int AppointmentService::findPrefix(const QList<Position> &rows, SearchBy by, con
     return PositionService::findPrefix(rows, by, text);
 }
 
-void AppointmentService::add(const Appointment &row, const QString &vacatePosiNo) const
+AppointmentService::PositionTaken::PositionTaken(const QString &posiNo, const QString &holder)
+    : InputError(holder.isEmpty()
+                     ? QStringLiteral("ตำแหน่ง %1 ไม่ว่างแล้ว กรุณาเลือกตำแหน่งว่างอื่น").arg(posiNo)
+                     : QStringLiteral("ตำแหน่ง %1 ไม่ว่างแล้ว (พนักงานรหัส %2 ครองตำแหน่งนี้อยู่) กรุณาเลือกตำแหน่งว่างอื่น")
+                           .arg(posiNo, holder))
+{
+}
+
+int AppointmentService::save(const Appointment &row) const
 {
     Transaction tx(m_db);
+    const QList<Appointment> before = history(row.person);
+    const QString present = presentPosition(row.person);
+    int id = row.id;
+    if (id == 0)
+        id = insertRow(row);
+    else
+        updateRow(row);
+    const QList<Appointment> after = history(row.person);
+    if (after.isEmpty()) // cannot be: the row just written is the employee's
+        throw DbError(DbError::Kind::Other, QStringLiteral("posi_his: row not found after saving"));
+    const Appointment &current = after.last();
+    // The employee moves only when the saved row is the current appointment,
+    // or when an edit of it made another row the current one.
+    const bool currentChanged = before.isEmpty() || before.last().id != current.id;
+    if (current.id == id || currentChanged)
+        placeEmployee(current, present);
+    writeFirstAppointment(after.first());
+    tx.commit();
+    return id;
+}
+
+int AppointmentService::insertRow(const Appointment &row) const
+{
     Sql q(m_db);
     q << QStringLiteral(" insert into posi_his ")
       << QStringLiteral(" (posi_no, posi_name, posi_person, posi_office1, posi_office2, posi_level, posi_branch, ")
@@ -91,14 +122,11 @@ void AppointmentService::add(const Appointment &row, const QString &vacatePosiNo
       << QStringLiteral("  :pposi_level, :pposi_branch, :psalary, :pposi_date_in, :pposi_date_out) ");
     bindRow(q, row);
     q.exec();
-    setPositionHolder(vacatePosiNo, QString(), kVacant);
-    occupy(row);
-    tx.commit();
+    return q.lastInsertId().toInt();
 }
 
-void AppointmentService::edit(const Appointment &row) const
+void AppointmentService::updateRow(const Appointment &row) const
 {
-    Transaction tx(m_db);
     Sql q(m_db);
     q << QStringLiteral(" update posi_his ") << QStringLiteral(" set ")
       << QStringLiteral(" posi_no=:pposi_no, posi_name=:pposi_name, posi_person=:pposi_person, ")
@@ -108,50 +136,93 @@ void AppointmentService::edit(const Appointment &row) const
       << QStringLiteral(" where posi_id =:pposi_id ");
     bindRow(q, row);
     q.bind(QStringLiteral("pposi_id"), row.id).execOneRow();
-    occupy(row);
-    tx.commit();
 }
 
-void AppointmentService::setPositionHolder(const QString &posiNo, const QString &person, const QString &status) const
+// The position the employee holds now, as the employee's row records it.
+QString AppointmentService::presentPosition(const QString &perNo) const
+{
+    Sql q(m_db);
+    q << QStringLiteral(" select posi_no from person ") << QStringLiteral(" where per_no =:pper_no ");
+    q.bind(QStringLiteral("pper_no"), perNo).exec();
+    if (!q.next())
+        throw DbError::deletedByOther(q.text());
+    return q.string(QStringLiteral("posi_no"));
+}
+
+void AppointmentService::placeEmployee(const Appointment &current, const QString &presentPosiNo) const
+{
+    if (presentPosiNo != current.posiNo)
+        vacate(presentPosiNo, current.person);
+    occupy(current.posiNo, current.person);
+    writeCurrentPosition(current);
+}
+
+// Frees the position only while the register still has it held by this
+// employee: a position that someone else took meanwhile stays theirs.
+void AppointmentService::vacate(const QString &posiNo, const QString &perNo) const
+{
+    if (posiNo.isEmpty())
+        return;
+    Sql q(m_db);
+    q << QStringLiteral(" update posi ") << QStringLiteral(" set ")
+      << QStringLiteral(" posi_person=:pposi_person, posi_status=:pposi_status ")
+      << QStringLiteral(" where posi_no =:pposi_no and posi_person =:pper_no ");
+    q.bind(QStringLiteral("pposi_person"), QString())
+        .bind(QStringLiteral("pposi_status"), kVacant)
+        .bind(QStringLiteral("pposi_no"), posiNo)
+        .bind(QStringLiteral("pper_no"), perNo)
+        .exec();
+}
+
+// Takes a vacant position, or keeps one the employee already holds (a pay
+// step). The condition is part of the update, so on either backend a second
+// workstation that saves at the same moment finds the position held and is
+// refused. A number that the register does not know is recorded as typed.
+void AppointmentService::occupy(const QString &posiNo, const QString &perNo) const
 {
     Sql q(m_db);
     q << QStringLiteral(" update posi ") << QStringLiteral(" set ")
       << QStringLiteral(" posi_person=:pposi_person, posi_status=:pposi_status ")
-      << QStringLiteral(" where posi_no =:pposi_no ");
-    q.bind(QStringLiteral("pposi_person"), person)
-        .bind(QStringLiteral("pposi_status"), status)
+      << QStringLiteral(" where posi_no =:pposi_no ")
+      << QStringLiteral(" and (posi_status =:pvacant or posi_person =:pper_no) ");
+    q.bind(QStringLiteral("pposi_person"), perNo)
+        .bind(QStringLiteral("pposi_status"), kHeld)
         .bind(QStringLiteral("pposi_no"), posiNo)
+        .bind(QStringLiteral("pvacant"), kVacant)
+        .bind(QStringLiteral("pper_no"), perNo)
         .exec();
+    if (q.rowsAffected() > 0)
+        return;
+    Sql held(m_db);
+    held << QStringLiteral(" select posi_person from posi ") << QStringLiteral(" where posi_no =:pposi_no ");
+    held.bind(QStringLiteral("pposi_no"), posiNo).exec();
+    if (held.next())
+        throw PositionTaken(posiNo, held.string(QStringLiteral("posi_person")));
 }
 
-void AppointmentService::occupy(const Appointment &row) const
+void AppointmentService::writeCurrentPosition(const Appointment &current) const
 {
-    setPositionHolder(row.posiNo, row.person, kHeld);
     Sql q(m_db);
     q << QStringLiteral(" update person ") << QStringLiteral(" set ")
-      << QStringLiteral(" posi_no=:pposi_no, posi_name=:pposi_name, ")
+      << QStringLiteral(" posi_in=:pposi_in, posi_no=:pposi_no, posi_name=:pposi_name, ")
       << QStringLiteral(" posi_office1=:pposi_office1, posi_office2=:pposi_office2, posi_level=:pposi_level, ")
       << QStringLiteral(" posi_branch=:pposi_branch, salary=:psalary, posi_status=:pposi_status ")
       << QStringLiteral(" where per_no =:pposi_person ");
-    q.bind(QStringLiteral("pposi_no"), row.posiNo)
-        .bind(QStringLiteral("pposi_name"), row.posiName)
-        .bind(QStringLiteral("pposi_office1"), row.office1)
-        .bind(QStringLiteral("pposi_office2"), row.office2)
-        .bind(QStringLiteral("pposi_level"), row.level)
-        .bind(QStringLiteral("pposi_branch"), row.branch)
-        .bind(QStringLiteral("psalary"), row.salary)
+    q.bind(QStringLiteral("pposi_in"), current.dateIn)
+        .bind(QStringLiteral("pposi_no"), current.posiNo)
+        .bind(QStringLiteral("pposi_name"), current.posiName)
+        .bind(QStringLiteral("pposi_office1"), current.office1)
+        .bind(QStringLiteral("pposi_office2"), current.office2)
+        .bind(QStringLiteral("pposi_level"), current.level)
+        .bind(QStringLiteral("pposi_branch"), current.branch)
+        .bind(QStringLiteral("psalary"), current.salary)
         .bind(QStringLiteral("pposi_status"), kHeld)
-        .bind(QStringLiteral("pposi_person"), row.person)
-        .exec();
+        .bind(QStringLiteral("pposi_person"), current.person)
+        .execOneRow();
 }
 
-void AppointmentService::recomputeFirstAppointment(const QString &perNo) const
+void AppointmentService::writeFirstAppointment(const Appointment &first) const
 {
-    Transaction tx(m_db);
-    const QList<Appointment> rows = history(perNo);
-    if (rows.isEmpty())
-        return;
-    const Appointment &first = rows.first();
     Sql q(m_db);
     q << QStringLiteral(" update person ") << QStringLiteral(" set ")
       << QStringLiteral(" person_in=:pperson_in, posi_first_no=:pposi_first_no, posi_first_name=:pposi_first_name, ")
@@ -167,36 +238,8 @@ void AppointmentService::recomputeFirstAppointment(const QString &perNo) const
         .bind(QStringLiteral("pposi_first_office1"), first.office1)
         .bind(QStringLiteral("pposi_first_office2"), first.office2)
         .bind(QStringLiteral("pposi_first_salary"), first.salary)
-        .bind(QStringLiteral("pposi_person"), perNo)
-        .exec();
-    tx.commit();
-}
-
-void AppointmentService::recomputeCurrentPosition(const QString &perNo) const
-{
-    Transaction tx(m_db);
-    const QList<Appointment> rows = history(perNo);
-    if (rows.isEmpty())
-        return;
-    const Appointment &last = rows.last();
-    Sql q(m_db);
-    q << QStringLiteral(" update person ") << QStringLiteral(" set ")
-      << QStringLiteral(" posi_in=:pposi_in, posi_no=:pposi_no, ")
-      << QStringLiteral(" posi_name=:pposi_name, posi_level=:pposi_level, posi_branch=:pposi_branch, ")
-      << QStringLiteral(" salary=:psalary, ")
-      << QStringLiteral(" posi_office1=:pposi_office1,posi_office2=:pposi_office2 ")
-      << QStringLiteral(" where per_no =:pposi_person ");
-    q.bind(QStringLiteral("pposi_in"), last.dateIn)
-        .bind(QStringLiteral("pposi_no"), last.posiNo)
-        .bind(QStringLiteral("pposi_name"), last.posiName)
-        .bind(QStringLiteral("pposi_level"), last.level)
-        .bind(QStringLiteral("pposi_branch"), last.branch)
-        .bind(QStringLiteral("psalary"), last.salary)
-        .bind(QStringLiteral("pposi_office1"), last.office1)
-        .bind(QStringLiteral("pposi_office2"), last.office2)
-        .bind(QStringLiteral("pposi_person"), perNo)
-        .exec();
-    tx.commit();
+        .bind(QStringLiteral("pposi_person"), first.person)
+        .execOneRow();
 }
 
 void AppointmentService::remove(int posiId) const

@@ -2,6 +2,7 @@
 
 #include "common/SearchBy.h"
 #include "data/Database.h"
+#include "data/DbError.h"
 #include "personnel/Appointment.h"
 #include "personnel/Position.h"
 
@@ -10,18 +11,31 @@
 
 // The statements of the position history and what an appointment does to
 // the rest of the register. Saving a row is one transaction over `posi_his`,
-// `posi` (the position to vacate and the one now held) and `person` (the
-// employee's current position). Two further transactions then bring the
-// employee's first-appointment and current-position columns in line with
-// the earliest and the latest row of the history.
+// `posi` and `person`: the row is written, the employee's first-appointment
+// columns follow the earliest row of the history, and when the saved row is
+// the employee's current appointment (the latest by date from, ties going to
+// the later row) the employee moves into its position: the position held
+// until then (the employee row's, while the register has it held by the
+// employee) is vacated and the new one marked held by the employee; so does
+// an edit that dates the current row back, into the row that is current
+// after it. A row dated before the current one, or an edit of an older row,
+// changes the history and the first appointment only; it never frees the
+// position the employee holds now nor takes one held by someone else.
 class AppointmentService
 {
 public:
+    // The position of the current appointment is held by another employee;
+    // the save was rolled back and nothing was written.
+    class PositionTaken : public InputError
+    {
+    public:
+        PositionTaken(const QString &posiNo, const QString &holder);
+    };
 
     explicit AppointmentService(const Database &db) : m_db(db) {}
 
-    // The employee's rows, oldest first: the first row is the first
-    // appointment, the last the current one.
+    // The employee's rows, oldest first (by date from, then by row key): the
+    // first row is the first appointment, the last the current one.
     QList<Appointment> history(const QString &perNo) const;
     // Number, name and affiliation of every vacant position.
     QList<Position> vacantPositions(SearchBy order) const;
@@ -29,25 +43,26 @@ public:
     // as typed (case-sensitive); -1 when none does.
     static int findPrefix(const QList<Position> &rows, SearchBy by, const QString &text);
 
-    // A new row: inserts it, vacates `vacatePosiNo` (the position of the
-    // employee's last row before the add; empty for a first appointment),
-    // then marks the row's position held by the employee and copies it into
-    // the employee. The position is vacated before it is held, so a pay step
-    // in the same position leaves it held.
-    void add(const Appointment &row, const QString &vacatePosiNo) const;
-    // A changed row (found by row.id): the row's position is held again by the
-    // employee and copied into the employee; nothing is vacated. A row deleted
-    // by another user meanwhile fails as such and nothing is written.
-    void edit(const Appointment &row) const;
-    // Each in a transaction of its own; an employee without rows is left alone.
-    void recomputeFirstAppointment(const QString &perNo) const;
-    void recomputeCurrentPosition(const QString &perNo) const;
+    // Saves a new row (row.id 0) or a changed one (found by row.id) for
+    // row.person and brings `posi` and `person` in line, all in one
+    // transaction; returns the row's id. Throws PositionTaken when the
+    // current appointment's position is no longer vacant, DeletedByOther
+    // when the edited row or the employee was deleted meanwhile, a lock
+    // error when another workstation holds the tables; in each case nothing
+    // is written.
+    int save(const Appointment &row) const;
     // Removes one row; the employee and the positions stay as they are.
     void remove(int posiId) const;
 
 private:
-    void occupy(const Appointment &row) const;
-    void setPositionHolder(const QString &posiNo, const QString &person, const QString &status) const;
+    int insertRow(const Appointment &row) const;
+    void updateRow(const Appointment &row) const;
+    QString presentPosition(const QString &perNo) const;
+    void placeEmployee(const Appointment &current, const QString &presentPosiNo) const;
+    void vacate(const QString &posiNo, const QString &perNo) const;
+    void occupy(const QString &posiNo, const QString &perNo) const;
+    void writeCurrentPosition(const Appointment &current) const;
+    void writeFirstAppointment(const Appointment &first) const;
 
     const Database &m_db;
 };

@@ -110,6 +110,9 @@ CodeTableConfig makeBank()
                      QStringLiteral(" bank_code=:pbank_code, bank_name=:pbank_name , bank_branch=:pbank_branch"),
                      QStringLiteral(" where bank_code =:pobank_code ")};
     c.deleteLines = {QStringLiteral(" delete from bank "), QStringLiteral(" where bank_code =:pbank_code ")};
+    // The employees paid through the bank keep it under its new code.
+    c.renameLines = {{QStringLiteral(" update person "), QStringLiteral(" set per_bank_no=:pbank_code "),
+                      QStringLiteral(" where per_bank_no =:pobank_code ")}};
     return c;
 }
 

@@ -41,6 +41,10 @@ struct CodeTableConfig
     QStringList insertLines;
     QStringList updateLines;
     QStringList deleteLines;
+    // Statements run with an update that changes the code, in its
+    // transaction: they move the rows of other tables that store the old code
+    // (bound like the update's, new and old) to the new one.
+    QList<QStringList> renameLines;
 };
 
 namespace CodeTables {

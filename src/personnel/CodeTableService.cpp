@@ -2,6 +2,7 @@
 
 #include "data/Schema.h"
 #include "data/Sql.h"
+#include "data/Transaction.h"
 
 namespace {
 
@@ -66,11 +67,18 @@ void CodeTableService::insert(const CodeTableRow &row) const
 
 void CodeTableService::update(const CodeTableRow &row, const QString &oldCode) const
 {
+    Transaction tx(m_db);
     Sql sql = statement(m_db, m_config.updateLines);
     bindRow(sql, row);
     if (!m_config.oldCodeParameter.isEmpty())
         sql.bind(m_config.oldCodeParameter, oldCode);
     sql.execOneRow();
+    if (!m_config.oldCodeParameter.isEmpty() && row.code != oldCode)
+        for (const QStringList &lines : m_config.renameLines) {
+            Sql follow = statement(m_db, lines);
+            follow.bind(m_config.code.parameter, row.code).bind(m_config.oldCodeParameter, oldCode).exec();
+        }
+    tx.commit();
 }
 
 void CodeTableService::remove(const QString &code) const

@@ -24,7 +24,9 @@ public:
 
     void insert(const CodeTableRow &row) const;
     // Updates the row found by its code; tables whose code may change find it
-    // by `oldCode`. A row that no longer exists throws DeletedByOther.
+    // by `oldCode`, and a changed code moves the rows of other tables that
+    // store it, in the same transaction. A row that no longer exists throws
+    // DeletedByOther and nothing is written.
     void update(const CodeTableRow &row, const QString &oldCode) const;
     // Deletes the rows with the code; none is not an error.
     void remove(const QString &code) const;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 PersonPhotoFolder::PersonPhotoFolder(const QString &dataFolder)
     : m_folder(QDir(dataFolder).filePath(QStringLiteral("picture")))
@@ -46,8 +47,24 @@ bool PersonPhotoFolder::copyIn(const QString &sourceFile, const QString &photoNa
     const QFileInfo source(sourceFile);
     if (source.exists() && source.canonicalFilePath() == QFileInfo(*target).canonicalFilePath())
         return true;
-    QDir().mkpath(m_folder);
-    if (QFile::exists(*target) && !QFile::remove(*target))
+    // The copy is written under a temporary name in the folder and replaces
+    // the photo only once it is whole: a source that vanished, cannot be read
+    // or a full disk leaves the employee's photo as it was.
+    QFile in(sourceFile);
+    if (!QDir().mkpath(m_folder) || !in.open(QIODevice::ReadOnly))
         return false;
-    return QFile::copy(sourceFile, *target);
+    QSaveFile out(*target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0)
+            return false; // the QSaveFile is discarded, the temporary file removed
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n)
+            return false;
+    }
+    return out.commit();
 }

@@ -26,7 +26,8 @@ public:
     // be read; a null image when neither can.
     QImage loadOrBlank(const QString &photoName) const;
     // Copies a picture file into the folder under the photo name, replacing a
-    // file of that name. False when the name is not plain or the copy fails.
+    // file of that name only when the copy is complete. False when the name
+    // is not plain or the copy fails; the file of that name is then unchanged.
     bool copyIn(const QString &sourceFile, const QString &photoName) const;
 
 private:

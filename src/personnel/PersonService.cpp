@@ -126,8 +126,8 @@ QDate PersonService::readDate(const QString &caption, const QString &text)
 {
     const auto d = TypedDate::read(text, TypedDate::Iso::Refused);
     if (!d)
-        throw InputError(QStringLiteral("วันที่ไม่ถูกต้อง : ") + caption
-                         + QStringLiteral("  (พิมพ์เป็น วว/ดด/ปปปป ปี ค.ศ.)"));
+        throw InputError(TypedDate::refusal(QStringLiteral("ช่อง \"%1\"").arg(caption), text,
+                                            TypedDate::Iso::Refused));
     return *d;
 }
 
@@ -271,7 +271,28 @@ void PersonService::remove(int perId, const QString &perNo) const
     Sql person(m_db);
     person << QStringLiteral(" delete from person ") << QStringLiteral(" where per_id =:pper_id ");
     person.bind("pper_id", perId).exec();
+    freePositionsHeldBy(perNo);
     t.commit();
+}
+
+// A position whose holder no longer exists would stay held by nobody: no
+// appointment could take it. It becomes vacant, unless another employee row
+// still carries the number (the register does not keep numbers unique), in
+// which case the holder may well be that one.
+void PersonService::freePositionsHeldBy(const QString &perNo) const
+{
+    if (perNo.isEmpty())
+        return;
+    Sql q(m_db);
+    q << QStringLiteral(" update posi ") << QStringLiteral(" set ")
+      << QStringLiteral(" posi_person=:pposi_person, posi_status=:pposi_status ")
+      << QStringLiteral(" where posi_person =:pper_no ")
+      << QStringLiteral(" and not exists (select per_id from person where per_no =:pother_no) ");
+    q.bind("pposi_person", QStringLiteral(""))
+        .bind("pposi_status", QStringLiteral("0"))
+        .bind("pper_no", perNo)
+        .bind("pother_no", perNo)
+        .exec();
 }
 
 QString PersonService::companyName() const

@@ -14,8 +14,9 @@
 // The statements of the employee register: the list of employees, the code
 // look-ups of nationality and religion, the search list, the save (insert,
 // or update of the row found by per_id) and the delete with the position,
-// education and training histories, each in one transaction; and the few
-// settings the screen reads (company name, card layout, banks).
+// education and training histories and the freeing of the position held,
+// each in one transaction; and the few settings the screen reads (company
+// name, card layout, banks).
 class PersonService
 {
 public:
@@ -60,7 +61,8 @@ public:
     // had when the edit began), pay_type "0". A row that is gone fails.
     void update(int perId, const Person &p) const;
     // Deletes the employee's position, education and training histories and
-    // then the employee, all or nothing.
+    // then the employee, and makes the positions the employee held vacant
+    // (empty holder, status "0"), all or nothing.
     void remove(int perId, const QString &perNo) const;
 
     // of_name of the office row; empty when there is none.
@@ -74,6 +76,7 @@ public:
     QList<QVariantMap> banks() const;
 
 private:
+    void freePositionsHeldBy(const QString &perNo) const;
     QString lookUp(const QString &statement, const QString &parameter, const QString &value,
                    const QString &column) const;
     QStringList names(const QString &statement, const QString &column) const;

@@ -1,6 +1,7 @@
 #include "personnel/PositionService.h"
 
 #include "data/Sql.h"
+#include "data/Transaction.h"
 
 namespace {
 
@@ -104,8 +105,28 @@ QString PositionService::holderLine(const QString &status, const QString &posiNo
     return QStringLiteral("ผู้ดำรงตำแหน่ง  รหัสพนักงาน ") + perNo + QStringLiteral("   ชื่อพนักงาน ") + perName;
 }
 
+PositionService::NumberTaken::NumberTaken(const QString &posiNo)
+    : InputError(QStringLiteral("เลขที่ตำแหน่ง %1 มีอยู่แล้วในตำแหน่งอื่น กรุณาใช้เลขที่ตำแหน่งอื่น").arg(posiNo))
+{
+}
+
+void PositionService::refuseTakenNumber(const Position &p) const
+{
+    Sql q(m_db);
+    q << QStringLiteral(" select count(*) as taken from posi ")
+      << QStringLiteral(" where posi_no =:pposi_no and posi_id <>:pposi_id ");
+    q.bind(QStringLiteral("pposi_no"), p.posiNo).bind(QStringLiteral("pposi_id"), p.id).exec();
+    if (q.next() && q.integer(QStringLiteral("taken")) > 0)
+        throw NumberTaken(p.posiNo);
+}
+
 void PositionService::insert(const Position &p) const
 {
+    Transaction tx(m_db);
+    tx.serializeWritersOf(QStringLiteral("posi"));
+    Position fresh = p;
+    fresh.id = 0;
+    refuseTakenNumber(fresh);
     Sql q(m_db);
     q << QStringLiteral(" insert into posi ")
       << QStringLiteral(" (posi_no, posi_name, type_work, posi_office1, posi_office2, posi_range, ")
@@ -114,12 +135,35 @@ void PositionService::insert(const Position &p) const
       << QStringLiteral(" values (:pposi_no, :pposi_name, :ptype_work, :pposi_office1, :pposi_office2, :pposi_range, ")
       << QStringLiteral("  :pfor_posi, :pfor_edu, :pfor_house, :pfor_transport, :pfor_communication, :pfor_etc1, ")
       << QStringLiteral("  :pfor_etc2, :pposi_person, :pposi_status) ");
-    bindPosition(q, p);
+    bindPosition(q, fresh);
     q.exec();
+    tx.commit();
 }
 
-void PositionService::update(const QString &oldPosiNo, const Position &p) const
+// The holder is never typed here, and appointments on other workstations
+// change it (and the status) while the position is being edited: the row's
+// present holder is written back, and its present status unless the
+// operator typed another one.
+Position PositionService::withPresentHolder(const Position &p, const QString &statusAtEdit) const
 {
+    Sql q(m_db);
+    q << QStringLiteral(" select posi_status, posi_person from posi ") << QStringLiteral(" where posi_id =:pposi_id ");
+    q.bind(QStringLiteral("pposi_id"), p.id).exec();
+    if (!q.next())
+        throw DbError::deletedByOther(q.text());
+    Position written = p;
+    written.person = q.string(QStringLiteral("posi_person"));
+    if (p.status == statusAtEdit)
+        written.status = q.string(QStringLiteral("posi_status"));
+    return written;
+}
+
+void PositionService::update(const Position &typed, const QString &statusAtEdit) const
+{
+    Transaction tx(m_db);
+    tx.serializeWritersOf(QStringLiteral("posi"));
+    refuseTakenNumber(typed);
+    const Position p = withPresentHolder(typed, statusAtEdit);
     Sql q(m_db);
     q << QStringLiteral(" update posi ")
       << QStringLiteral(" set posi_no =:pposi_no, posi_name =:pposi_name, type_work =:ptype_work, ")
@@ -128,14 +172,15 @@ void PositionService::update(const QString &oldPosiNo, const Position &p) const
       << QStringLiteral("  for_transport =:pfor_transport, for_communication =:pfor_communication, ")
       << QStringLiteral("  for_etc1 =:pfor_etc1, for_etc2 =:pfor_etc2, ")
       << QStringLiteral("  posi_person =:pposi_person, posi_status =:pposi_status ")
-      << QStringLiteral(" where posi_no =:p_old_posi_no ");
+      << QStringLiteral(" where posi_id =:pposi_id ");
     bindPosition(q, p);
-    q.bind(QStringLiteral("p_old_posi_no"), oldPosiNo).exec();
+    q.bind(QStringLiteral("pposi_id"), p.id).execOneRow();
+    tx.commit();
 }
 
-void PositionService::remove(const QString &posiNo) const
+void PositionService::remove(int posiId) const
 {
     Sql q(m_db);
-    q << QStringLiteral(" delete from posi ") << QStringLiteral(" where posi_no =:pposi_no ");
-    q.bind(QStringLiteral("pposi_no"), posiNo).exec();
+    q << QStringLiteral(" delete from posi ") << QStringLiteral(" where posi_id =:pposi_id ");
+    q.bind(QStringLiteral("pposi_id"), posiId).exec();
 }

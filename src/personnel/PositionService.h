@@ -3,6 +3,7 @@
 #include "common/SearchBy.h"
 
 #include "data/Database.h"
+#include "data/DbError.h"
 #include "personnel/Position.h"
 
 #include <QList>
@@ -11,11 +12,20 @@
 
 // The statements of the position register: the list of positions, the
 // holder found through the employees that point to a position, and the
-// insert, update (found by the old number) and delete of one position.
+// insert, update and delete of one position. A position number is the key
+// by which employees, histories and pay records refer to a position, so no
+// two positions may share one.
 class PositionService
 {
 public:
     using SearchBy = ::SearchBy;
+
+    // The typed number belongs to another position; nothing was written.
+    class NumberTaken : public InputError
+    {
+    public:
+        explicit NumberTaken(const QString &posiNo);
+    };
 
     explicit PositionService(const Database &db) : m_db(db) {}
 
@@ -37,12 +47,22 @@ public:
     // standing even when nobody is found.
     QString holderLine(const QString &status, const QString &posiNo) const;
 
+    // Each refuses a number that another position has (NumberTaken), checked
+    // in the transaction that writes, so two workstations cannot both take it.
     void insert(const Position &p) const;
-    // Writes the row found by the number it had when the edit began, so the
-    // number itself can be changed.
-    void update(const QString &oldPosiNo, const Position &p) const;
-    void remove(const QString &posiNo) const;
+    // Writes the row that was current when the edit began (found by p.id), so
+    // the number itself can be changed; a row that another user deleted
+    // meanwhile fails as DeletedByOther. The holder stays as the row has it
+    // when the update runs, and so does the status unless it was typed
+    // differently from `statusAtEdit`, the one shown when the edit began: an
+    // appointment saved meanwhile on another workstation is not undone.
+    void update(const Position &p, const QString &statusAtEdit) const;
+    // Removes the one row (by its id), never another position of the same number.
+    void remove(int posiId) const;
 
 private:
+    void refuseTakenNumber(const Position &p) const;
+    Position withPresentHolder(const Position &p, const QString &statusAtEdit) const;
+
     const Database &m_db;
 };

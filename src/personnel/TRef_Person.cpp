@@ -19,6 +19,7 @@
 #include "ui/PrefixSearchPage.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -842,15 +843,26 @@ Person TRef_Person::typedPerson() const
 void TRef_Person::saveClicked()
 {
     const bool adding = m_mode == kAdd;
-    const bool saved = RecordErrors::runTransactionalSave([this, adding] {
-        Person p = typedPerson();
-        p.nation = m_service->nationCode(m_nation->currentText());
-        p.religion = m_service->religionCode(m_religion->currentText());
-        if (adding)
-            m_service->insert(p);
-        else
-            m_service->update(m_editId, p);
-    });
+    // An employee that another user deleted meanwhile cannot be stored: the
+    // register leaves the edit and shows the list as it now is.
+    const auto refreshDeleted = [this] {
+        box(Pass)->clear();
+        m_mode = kNormal;
+        m_bank->hide();
+        reload();
+        moveTo(m_index);
+    };
+    const bool saved = RecordErrors::runTransactionalSave(
+        [this, adding] {
+            Person p = typedPerson();
+            p.nation = m_service->nationCode(m_nation->currentText());
+            p.religion = m_service->religionCode(m_religion->currentText());
+            if (adding)
+                m_service->insert(p);
+            else
+                m_service->update(m_editId, p);
+        },
+        RecordErrors::lockMessage(), refreshDeleted);
     if (!saved)
         return;
     box(Pass)->clear();
@@ -932,6 +944,7 @@ void TRef_Person::searchBack(SearchBy by, const QString &text)
 
 void TRef_Person::photoClicked()
 {
+    m_photoNameBefore = m_photoName->text();
     m_photoName->clear();
     m_pages->setCurrentWidget(m_photoPage);
 }
@@ -940,10 +953,9 @@ void TRef_Person::photoUsed()
 {
     m_pages->setCurrentIndex(0);
     const QString file = m_photoPage->chosenFile();
-    QImageReader reader(file);
-    const QImage image = reader.read();
     if (file.isEmpty()) {
-        Prompt::current().error(reader.errorString());
+        Prompt::current().warning(
+            QStringLiteral("ยังไม่ได้เลือกแฟ้มภาพ : คลิกชื่อแฟ้มในรายการก่อน แล้วจึงกด \"กลับ/ใช้รูปนี้\""));
         return;
     }
     const QString name = PersonPhotoFolder::nameFor(box(PerNo)->text());
@@ -953,10 +965,23 @@ void TRef_Person::photoUsed()
                                   + QStringLiteral("จึงไม่ได้เก็บรูปนี้"));
         return;
     }
+    // Only a picture that can be read and was copied whole replaces the
+    // photo; otherwise the employee keeps the photo, and its name, they had.
+    const QImage image = QImageReader(file).read();
+    const QString shownFile = QDir::toNativeSeparators(file);
+    QString failure;
+    if (image.isNull())
+        failure = QStringLiteral("อ่านแฟ้มภาพ \"%1\" ไม่ได้ (ไม่มีแฟ้มนี้แล้ว หรือไม่ใช่ภาพ JPEG)").arg(shownFile);
+    else if (!m_photos.copyIn(file, name))
+        failure = QStringLiteral("คัดลอกแฟ้มภาพ \"%1\" ไปไว้ในโฟลเดอร์ \"%2\" ไม่ได้")
+                      .arg(shownFile, QDir::toNativeSeparators(m_photos.folder()));
+    if (!failure.isEmpty()) {
+        m_photoName->setText(m_photoNameBefore);
+        Prompt::current().warning(failure + QStringLiteral("  รูปเดิมของพนักงานยังอยู่ ไม่มีการเปลี่ยนแปลง"));
+        return;
+    }
     showPicture(image, name);
     m_photoName->setText(name);
-    // A failed copy leaves the photo shown for this edit only; nothing is reported.
-    m_photos.copyIn(file, name);
 }
 
 void TRef_Person::photoCancelled()

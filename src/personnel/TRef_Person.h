@@ -151,6 +151,7 @@ private:
     QString m_companyName;
     QString m_cardType;
     QString m_shownPhoto;
+    QString m_photoNameBefore; // the photo name when the photo page was opened
     HistoryOpener m_historyOpener;
     CardPreview m_cardPreview;
     std::array<QList<QVariantMap>, TabCount> m_tabRows;

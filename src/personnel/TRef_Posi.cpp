@@ -10,6 +10,7 @@
 #include "ui/EnterChain.h"
 #include "data/DbError.h"
 #include "ui/PrefixSearchPage.h"
+#include "ui/RecordErrors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -279,7 +280,7 @@ void TRef_Posi::editClicked()
     setEditing(true);
     const Position *p = current();
     m_bookmarkId = p ? p->id : 0;
-    m_oldPosiNo = p ? p->posiNo : box(Box::No)->text();
+    m_statusAtEdit = p ? p->status : QString();
     box(Box::No)->setFocus();
 }
 
@@ -323,19 +324,51 @@ void TRef_Posi::saveClicked()
     if (reportBadAllowance())
         return;
     const bool adding = m_mode == kAdd;
-    try {
-        if (adding)
-            m_service->insert(typedPosition());
-        else
-            m_service->update(m_oldPosiNo, typedPosition());
-    } catch (const DbError &e) {
-        Prompt::current().error(e.message());
+    if (!storeTyped(adding))
         return;
-    }
     reload();
     const int edited = indexOfId(m_bookmarkId);
     m_mode = kNormal;
     moveTo(adding || edited < 0 ? int(m_rows.size()) - 1 : edited);
+}
+
+bool TRef_Posi::storeTyped(bool adding)
+{
+    Position typed = typedPosition();
+    typed.id = adding ? 0 : m_bookmarkId;
+    for (;;) {
+        try {
+            adding ? m_service->insert(typed) : m_service->update(typed, m_statusAtEdit);
+            return true;
+        } catch (const PositionService::NumberTaken &e) {
+            Prompt::current().warning(e.message());
+            box(Box::No)->setFocus();
+            box(Box::No)->selectAll();
+            return false;
+        } catch (const DbError &e) {
+            if (adding) {
+                Prompt::current().error(e.message());
+                return false;
+            }
+            if (RecordErrors::onEditError(e, [this] { refreshDuringEdit(); }) != RecordErrors::Action::Retry)
+                return false;
+        }
+    }
+}
+
+// The standard handlers refresh the data when another user changed or
+// deleted the row being edited. A deleted row cannot be saved any more: the
+// edit ends and the list shows what is left.
+void TRef_Posi::refreshDuringEdit()
+{
+    reload();
+    const int edited = indexOfId(m_bookmarkId);
+    if (edited >= 0) {
+        m_index = edited;
+        return;
+    }
+    m_mode = kNormal;
+    moveTo(int(m_rows.size()) - 1);
 }
 
 void TRef_Posi::cancelClicked()
@@ -346,10 +379,11 @@ void TRef_Posi::cancelClicked()
 
 void TRef_Posi::deleteClicked()
 {
-    if (!Prompt::current().askYesNo(QStringLiteral("ต้องการลบข้อมูลนี้ ?")))
+    const Position *p = current();
+    if (!p || !Prompt::current().askYesNo(QStringLiteral("ต้องการลบข้อมูลนี้ ?")))
         return;
     try {
-        m_service->remove(box(Box::No)->text());
+        m_service->remove(p->id);
     } catch (const DbError &e) {
         Prompt::current().error(e.message());
         return;

@@ -54,6 +54,11 @@ private:
     void refreshClicked();
     void cancelClicked();
     void saveClicked();
+    // Inserts or updates the typed position; false when it was refused (the
+    // message has been shown and the screen stays as it is, unless the row
+    // being edited was deleted meanwhile).
+    bool storeTyped(bool adding);
+    void refreshDuringEdit();
     void openSearch(PositionService::SearchBy by);
     void searchBack(const QString &posiNo);
 
@@ -78,7 +83,7 @@ private:
     QList<Position> m_rows;
     int m_index = -1;
     int m_bookmarkId = 0;
-    QString m_oldPosiNo;
+    QString m_statusAtEdit;
     QString m_keptPerson;
 
     QStackedWidget *m_pages = nullptr;

@@ -342,7 +342,6 @@ AppointmentEntry TRef_Posi_His::typedEntry() const
 void TRef_Posi_His::addClicked()
 {
     moveTo(lastIndex());
-    m_vacatePosiNo = current() ? current()->posiNo : QString();
     m_pages->setCurrentIndex(0);
     m_mode = kAdd;
     setEditing(true);
@@ -362,11 +361,6 @@ void TRef_Posi_His::editClicked()
     m_mode = kEdit;
     setEditing(true);
     box(Box::PosiName)->setFocus();
-}
-
-bool TRef_Posi_His::runSaveStep(const std::function<void()> &step) const
-{
-    return RecordErrors::runTransactionalSave(step, lockMessage());
 }
 
 void TRef_Posi_His::saveClicked()
@@ -390,15 +384,26 @@ void TRef_Posi_His::saveClicked()
     }
     const bool adding = m_mode == kAdd;
     row.id = adding ? 0 : m_editId;
-    if (!runSaveStep([&] { adding ? m_service->add(row, m_vacatePosiNo) : m_service->edit(row); }))
+    // The whole save, the employee's and the positions' changes included, is
+    // one call: it is written completely or not at all.
+    bool positionTaken = false;
+    const auto save = [&] {
+        try {
+            m_service->save(row);
+        } catch (const AppointmentService::PositionTaken &) {
+            positionTaken = true;
+            throw;
+        }
+    };
+    if (!RecordErrors::runTransactionalSave(save, lockMessage())) {
+        if (positionTaken) {
+            box(Box::PosiNo)->setFocus();
+            box(Box::PosiNo)->selectAll();
+        }
         return;
-
+    }
     reload();
     m_mode = kNormal;
-    moveTo(0);
-    runSaveStep([this] { m_service->recomputeFirstAppointment(m_perNo); });
-    moveTo(lastIndex());
-    runSaveStep([this] { m_service->recomputeCurrentPosition(m_perNo); });
     const int edited = indexOfId(m_editId);
     moveTo(adding || edited < 0 ? lastIndex() : edited);
 }

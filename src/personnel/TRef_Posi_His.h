@@ -10,7 +10,6 @@
 
 #include <QList>
 #include <array>
-#include <functional>
 #include <memory>
 
 class EmployeeSelector;
@@ -85,8 +84,6 @@ private:
     void clearBoxes();
     void setEditing(bool editing);
     AppointmentEntry typedEntry() const;
-    // Runs one transaction of the save; a failure shows the lock message.
-    bool runSaveStep(const std::function<void()> &step) const;
     int indexOfId(int id) const;
     int lastIndex() const { return int(m_rows.size()) - 1; }
 
@@ -96,7 +93,6 @@ private:
     QString m_perNo;
     QList<Appointment> m_rows;
     int m_index = -1;
-    QString m_vacatePosiNo;
     int m_editId = 0;
 
     EmployeeSelector *m_selector = nullptr;

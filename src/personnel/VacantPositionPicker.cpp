@@ -111,8 +111,11 @@ void VacantPositionPicker::fillGrid()
         m_grid->selectRow(0);
 }
 
+// Another workstation may have taken or freed positions since the list was
+// last read: every opening reads it again.
 void VacantPositionPicker::open()
 {
+    load();
     show();
     m_searchBox->clear();
     m_searchBox->setFocus();

@@ -16,7 +16,7 @@ class QTableWidget;
 // the first position whose number (or name) begins with the typed text;
 // "กลับ" hands the list's current position to the screen, which copies its
 // number, name and affiliation into the boxes. The list is read when the
-// screen first opens and again by the panel's "Refresh".
+// screen first opens, again each time the panel opens, and by its "Refresh".
 class VacantPositionPicker : public QWidget
 {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     void setService(const AppointmentService *service) { m_service = service; }
     // Reads the list in the order of the current choice.
     void load();
-    // Shows the panel with an empty, focused search box.
+    // Re-reads the list and shows the panel with an empty, focused search box.
     void open();
 
     SearchBy searchBy() const;

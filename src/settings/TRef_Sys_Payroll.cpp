@@ -255,9 +255,9 @@ void TRef_Sys_Payroll::cancelClicked()
 }
 
 // Nothing is written when a box holds a text that is not a number or a time
-// (its own message, naming the box) or when the database refuses; only a lock
-// held by another user is reported with the lock message. The screen then
-// stays in edit mode with what was typed.
+// or a number box is empty (its own message, naming the box), or when the
+// database refuses; only a lock held by another user is reported with the
+// lock message. The screen then stays in edit mode with what was typed.
 void TRef_Sys_Payroll::saveClicked()
 {
     if (!m_editing || !m_service)
@@ -301,13 +301,15 @@ void TRef_Sys_Payroll::showSettings()
 SystemSettings TRef_Sys_Payroll::typedSettings() const
 {
     SystemSettings s = m_loaded.value_or(SystemSettings{});
-    s.minusPublic = TypedBox::number(m_minusPublic);
+    // An empty box is refused, not read as 0: an emptied percentage would
+    // silently switch the social-security deduction off.
+    s.minusPublic = TypedBox::requiredNumber(m_minusPublic);
     for (int i = 0; i < SystemSettings::TimeCount; ++i)
         s.times[i] = TypedBox::time(m_times[i]);
-    s.prnTop = TypedBox::number(m_prnTop);
-    s.prnLeft = TypedBox::number(m_prnLeft);
-    s.chequeTop = TypedBox::number(m_chequeTop);
-    s.chequeLeft = TypedBox::number(m_chequeLeft);
+    s.prnTop = TypedBox::requiredNumber(m_prnTop);
+    s.prnLeft = TypedBox::requiredNumber(m_prnLeft);
+    s.chequeTop = TypedBox::requiredNumber(m_chequeTop);
+    s.chequeLeft = TypedBox::requiredNumber(m_chequeLeft);
     s.comPort = TypedBox::integer(m_comPort);
     s.cardType = m_card->checkedId();
     s.slipType = m_slip->checkedId();

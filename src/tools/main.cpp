@@ -1,5 +1,7 @@
 // quorvistaff-admin: making, filling, checking and backing up data folders,
-// and writing an amount in Thai words, from the command line.
+// giving back an administrator's access, and writing an amount in Thai
+// words, from the command line.
+#include "app/AccountService.h"
 #include "common/BahtText.h"
 #include "ui/PlaceholderPicture.h"
 #include "data/DataFolder.h"
@@ -33,19 +35,39 @@ int usage()
              "       quorvistaff-admin demo DIR [--employees N]\n"
              "       quorvistaff-admin check DIR\n"
              "       quorvistaff-admin backup DIR FILE\n"
+             "       quorvistaff-admin admin DIR\n"
              "       quorvistaff-admin words AMOUNT\n"
-             "init and demo read the first administrator's name and password, one per line,\n"
+             "init, demo and admin read the administrator's name and password, one per line,\n"
              "from standard input (asked for when it is a terminal).\n";
     err().flush();
     return 2;
 }
 
+QTextStream &in()
+{
+    static QTextStream s(stdin);
+    return s;
+}
+
 QString askLine(const QString &question)
 {
-    static QTextStream in(stdin);
     err() << question;
     err().flush();
-    return in.readLine();
+    return in().readLine();
+}
+
+// For the tests that interrupt the tool at its most delicate moment: with
+// QS_ADMIN_PAUSE set, the tool says so on standard error and waits for its
+// standard input to close before the new file takes its name. Input from a
+// file or a pipe that has ended does not wait at all.
+void pauseBeforeCompletion()
+{
+    if (qEnvironmentVariableIsEmpty("QS_ADMIN_PAUSE"))
+        return;
+    err() << "paused before completion\n";
+    err().flush();
+    while (!in().readLine().isNull()) {
+    }
 }
 
 DataFolder::NewFolder newFolder(const QString &dir)
@@ -60,22 +82,25 @@ DataFolder::NewFolder newFolder(const QString &dir)
 
 int init(const QString &dir)
 {
-    DataFolder::create(newFolder(dir));
+    DataFolder::CreationSteps steps;
+    steps.beforeCompletion = pauseBeforeCompletion;
+    DataFolder::create(newFolder(dir), steps);
     out() << "Data folder created: " << QDir::toNativeSeparators(QDir(dir).absolutePath()) << "\n";
     return 0;
 }
 
 int demo(const QString &dir, int employees)
 {
-    DataFolder::create(newFolder(dir));
-    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
     DemoData::Options options;
     options.employees = employees;
     options.progress = [](int done, int total) {
         err() << "\r" << done << " / " << total << " employees";
         err().flush();
     };
-    DemoData::fill(*db, options);
+    DataFolder::CreationSteps steps;
+    steps.fill = [&options](const Database &db) { DemoData::fill(db, options); };
+    steps.beforeCompletion = pauseBeforeCompletion;
+    DataFolder::create(newFolder(dir), steps);
     err() << "\n";
     out() << "Demo data folder created with " << employees << " employees: "
           << QDir::toNativeSeparators(QDir(dir).absolutePath()) << "\n";
@@ -101,22 +126,28 @@ int check(const QString &dir)
     return problems.isEmpty() ? 0 : 1;
 }
 
-// VACUUM INTO reads one consistent snapshot, so the copy is whole even while
-// other workstations keep saving.
 int backup(const QString &dir, const QString &file)
 {
     auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
-    if (db->backend() != SqlDialect::Backend::Sqlite) {
-        err() << "This data folder uses a PostgreSQL server: back it up with pg_dump.\n";
-        return 1;
-    }
     const QString target = QFileInfo(file).absoluteFilePath();
-    if (QFileInfo::exists(target)) {
-        err() << "The backup file already exists: " << QDir::toNativeSeparators(target) << "\n";
-        return 1;
-    }
-    Sql(*db, QStringLiteral("VACUUM INTO :pfile")).bind("pfile", target).exec();
+    DataFolder::backup(*db, target, pauseBeforeCompletion);
     out() << "Backup written: " << QDir::toNativeSeparators(target) << "\n";
+    return 0;
+}
+
+// Gives a firm that forgot its administrator's password a way back in: the
+// named account gets the new password and level 1, or is added with it.
+int admin(const QString &dir)
+{
+    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    const QString name = askLine(QStringLiteral("Administrator name: ")).trimmed();
+    const QString password = askLine(QStringLiteral("Administrator password: "));
+    AccountService accounts(*db);
+    const AccountService::Recovery done = accounts.setAdministrator(name, password);
+    out() << (done == AccountService::Recovery::Added ? QStringLiteral("เพิ่มผู้ใช้ %1 ระดับ 1 (Admin) แล้ว : %2")
+                                                      : QStringLiteral("ตั้งรหัสผ่านใหม่ให้ผู้ใช้ %1 และให้เป็นระดับ 1 (Admin) แล้ว : %2"))
+                 .arg(name, db->displayName())
+          << "\n";
     return 0;
 }
 
@@ -142,6 +173,8 @@ int run(const QStringList &args)
         return check(args[2]);
     if (command == QLatin1String("backup") && args.size() == 4)
         return backup(args[2], args[3]);
+    if (command == QLatin1String("admin") && args.size() == 3)
+        return admin(args[2]);
     return usage();
 }
 
@@ -157,6 +190,8 @@ int main(int argc, char **argv)
         out().flush();
         return code;
     } catch (const DbError &e) {
+        err() << e.message() << "\n";
+    } catch (const InputError &e) {
         err() << e.message() << "\n";
     } catch (const std::exception &e) {
         err() << QString::fromStdString(e.what()) << "\n";

@@ -4,9 +4,11 @@
 #include <QMessageBox>
 
 namespace {
+// The application title. It is not Qt's application display name, which Qt
+// would add to every window title.
 QString title()
 {
-    return QApplication::applicationDisplayName();
+    return QStringLiteral("Velta QuorviSTAFF 2.0");
 }
 }
 

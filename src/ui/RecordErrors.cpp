@@ -128,7 +128,8 @@ QString lockMessage()
     return QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 }
 
-bool runTransactionalSave(const std::function<void()> &save, const QString &lockText)
+bool runTransactionalSave(const std::function<void()> &save, const QString &lockText,
+                          const std::function<void()> &refreshDeleted)
 {
     try {
         save();
@@ -140,6 +141,8 @@ bool runTransactionalSave(const std::function<void()> &save, const QString &lock
         // its own message, so the user is not sent to wait for nothing.
         if (e.isLock())
             Prompt::current().warning(lockText);
+        else if (e.kind() == Kind::DeletedByOther && refreshDeleted)
+            onEditError(e, refreshDeleted);
         else
             Prompt::current().error(e.message());
     } catch (const std::exception &e) {

@@ -28,7 +28,11 @@ QString lockMessage();
 // typed value that cannot be stored shows its own message naming the field; a
 // lock shows the lock message; any other database failure shows the
 // engine's message. Returns true on success. A screen whose own wording of
-// the lock message differs passes it.
-bool runTransactionalSave(const std::function<void()> &save, const QString &lockText = lockMessage());
+// the lock message differs passes it. A screen that passes `refreshDeleted`
+// answers a row deleted by another user as the edit handler does: the
+// standard message, then the refresh; without it the failure shows its own
+// message.
+bool runTransactionalSave(const std::function<void()> &save, const QString &lockText = lockMessage(),
+                          const std::function<void()> &refreshDeleted = {});
 
 }

@@ -10,11 +10,22 @@
 namespace TypedBox {
 namespace {
 
-[[noreturn]] void refuse(QLineEdit *box, const QString &what)
+[[noreturn]] void refuseWith(QLineEdit *box, const QString &message)
 {
     box->setFocus();
     box->selectAll();
-    throw InputError(QStringLiteral("ช่อง \"%1\" %2 : \"%3\"").arg(box->accessibleName(), what, box->text()));
+    throw InputError(message);
+}
+
+[[noreturn]] void refuse(QLineEdit *box, const QString &what)
+{
+    refuseWith(box, QStringLiteral("ช่อง \"%1\" %2 : \"%3\"").arg(box->accessibleName(), what, box->text()));
+}
+
+// A number box left empty says so rather than showing an empty text.
+[[noreturn]] void refuseEmptyNumber(QLineEdit *box)
+{
+    refuseWith(box, QStringLiteral("ช่อง \"%1\" ว่างอยู่ ต้องใส่ตัวเลข").arg(box->accessibleName()));
 }
 
 }
@@ -27,8 +38,17 @@ double number(QLineEdit *box)
     return *value;
 }
 
+double requiredNumber(QLineEdit *box)
+{
+    if (box->text().trimmed().isEmpty())
+        refuseEmptyNumber(box);
+    return number(box);
+}
+
 int integer(QLineEdit *box)
 {
+    if (box->text().trimmed().isEmpty())
+        refuseEmptyNumber(box);
     bool ok = false;
     const int value = box->text().trimmed().toInt(&ok);
     if (!ok)
@@ -48,7 +68,7 @@ QDate date(QLineEdit *box)
 {
     const auto d = TypedDate::read(box->text());
     if (!d)
-        refuse(box, QStringLiteral("ไม่ใช่วันที่ (รูปแบบ วว/ดด/ปปปป)"));
+        refuseWith(box, TypedDate::refusal(QStringLiteral("ช่อง \"%1\"").arg(box->accessibleName()), box->text()));
     return *d;
 }
 

@@ -13,9 +13,12 @@ class QLineEdit;
 namespace TypedBox {
 
 double number(QLineEdit *box);  // an empty box is 0
-int integer(QLineEdit *box);
+// A box that must hold a number: an empty one is refused like a non-number.
+double requiredNumber(QLineEdit *box);
+int integer(QLineEdit *box);    // an empty box is refused
 QTime time(QLineEdit *box);
-// Day/month/year (Christian era) or ISO; an empty box is no date.
+// Day/month/year (Christian era) or ISO; an empty box is no date, a year
+// above 2400 (Buddhist era typed by habit) is refused.
 QDate date(QLineEdit *box);
 
 }

@@ -180,3 +180,20 @@ TEST_F(LoginTest, EnterMovesFromNameToPasswordToLogin)
     QTest::keyClick(login->password(), Qt::Key_Return);
     EXPECT_TRUE(login->loginButton()->hasFocus());
 }
+
+// "admin" is the only level-1 account: lowering it would lock the firm out
+// of the account panel for good. The save is refused with a message and the
+// screen keeps what was typed.
+TEST_F(LoginTest, TheLastAdministratorCannotBeLowered)
+{
+    logIn("admin", "admin");
+    while (login->accountUser()->text() != "admin")
+        login->nextButton()->click();
+    login->editButton()->click();
+    login->levelChoice(2)->click();
+    login->saveButton()->click();
+    EXPECT_EQ(prompt.lastText(), AccountService::lastAdministratorMessage("admin"));
+    EXPECT_EQ(login->mode(), "edit");
+    EXPECT_TRUE(login->levelChoice(2)->isChecked());
+    EXPECT_EQ(scalar(folder.db(), "select ac1 from market where usrname = 'admin'"), "1");
+}

@@ -1,12 +1,15 @@
 #include "TestDataFolder.h"
 
+#include "app/ApplicationSetUp.h"
 #include "app/MenuAccess.h"
 #include "app/ScreenRegistry.h"
 #include "app/StartUp.h"
 #include "app/TMAIN_PAYROLL.h"
 #include "ui/ChildScreen.h"
 #include "personnel/TRef_Posi_His.h"
+#include "common/Cp874Codec.h"
 #include "common/ScriptedPrompt.h"
+#include "data/DataFolder.h"
 #include "data/Sql.h"
 
 #include <QApplication>
@@ -47,6 +50,31 @@ TEST(StartUpPath, TrailingBlanksAndLineBreaksAreTrimmedAndASeparatorAdded)
         EXPECT_EQ(StartUp::dataPathFromText(text), expected) << text.toStdString();
 }
 
+TEST(StartUpPath, AppPathIsReadAsUtf8OrElseAsThaiCodePage874)
+{
+    const QString thai = QStringLiteral("D:\\เงินเดือน\\");
+    EXPECT_EQ(StartUp::decodeAppPath(thai.toUtf8()), thai);
+    EXPECT_EQ(StartUp::decodeAppPath("\xEF\xBB\xBF" + thai.toUtf8()), thai);
+    EXPECT_EQ(StartUp::decodeAppPath(Cp874Codec::encode(thai)), thai);
+    EXPECT_EQ(StartUp::decodeAppPath("/srv/pay/"), "/srv/pay/");
+    EXPECT_THROW(StartUp::decodeAppPath("D:\\\xDB\xFC"), Cp874Error); // neither UTF-8 nor defined in CP874
+}
+
+// A Thai folder name written by a Windows tool arrives in CP874; the program
+// finds the folder and its database.
+TEST(MainWindow, AnAppPathWrittenInCodePage874FindsItsThaiFolder)
+{
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("เงินเดือน"));
+    DataFolder::create({folder, "admin", "admin", {}});
+    QTemporaryDir work;
+    writeFile(work.filePath("app_path.txt"), Cp874Codec::encode(folder + "/"));
+    ScopedScriptedPrompt prompt;
+    TMAIN_PAYROLL w(work.path());
+    EXPECT_EQ(w.startUpResult(), StartUp::Result::Loaded) << prompt.lastText().toStdString();
+    EXPECT_EQ(w.shared().gDataPath, folder + "/");
+}
+
 TEST(MainWindow, StartUpCopiesTheSettingsAndOfficeRows)
 {
     TestDataFolder folder;
@@ -67,6 +95,25 @@ TEST(MainWindow, StartUpCopiesTheSettingsAndOfficeRows)
     EXPECT_EQ(w.shared().gOfficeTel, "02-1");
     EXPECT_EQ(w.shared().gCurrentPerNo, "007");
     EXPECT_EQ(w.shared().gUserLevel, "0");
+    EXPECT_EQ(w.windowTitle(), " Velta QuorviSTAFF 2.02 < โปรแกรมบริหารงานบุคคล >");
+}
+
+// Qt appends an application display name, once one is set, to every window
+// title the window system shows. With the program's set-up none is set (the
+// display name then follows the application name), so the main window reads
+// exactly its caption.
+TEST(MainWindow, TitleIsExactlyTheCaptionWithNothingAppended)
+{
+    ApplicationSetUp::apply();
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("probe");
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    QCoreApplication::setApplicationName(name);
+    EXPECT_EQ(displayName, "probe");
+
+    ScopedScriptedPrompt prompt;
+    QTemporaryDir work;
+    TMAIN_PAYROLL w(work.path());
     EXPECT_EQ(w.windowTitle(), " Velta QuorviSTAFF 2.02 < โปรแกรมบริหารงานบุคคล >");
 }
 

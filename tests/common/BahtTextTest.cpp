@@ -84,11 +84,28 @@ INSTANTIATE_TEST_SUITE_P(ThousandMillionsAndMore, BahtTextCases, ::testing::Valu
     BahtCase{"1000000000000", "หนึ่งล้านล้าน บาทถ้วน"},
     BahtCase{"2000003000000", "สองล้านสามล้าน บาทถ้วน"}));
 
-TEST(BahtText, VeryLargeAmountsStillGiveWords)
+// Fifteen significant digits to the satang is what a double holds; the
+// largest such amount is still written, every digit of it.
+INSTANTIATE_TEST_SUITE_P(AtThePrecisionLimit, BahtTextCases, ::testing::Values(
+    BahtCase{"9999999999999.99", "เก้าล้านเก้าแสนเก้าหมื่นเก้าพันเก้าร้อยเก้าสิบเก้าล้าน เก้าแสนเก้าหมื่นเก้าพัน "
+                                 "เก้าร้อยเก้าสิบเก้าบาท เก้าสิบเก้าสตางค์ "},
+    BahtCase{"1234567890123.45", "หนึ่งล้านสองแสนสามหมื่นสี่พันห้าร้อยหกสิบเจ็ดล้าน แปดแสนเก้าหมื่น หนึ่งร้อยยี่สิบสามบาท "
+                                 "สี่สิบห้าสตางค์ "}));
+
+// Beyond it the words would name another amount ("12345678901234.56" was
+// written as ...34 baht 60 satang): refused, naming the amount.
+TEST(BahtText, AmountsBeyondFifteenSignificantDigitsAreRefused)
 {
-    const QString words = BahtText(QStringLiteral("1e300"));
-    EXPECT_TRUE(words.startsWith(QStringLiteral("หนึ่งล้านล้าน"))) << words.toStdString();
-    EXPECT_TRUE(words.endsWith(QStringLiteral("ล้าน บาทถ้วน"))) << words.toStdString();
+    for (const char *text : {"10000000000000", "12345678901234.56", "99999999999999", "1e300", "-1e20"}) {
+        try {
+            const QString words = BahtText(QString::fromUtf8(text));
+            ADD_FAILURE() << "no error for \"" << text << "\": " << words.toStdString();
+        } catch (const std::out_of_range &e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains(QString::fromUtf8(text))) << e.what();
+            EXPECT_TRUE(message.contains(QStringLiteral("15 หลัก"))) << e.what();
+        }
+    }
 }
 
 TEST(BahtText, TextThatIsNotAnAmountIsRefusedByName)

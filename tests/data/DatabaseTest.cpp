@@ -8,7 +8,11 @@
 #include "data/Sql.h"
 #include "data/Transaction.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QCoreApplication>
 #include <QSqlRecord>
 
 class DatabaseTest : public BackendTest {};
@@ -188,4 +192,74 @@ TEST(DatabaseOpen, BadFoldersAndFilesGiveAMessageNamingThemAndWriteNothing)
         EXPECT_EQ(back.readAll(), content);
         EXPECT_FALSE(QFile::exists(file + "-wal"));
     }
+}
+
+namespace {
+
+QString openMessage(const QString &folder)
+{
+    try {
+        Database::open(folder, "d_main");
+    } catch (const DbError &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+}
+
+// A folder the user may not write (permissions, a read-only share) is told
+// as that, naming the folder, not as a damaged database. Permission bits do
+// not stop root, so the check is skipped when they do not.
+TEST(DatabaseOpen, AFolderThatCannotBeWrittenIsToldAsSuch)
+{
+    TestDataFolder folder;
+    const QString path = folder.path();
+    folder.db().connection().close();
+    QFile::Permissions before = QFile::permissions(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+    const bool stillWritable = QFileInfo(path).isWritable();
+    const QString message = stillWritable ? QString() : openMessage(path);
+    QFile::setPermissions(path, before);
+    if (stillWritable)
+        GTEST_SKIP() << "permission bits do not stop this user (root)";
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+    EXPECT_TRUE(message.contains("ไม่มีสิทธิ์เขียน")) << message.toStdString();
+    EXPECT_FALSE(message.contains("เสียหาย")) << message.toStdString();
+}
+
+// A database.ini that does not say which server and database to use is an
+// error naming the file; the folder never falls back to a server of our
+// choosing, nor to its SQLite file.
+TEST(DatabaseOpen, ADatabaseIniWithoutHostAndDatabaseIsRefusedByName)
+{
+    TestDataFolder folder;
+    const QString ini = folder.path() + "/database.ini";
+    for (const QByteArray &content : {QByteArray("[postgres]\nhost=server\ndatabase=pay\n"),
+                                      QByteArray("[postgresql]\nhost=server\n"), QByteArray("[postgresql]\ndatabase=pay\n"),
+                                      QByteArray("[postgresql]\nhost=server\ndatabase=pay\nport=abc\n"), QByteArray()}) {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        const QString message = openMessage(folder.path());
+        EXPECT_TRUE(message.contains("database.ini")) << content.toStdString() << " -> " << message.toStdString();
+    }
+}
+
+// A test program that used the server leaves no database of its own behind:
+// this program runs one PostgreSQL test in a process of its own and looks.
+TEST(TestSupport, ATestProgramDropsThePostgresDatabaseItMade)
+{
+    if (!postgresAvailable())
+        GTEST_SKIP() << "no PostgreSQL server (QS_TEST_PG)";
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=Backends/DatabaseTest.EveryTableHasItsColumnsInOrder/psql"});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    const QString database = QStringLiteral("qs_test_%1").arg(child.processId());
+    ASSERT_TRUE(child.waitForFinished(120000));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(child.readAllStandardOutput()).contains("[  PASSED  ] 1 test"));
+    EXPECT_FALSE(postgresDatabaseNames().contains(database)) << database.toStdString();
 }

@@ -473,7 +473,7 @@ TEST_F(CodeTableScreenTest, SavingARowDeletedMeanwhileIsReported)
     type(box("nameBox"), "แก้ไข");
     button("saveButton")->click();
 
-    EXPECT_EQ(prompt.texts(), QStringList({"The record was deleted by another user."}));
+    EXPECT_EQ(prompt.texts(), QStringList({"ข้อมูลนี้ถูกลบไปแล้ว โดยผู้ใช้คนอื่น"}));
     EXPECT_EQ(enabledButtons(), Editing);
     EXPECT_TRUE(storedCodes(CodeTables::trainingCourse()).isEmpty());
 }

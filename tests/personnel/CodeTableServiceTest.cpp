@@ -1,6 +1,8 @@
 #include "BackendTest.h"
 
+#include "data/DbError.h"
 #include "data/Schema.h"
+#include "data/Sql.h"
 #include "personnel/CodeTableService.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,54 @@ TEST_P(CodeTableServiceTest, BankAndCoursesAreRenamedThroughTheirOldCode)
         EXPECT_EQ(rows[0].name, "ใหม่");
         EXPECT_EQ(rows[1].name, "อื่น");
     }
+}
+
+namespace {
+
+void exec(const Database &db, const QString &statement) { Sql(db, statement).exec(); }
+
+// per_no=per_bank_no of every employee, by number.
+QString bankCodesOfEmployees(const Database &db)
+{
+    Sql q(db, "select per_no, per_bank_no from person order by per_no");
+    q.exec();
+    QStringList out;
+    while (q.next())
+        out << q.string("per_no") + "=" + q.string("per_bank_no");
+    return out.join(' ');
+}
+
+}
+
+// Renaming a bank's code moves its employees to the new code with it; they
+// used to be left with a code that no longer existed.
+TEST_P(CodeTableServiceTest, RenamingABankMovesItsEmployeesInTheSameTransaction)
+{
+    const CodeTableService banks(db(), CodeTables::bank());
+    banks.insert(row(CodeTables::bank(), "001", "กรุงเทพ", "สีลม"));
+    banks.insert(row(CodeTables::bank(), "005", "กสิกรไทย", "บางรัก"));
+    for (const char *employee : {"E1=001", "E2=005", "E3=001", "E4="}) {
+        const QStringList parts = QString::fromLatin1(employee).split('=');
+        exec(db(), "insert into person (per_no, per_bank_no) values ('" + parts[0] + "', '" + parts[1] + "')");
+    }
+
+    banks.update(row(CodeTables::bank(), "001", "กรุงเทพ จำกัด", "สีลม"), "001"); // the name only
+    EXPECT_EQ(bankCodesOfEmployees(db()), "E1=001 E2=005 E3=001 E4=");
+
+    banks.update(row(CodeTables::bank(), "002", "กรุงเทพ", "สีลม"), "001");
+    EXPECT_EQ(codes(banks.list()), QStringList({"002", "005"}));
+    EXPECT_EQ(bankCodesOfEmployees(db()), "E1=002 E2=005 E3=002 E4=");
+
+    // The employees cannot be moved: the bank keeps its code too.
+    exec(db(), "alter table person rename to person_away");
+    EXPECT_THROW(banks.update(row(CodeTables::bank(), "003", "กรุงเทพ", "สีลม"), "002"), DbError);
+    exec(db(), "alter table person_away rename to person");
+    EXPECT_EQ(codes(banks.list()), QStringList({"002", "005"}));
+    EXPECT_EQ(bankCodesOfEmployees(db()), "E1=002 E2=005 E3=002 E4=");
+
+    // A bank deleted meanwhile moves nobody.
+    EXPECT_THROW(banks.update(row(CodeTables::bank(), "009", "x", "y"), "001"), DbError);
+    EXPECT_EQ(bankCodesOfEmployees(db()), "E1=002 E2=005 E3=002 E4=");
 }
 
 // Without an old code the update finds the row by the code it writes: the

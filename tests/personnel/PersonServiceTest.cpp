@@ -171,10 +171,17 @@ TEST_P(PersonServiceTest, UpdateWritesTheRowFoundByIdWithTheRatesGivenAndKeepsTh
     EXPECT_TRUE(PersonHistoryLists(db()).positions("E777").isEmpty());
 }
 
+// The failure is told in Thai wherever its own message reaches the user.
 TEST_P(PersonServiceTest, UpdateOfAnEmployeeDeletedMeanwhileFails)
 {
     Person p = fullPerson();
-    EXPECT_THROW(service().update(4711, p), DbError);
+    try {
+        service().update(4711, p);
+        ADD_FAILURE() << "an update of no row succeeded";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::DeletedByOther);
+        EXPECT_EQ(e.message(), "ข้อมูลนี้ถูกลบไปแล้ว โดยผู้ใช้คนอื่น");
+    }
     EXPECT_EQ(scalar(db(), "select count(*) from person"), "0");
 }
 
@@ -187,23 +194,58 @@ TEST_P(PersonServiceTest, DeleteRemovesTheThreeHistoriesAndKeepsConductHobbyAtte
               "posi_his=0 edu_his=0 train_his=0 person=0 good_t=1 hobby=1 work_day=1 process=1");
     EXPECT_EQ(countsOf(db(), "E2"),
               "posi_his=2 edu_his=1 train_his=1 person=1 good_t=1 hobby=1 work_day=1 process=1");
-    EXPECT_EQ(scalar(db(), "select posi_status || posi_person from posi where posi_no = 'PE1'"), "1E1");
 }
 
-// Each of the four statements in turn finds its table gone: the ones before
-// it are rolled back, so all four tables keep the employee's rows.
-TEST_P(PersonServiceTest, DeleteFailingInAnyStatementLeavesAllFourTablesUnchanged)
+namespace {
+
+// posi_status/posi_person of every position, by number.
+QString positionStates(const Database &db)
+{
+    Sql q(db, "select posi_no, posi_status, coalesce(posi_person, '') as holder from posi order by posi_no");
+    q.exec();
+    QStringList out;
+    while (q.next())
+        out << q.string("posi_no") + "=" + q.string("posi_status") + "/" + q.string("holder");
+    return out.join(' ');
+}
+
+}
+
+// The position the deleted employee held becomes vacant in the same
+// transaction; it used to stay held by nobody, so no appointment could take
+// it. Other holders are left alone, and so is a position whose holder's
+// number another employee row still carries.
+TEST_P(PersonServiceTest, DeleteFreesThePositionTheEmployeeHeldAndNoOther)
+{
+    seedEmployeeRows(db());
+    exec(db(), "insert into posi (posi_no, posi_status, posi_person) values ('PE2', '1', 'E2')");
+    exec(db(), "insert into posi (posi_no, posi_status, posi_person) values ('PV', '0', '')");
+    service().remove(idOf(db(), "E1"), "E1");
+    EXPECT_EQ(positionStates(db()), "PE1=0/ PE2=1/E2 PV=0/");
+
+    // Two rows with the number E2: deleting one keeps the position held.
+    exec(db(), "insert into person (per_no, per_name) values ('E2', 'same number')");
+    const int second = scalar(db(), "select max(per_id) from person where per_no = 'E2'").toInt();
+    service().remove(second, "E2");
+    EXPECT_EQ(positionStates(db()), "PE1=0/ PE2=1/E2 PV=0/");
+}
+
+// Each of the five statements in turn finds its table gone: the ones before
+// it are rolled back, so all the tables keep the employee's rows and the
+// position stays held.
+TEST_P(PersonServiceTest, DeleteFailingInAnyStatementLeavesEveryTableUnchanged)
 {
     seedEmployeeRows(db());
     const int id = idOf(db(), "E1");
     const QString before = countsOf(db(), "E1");
-    for (const char *table : {"posi_his", "edu_his", "train_his", "person"}) {
+    for (const char *table : {"posi_his", "edu_his", "train_his", "person", "posi"}) {
         SCOPED_TRACE(table);
         const QString t = QString::fromLatin1(table);
         exec(db(), "alter table " + t + " rename to " + t + "_away");
         EXPECT_THROW(service().remove(id, "E1"), DbError);
         exec(db(), "alter table " + t + "_away rename to " + t);
         EXPECT_EQ(countsOf(db(), "E1"), before);
+        EXPECT_EQ(scalar(db(), "select posi_status || posi_person from posi where posi_no = 'PE1'"), "1E1");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "BackendTest.h"
 
+#include "data/DbError.h"
 #include "data/Sql.h"
 #include "personnel/PositionService.h"
 
@@ -62,17 +63,18 @@ TEST_P(PositionServiceTest, InsertWritesTheFifteenColumnsAndLeavesTheRestEmpty)
               "1");
 }
 
-TEST_P(PositionServiceTest, UpdateFindsTheRowByItsOldNumberAndLeavesEmployeesAlone)
+TEST_P(PositionServiceTest, UpdateFindsTheRowItEditsAndLeavesEmployeesAlone)
 {
     service().insert(position("001", "พนักงานขาย"));
     service().insert(position("002", "พนักงานบัญชี"));
     addEmployee(db(), "E1", "สมชาย ใจดี", "001", "1");
+    Sql(db(), "update posi set posi_person = 'E1' where posi_no = '001'").exec();
     const int id = service().list().first().id;
 
     Position changed = position("009", "หัวหน้าพนักงานขาย", "1");
-    changed.person = "E1";
+    changed.id = id;
     changed.allowances[0] = 800;
-    service().update("001", changed);
+    service().update(changed, "0");
 
     const QList<Position> rows = service().list();
     ASSERT_EQ(rows.size(), 2);
@@ -86,12 +88,103 @@ TEST_P(PositionServiceTest, UpdateFindsTheRowByItsOldNumberAndLeavesEmployeesAlo
     EXPECT_EQ(scalar(db(), "select posi_no from person where per_no = 'E1'"), "001");
 }
 
-TEST_P(PositionServiceTest, RemoveDeletesOnlyThatNumber)
+TEST_P(PositionServiceTest, RemoveDeletesOnlyThatRow)
 {
     service().insert(position("001", "ก"));
     service().insert(position("002", "ข"));
-    service().remove("001");
+    service().remove(service().list().first().id);
     EXPECT_EQ(column(db(), "select posi_no from posi"), QStringList{"002"});
+}
+
+// An appointment saved on another workstation while the position was being
+// edited stays: the holder is the row's, and so is the status unless the
+// operator typed another one than he was shown.
+TEST_P(PositionServiceTest, EditKeepsWhatAnAppointmentChangedMeanwhile)
+{
+    const struct
+    {
+        const char *name;
+        const char *shown;   // status when the edit began
+        const char *present; // status/holder when the save runs
+        const char *typed;
+        const char *stored;
+    } cases[] = {
+        {"appointed meanwhile, status untouched", "0", "1/E5", "0", "1/E5"},
+        {"freed meanwhile, status untouched", "1", "0/", "1", "0/"},
+        {"status typed: vacant", "1", "1/E5", "0", "0/E5"},
+        {"status typed: held", "0", "0/", "1", "1/"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql(db(), "delete from posi").exec();
+        service().insert(position("001", "พนักงานขาย"));
+        const QStringList present = QString(c.present).split('/');
+        Sql set(db(), "update posi set posi_status = :pstatus, posi_person = :pperson");
+        set.bind("pstatus", present[0]).bind("pperson", present[1]).exec();
+
+        Position typed = service().list().first();
+        typed.status = c.typed;
+        typed.person = "E0"; // what the screen kept: never written over the row's
+        typed.posiName = "พนักงานขายอาวุโส";
+        service().update(typed, c.shown);
+        EXPECT_EQ(scalar(db(), "select posi_status || '/' || coalesce(posi_person, '') || '/' || posi_name from posi"),
+                  QString(c.stored) + "/พนักงานขายอาวุโส");
+    }
+}
+
+// A number is the key that employees, histories and pay records use: a
+// second position under it would be renamed, copied and deleted together
+// with the first.
+TEST_P(PositionServiceTest, NumberOfAnotherPositionIsRefusedOnAddAndEdit)
+{
+    service().insert(position("001", "พนักงานขาย"));
+    service().insert(position("002", "พนักงานบัญชี"));
+    const QString before = column(db(), "select posi_no || ':' || posi_name from posi order by posi_id").join(',');
+    const QString refusal = QStringLiteral("เลขที่ตำแหน่ง 001 มีอยู่แล้วในตำแหน่งอื่น กรุณาใช้เลขที่ตำแหน่งอื่น");
+
+    try {
+        service().insert(position("001", "ซ้ำ"));
+        FAIL() << "a second position 001 was added";
+    } catch (const PositionService::NumberTaken &e) {
+        EXPECT_EQ(e.message(), refusal);
+    }
+    Position renamed = service().list().last();
+    renamed.posiNo = "001";
+    renamed.allowances[0] = 999;
+    try {
+        service().update(renamed, "0");
+        FAIL() << "position 002 was renumbered to 001";
+    } catch (const PositionService::NumberTaken &e) {
+        EXPECT_EQ(e.message(), refusal);
+    }
+    EXPECT_EQ(column(db(), "select posi_no || ':' || posi_name from posi order by posi_id").join(','), before);
+
+    // Its own number is no obstacle: an edit that keeps it, or a free one, saves.
+    renamed.posiNo = "002";
+    service().update(renamed, "0");
+    renamed.posiNo = "003";
+    service().update(renamed, "0");
+    EXPECT_EQ(column(db(), "select posi_no from posi order by posi_no"), (QStringList{"001", "003"}));
+}
+
+// Another workstation deleted the position while it was being edited: the
+// edit fails as such (the screen hands it to the standard handlers) and
+// nothing comes back.
+TEST_P(PositionServiceTest, EditOfAPositionDeletedMeanwhileFailsAsDeleted)
+{
+    service().insert(position("001", "พนักงานขาย"));
+    Position edited = service().list().first();
+    auto other = folder->open("d_other");
+    PositionService(*other).remove(edited.id);
+
+    edited.posiName = "หัวหน้าพนักงานขาย";
+    try {
+        service().update(edited, "0");
+        FAIL() << "the edit of a deleted position reported success";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::DeletedByOther);
+    }
+    EXPECT_EQ(scalar(db(), "select count(*) from posi"), "0");
 }
 
 TEST_P(PositionServiceTest, HolderLineComesFromTheActiveEmployeeOfThePosition)
@@ -154,4 +247,22 @@ TEST(PositionRules, PrefixSearchIsCaseSensitiveAndTakesTheFirstInListOrder)
     EXPECT_EQ(PositionService::findPrefix(rows, By::Number, "a"), 1);
     EXPECT_EQ(PositionService::findPrefix(rows, By::Number, "A3"), 2);
     EXPECT_EQ(PositionService::findPrefix(rows, By::Number, "B"), -1);
+}
+
+// Two workstations adding one number at once: while the first has not
+// committed, the second waits and then fails as locked; it never finds the
+// number free and adds a second row.
+TEST_P(PositionServiceTest, AddOfANumberThatAnotherWorkstationIsAddingWaitsForIt)
+{
+    auto other = folder->open("d_other");
+    Sql(*other, folder->isPostgres() ? "BEGIN" : "BEGIN IMMEDIATE").exec();
+    Sql(*other, "insert into posi (posi_no, posi_name, posi_status) values ('005', 'ก', '0')").exec();
+    try {
+        service().insert(position("005", "ข"));
+        FAIL() << "the add did not wait for the other workstation";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.isLock()) << e.message().toStdString();
+    }
+    Sql(*other, "COMMIT").exec();
+    EXPECT_EQ(column(db(), "select posi_name from posi where posi_no = '005'"), QStringList{"ก"});
 }

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -282,6 +283,46 @@ TEST_F(TRef_PersonTest, AnUnreadableDateNamesItsBoxAndALockShowsTheLockMessage)
     click("save");
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
     EXPECT_EQ(stored("per_name", "E001"), "ชื่อใหม่");
+}
+
+// A birth date typed with the Buddhist-era year by habit is refused naming
+// the box; it used to be stored 543 years ahead.
+TEST_F(TRef_PersonTest, ABuddhistEraBirthYearIsRefusedNamingTheBox)
+{
+    addEmployee("E001", "สมชาย ใจดี");
+    open();
+    click("edit");
+    type("per_birth", "01/01/2569");
+    click("save");
+    EXPECT_EQ(prompt.texts(),
+              QStringList({"ช่อง \"ว.ด.ป.เกิด (ค,ศ.)\" ต้องพิมพ์ปี ค.ศ. : ปี 2569 เป็นปี พ.ศ. (ตรงกับ ค.ศ. 2026)"}));
+    EXPECT_EQ(screen->mode(), "edit");
+    EXPECT_EQ(stored("per_birth", "E001"), "");
+
+    prompt.clear();
+    type("per_birth", "01/01/2026");
+    click("save");
+    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
+    EXPECT_EQ(Sql::toDate(stored("per_birth", "E001")), QDate(2026, 1, 1));
+}
+
+// Another user deleted the employee being edited: the save tells so in Thai,
+// as the edit handler does, and the register shows the list as it now is.
+TEST_F(TRef_PersonTest, SavingAnEmployeeDeletedMeanwhileSaysSoAndRefreshes)
+{
+    addEmployee("E001", "สมชาย ใจดี");
+    addEmployee("E002", "มานี มีนา");
+    open();
+    click("edit");
+    type("per_name", "ชื่อใหม่");
+    PersonService(folder.db()).remove(screen->current()->id, "E002");
+    click("save");
+    EXPECT_EQ(prompt.texts(), QStringList({"Record ถูกลบ โดยผู้ใช้คนอื่น . ข้อมูลจะถูกปรับปรุง ให้เป็นปัจจุบัน"}));
+    EXPECT_EQ(screen->mode(), "normal");
+    EXPECT_EQ(text("per_no"), "E001");
+    EXPECT_EQ(screen->counterLabel()->text(), "รายการ  1/1");
+    EXPECT_TRUE(find("per_name")->isReadOnly());
+    EXPECT_EQ(scalar(folder.db(), "select count(*) from person"), "1");
 }
 
 TEST_F(TRef_PersonTest, AnUnknownNationalityShowsTheMarkerAndIsStoredAsTheMarker)
@@ -543,6 +584,77 @@ TEST_F(TRef_PersonTest, ChosenPhotoIsCopiedUnderTheNumberAndAnUnsafeNumberGetsNo
     page->cancelButton()->click();
     click("save");
     EXPECT_EQ(stored("per_pict", "E001"), "");
+}
+
+// A chosen file that vanished meanwhile or is no picture used to remove the
+// employee's photo before the copy failed: now the photo, its name and the
+// picture shown stay, and the user is told.
+TEST_F(TRef_PersonTest, APhotoThatCannotBeReadLeavesTheEmployeesPhotoInPlace)
+{
+    QTemporaryDir pictures;
+    ASSERT_TRUE(QDir().mkpath(folder.path() + "/picture"));
+    const QString photo = folder.path() + "/picture/E001.jpg";
+    saveJpeg(photo, Qt::red);
+    QFile original(photo);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+    addEmployee("E001", "สมชาย ใจดี");
+    open();
+    click("edit");
+    PersonPhotoPage *page = screen->photoPage();
+
+    const struct
+    {
+        const char *name;
+        std::function<void(const QString &)> spoil;
+    } cases[] = {
+        {"vanished", [](const QString &file) { QFile::remove(file); }},
+        {"not a picture",
+         [](const QString &file) {
+             QFile f(file);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write("no picture");
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString chosen = pictures.filePath("face.jpg");
+        saveJpeg(chosen, Qt::blue);
+        prompt.clear();
+        click("photo");
+        page->showFolder(pictures.path());
+        ASSERT_EQ(page->files()->count(), 1);
+        emit page->files()->itemClicked(page->files()->item(0));
+        c.spoil(chosen);
+        page->useButton()->click();
+
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_EQ(prompt.lastText(), "อ่านแฟ้มภาพ \"" + QDir::toNativeSeparators(chosen)
+                                         + "\" ไม่ได้ (ไม่มีแฟ้มนี้แล้ว หรือไม่ใช่ภาพ JPEG)  รูปเดิมของพนักงานยังอยู่ ไม่มีการเปลี่ยนแปลง");
+        EXPECT_EQ(photoName(), "E001.jpg");
+        EXPECT_EQ(screen->shownPhotoFile(), "E001.jpg");
+        QFile kept(photo);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), before);
+    }
+
+    // A copy that cannot be written is told too (it used to pass silently).
+    saveJpeg(pictures.filePath("face.jpg"), Qt::blue);
+    ASSERT_TRUE(QDir(folder.path() + "/picture").mkdir("E009.jpg"));
+    type("per_no", "E009");
+    prompt.clear();
+    click("photo");
+    page->useButton()->click();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.lastText().startsWith("คัดลอกแฟ้มภาพ")) << prompt.lastText().toStdString();
+    EXPECT_TRUE(prompt.lastText().endsWith("รูปเดิมของพนักงานยังอยู่ ไม่มีการเปลี่ยนแปลง"));
+    EXPECT_EQ(photoName(), "E001.jpg");
+    EXPECT_EQ(screen->shownPhotoFile(), "E001.jpg");
+
+    type("per_no", "E001");
+    click("save");
+    EXPECT_EQ(stored("per_pict", "E001"), "E001.jpg");
 }
 
 TEST_F(TRef_PersonTest, TheIdentityCardFollowsTheCardTypeAndNoneForAnUnknownType)

@@ -200,6 +200,55 @@ TEST_F(TRef_PosiTest, RenumberingDuringAnEditKeepsTheSameRowCurrent)
     EXPECT_EQ(scalar(folder.db(), "select posi_no from person where per_no = 'E1'"), "001");
 }
 
+// A number that another position has is refused on add and on edit; the
+// screen stays in its mode with the typing, ready for another number.
+TEST_F(TRef_PosiTest, NumberOfAnotherPositionIsRefusedOnAddAndEdit)
+{
+    addPosition("001", "พนักงานขาย");
+    addPosition("002", "พนักงานบัญชี");
+    open();
+    const QString refusal = QStringLiteral("เลขที่ตำแหน่ง 001 มีอยู่แล้วในตำแหน่งอื่น กรุณาใช้เลขที่ตำแหน่งอื่น");
+    for (const char *start : {"add", "edit"}) {
+        SCOPED_TRACE(start);
+        prompt.clear();
+        click(start);
+        type("posi_no", "001");
+        type("posi_name", "ตำแหน่งซ้ำ");
+        type("for_posi", "500");
+        click("save");
+        EXPECT_EQ(prompt.texts(), QStringList{refusal});
+        EXPECT_EQ(screen->mode(), start);
+        EXPECT_EQ(text("posi_name"), "ตำแหน่งซ้ำ");
+        click("cancel");
+    }
+    EXPECT_EQ(column(folder.db(), "select posi_no || ':' || posi_name || ':' || cast(for_posi as integer) from posi"
+                                  " order by posi_no"),
+              (QStringList{"001:พนักงานขาย:0", "002:พนักงานบัญชี:0"}));
+}
+
+// Another user deleted the position while it was being edited: the standard
+// edit handler says so, the list is read again and the screen browses what
+// is left; nothing is written and nothing comes back.
+TEST_F(TRef_PosiTest, EditOfAPositionDeletedMeanwhileGoesToTheStandardHandler)
+{
+    addPosition("001", "พนักงานขาย");
+    addPosition("002", "พนักงานบัญชี");
+    open();
+    click("nav_first");
+    click("edit");
+    type("posi_name", "หัวหน้าพนักงานขาย");
+    auto other = folder.open("d_other");
+    Sql(*other, "delete from posi where posi_no = '001'").exec();
+    click("save");
+
+    EXPECT_EQ(prompt.texts(),
+              QStringList{QStringLiteral("Record ถูกลบ โดยผู้ใช้คนอื่น . ข้อมูลจะถูกปรับปรุง ให้เป็นปัจจุบัน")});
+    EXPECT_EQ(screen->mode(), "normal");
+    EXPECT_EQ(text("posi_no"), "002");
+    EXPECT_TRUE(box("posi_name")->isReadOnly());
+    EXPECT_EQ(column(folder.db(), "select posi_no || ':' || posi_name from posi"), QStringList{"002:พนักงานบัญชี"});
+}
+
 TEST_F(TRef_PosiTest, HolderLineFollowsTheStatusNotTheEmployeeRows)
 {
     addPosition("001", "พนักงานขาย", "0");

@@ -64,10 +64,7 @@ protected:
         a.posiName = "ตำแหน่ง " + posiNo;
         a.salary = salary;
         a.dateIn = from;
-        AppointmentService service(folder.db());
-        service.add(a, QString());
-        service.recomputeFirstAppointment(perNo);
-        service.recomputeCurrentPosition(perNo);
+        AppointmentService(folder.db()).save(a);
     }
 
     TRef_Posi_His &open()
@@ -403,4 +400,50 @@ TEST_F(TRef_Posi_HisTest, PickerBackWithoutSearchTakesTheFirstByName)
     screen->picker()->backButton()->click();
     EXPECT_EQ(text(Box::PosiNo), "Q1"); // "คนขับรถ" comes first in name order
     EXPECT_EQ(text(Box::Office1), "ธุรการ");
+}
+
+// Another workstation takes the position between the pick and the save: the
+// save is refused with the position's holder named, nothing is written, the
+// typing stays for another choice, and the picker no longer offers it.
+TEST_F(TRef_Posi_HisTest, PositionTakenMeanwhileIsRefusedAndThePickerReadsAgain)
+{
+    openOnEmployee();
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    click("add");
+    click("pick_position");
+    VacantPositionPicker *picker = screen->picker();
+    picker->searchBox()->insert("หัว");
+    QTest::keyClick(picker->searchBox(), Qt::Key_Return);
+    picker->backButton()->click();
+    ASSERT_EQ(text(Box::PosiNo), "P2");
+    type(Box::DateIn, "01/07/2022");
+
+    AppointmentService(*folder.open("d_other")).save([] {
+        Appointment a;
+        a.person = "008";
+        a.posiNo = "P2";
+        a.dateIn = QDate(2022, 6, 1);
+        return a;
+    }());
+    addPosition("P9", "พนักงานใหม่", "ฝ่ายขาย", "0");
+    click("save");
+
+    EXPECT_EQ(prompt.texts(), QStringList({"ตำแหน่ง P2 ไม่ว่างแล้ว (พนักงานรหัส 008 ครองตำแหน่งนี้อยู่) "
+                                           "กรุณาเลือกตำแหน่งว่างอื่น"}));
+    EXPECT_EQ(screen->mode(), "add");
+    EXPECT_EQ(text(Box::DateIn), "01/07/2022");
+    EXPECT_TRUE(box(Box::PosiNo)->hasFocus());
+    EXPECT_EQ(db("select count(*) from posi_his where posi_person = '007'"), "1");
+    EXPECT_EQ(posiState("P1"), "1/007");
+    EXPECT_EQ(posiState("P2"), "1/008");
+    EXPECT_EQ(db("select posi_no from person where per_no = '007'"), "P1");
+
+    click("pick_position");
+    QStringList offered;
+    for (int r = 0; r < picker->grid()->rowCount(); ++r)
+        offered << picker->grid()->item(r, 0)->text();
+    EXPECT_FALSE(offered.contains("P2"));
+    EXPECT_TRUE(offered.contains("P9"));
 }

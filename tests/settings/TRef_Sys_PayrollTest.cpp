@@ -134,8 +134,10 @@ TEST_F(TRef_Sys_PayrollTest, SavingTwiceInOneOpeningKeepsTheHiddenMinutesAndSkin
     EXPECT_EQ(stored("skin1"), "1");
 }
 
-// A text that is not a time or a number names its box; nothing is written
-// and the screen stays in edit mode with what was typed.
+// A text that is not a time or a number, or an empty number box, names its
+// box; nothing is written and the screen stays in edit mode with what was
+// typed. (An emptied percentage once saved 0 and so switched the
+// social-security deduction off.)
 TEST_F(TRef_Sys_PayrollTest, ATextThatIsNotATimeOrNumberNamesItsField)
 {
     struct Case { const char *name; QLineEdit *(*box)(TRef_Sys_Payroll &); const char *text; const char *field; };
@@ -147,6 +149,9 @@ TEST_F(TRef_Sys_PayrollTest, ATextThatIsNotATimeOrNumberNamesItsField)
         {"cheque top", [](TRef_Sys_Payroll &s) { return s.chequeTopBox(); }, "1O", "กั้นบน (การพิมพ์เช็ค)"},
         {"percent", [](TRef_Sys_Payroll &s) { return s.minusPublicBox(); }, "5%", "หักประกันสังคม %"},
         {"port", [](TRef_Sys_Payroll &s) { return s.comPortBox(); }, "x", "PORT ลิ้นชักเก็บเงิน"},
+        {"empty percent", [](TRef_Sys_Payroll &s) { return s.minusPublicBox(); }, "", "หักประกันสังคม %\" ว่างอยู่"},
+        {"empty margin", [](TRef_Sys_Payroll &s) { return s.chequeLeftBox(); }, " ", "กั้นซ้าย (การพิมพ์เช็ค)\" ว่างอยู่"},
+        {"empty port", [](TRef_Sys_Payroll &s) { return s.comPortBox(); }, "", "PORT ลิ้นชักเก็บเงิน\" ว่างอยู่"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -30,8 +31,9 @@ QString testDatabaseName()
     return QStringLiteral("qs_test_%1").arg(QCoreApplication::applicationPid());
 }
 
-// Gives this test program an empty database of its own on the server.
-DatabaseSettings emptyPostgresDatabase()
+bool g_databaseCreated = false;
+
+DatabaseSettings serverSettings()
 {
     const auto p = pgParameters();
     DatabaseSettings s;
@@ -40,29 +42,48 @@ DatabaseSettings emptyPostgresDatabase()
     s.port = p.value(QStringLiteral("port"), QStringLiteral("5432")).toInt();
     s.user = p.value(QStringLiteral("user"));
     s.database = testDatabaseName();
-    static bool created = false;
+    return s;
+}
+
+// Runs statements on the server through a connection of its own to the
+// given database; the connection is closed again before returning.
+void onServer(const QString &database, const std::function<void(QSqlQuery &)> &work)
+{
+    const DatabaseSettings s = serverSettings();
     const QString name = QStringLiteral("qs_admin_conn");
     {
         QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
         admin.setHostName(s.host);
         admin.setPort(s.port);
         admin.setUserName(s.user);
-        admin.setDatabaseName(created ? s.database : QStringLiteral("postgres"));
+        admin.setDatabaseName(database);
         if (!admin.open())
             throw std::runtime_error(admin.lastError().text().toStdString());
         QSqlQuery q(admin);
-        if (!created) {
-            q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(s.database));
-            if (!q.exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(s.database)))
-                throw std::runtime_error(q.lastError().text().toStdString());
-            created = true;
-        } else {
-            q.exec(QStringLiteral("DROP SCHEMA public CASCADE"));
-            q.exec(QStringLiteral("CREATE SCHEMA public"));
-        }
+        work(q);
+        q.finish();
         admin.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// Gives this test program an empty database of its own on the server.
+DatabaseSettings emptyPostgresDatabase()
+{
+    const DatabaseSettings s = serverSettings();
+    if (!g_databaseCreated) {
+        onServer(QStringLiteral("postgres"), [&](QSqlQuery &q) {
+            q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(s.database));
+            if (!q.exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(s.database)))
+                throw std::runtime_error(q.lastError().text().toStdString());
+        });
+        g_databaseCreated = true;
+    } else {
+        onServer(s.database, [](QSqlQuery &q) {
+            q.exec(QStringLiteral("DROP SCHEMA public CASCADE"));
+            q.exec(QStringLiteral("CREATE SCHEMA public"));
+        });
+    }
     return s;
 }
 
@@ -71,6 +92,31 @@ DatabaseSettings emptyPostgresDatabase()
 std::vector<std::string> testBackends()
 {
     return {"sqlite", "psql"};
+}
+
+void dropTestDatabase()
+{
+    if (!g_databaseCreated)
+        return;
+    const QString database = testDatabaseName();
+    onServer(QStringLiteral("postgres"), [&](QSqlQuery &q) {
+        // A connection a test left open must not keep the database alive.
+        if (!q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database))
+            && !q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(database)))
+            throw std::runtime_error(q.lastError().text().toStdString());
+    });
+    g_databaseCreated = false;
+}
+
+QStringList postgresDatabaseNames()
+{
+    QStringList names;
+    onServer(QStringLiteral("postgres"), [&](QSqlQuery &q) {
+        q.exec(QStringLiteral("select datname from pg_database order by datname"));
+        while (q.next())
+            names << q.value(0).toString();
+    });
+    return names;
 }
 
 bool postgresAvailable()

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -12,6 +13,11 @@
 // environment names a server in QS_TEST_PG ("host=... port=... user=...").
 std::vector<std::string> testBackends();
 bool postgresAvailable();
+// Drops the PostgreSQL database this test program made, if it made one; the
+// test programs call it when every test has run.
+void dropTestDatabase();
+// The names of the databases on the test server.
+QStringList postgresDatabaseNames();
 
 // A fresh data folder for one test, on the chosen backend: every table, the
 // default rows, temp.jpg and an administrator "admin" / "admin". On

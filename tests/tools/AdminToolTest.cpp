@@ -1,7 +1,13 @@
 #include "TestDataFolder.h"
 
+#include "common/PasswordHash.h"
 #include "data/Sql.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -25,6 +31,40 @@ ToolRun admin(const QStringList &args, const QByteArray &input = {})
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
+// Runs the tool with its pause hook, waits until it stands just before the new
+// file takes its name, and kills it there, as a power cut or a closed
+// terminal would.
+void killBeforeCompletion(const QStringList &args, const QByteArray &input = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QS_ADMIN_PAUSE", "1");
+    p.setProcessEnvironment(env);
+    p.start(qEnvironmentVariable("QS_ADMIN_TOOL", "quorvistaff-admin"), args);
+    ASSERT_TRUE(p.waitForStarted(10000));
+    p.write(input); // standard input stays open: the tool waits at the hook
+    QByteArray err;
+    while (!err.contains("paused before completion") && p.state() == QProcess::Running) {
+        p.waitForReadyRead(1000);
+        err += p.readAllStandardError();
+    }
+    ASSERT_TRUE(err.contains("paused before completion")) << err.toStdString();
+    p.kill();
+    p.waitForFinished(10000);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files);
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
 }
 
 TEST(AdminTool, WordsPrintsTheAmountInThaiWords)
@@ -33,6 +73,10 @@ TEST(AdminTool, WordsPrintsTheAmountInThaiWords)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "หนึ่งหมื่นห้าพัน ห้าร้อยบาท สามสิบห้าสตางค์ \n");
     EXPECT_NE(admin({"words", "abc"}).exitCode, 0);
+    const ToolRun tooLarge = admin({"words", "12345678901234.56"});
+    EXPECT_NE(tooLarge.exitCode, 0);
+    EXPECT_EQ(tooLarge.out, "");
+    EXPECT_TRUE(tooLarge.err.contains("15 หลัก")) << tooLarge.err.toStdString();
 }
 
 TEST(AdminTool, InitTakesTheAdministratorFromStandardInputAndRefusesAnExistingFolder)
@@ -82,4 +126,127 @@ TEST(AdminTool, CheckNamesAFileThatIsNotADatabase)
     const ToolRun r = admin({"check", dir.path()});
     EXPECT_NE(r.exitCode, 0);
     EXPECT_TRUE(r.err.contains("dat_payroll.abs")) << r.err.toStdString();
+}
+
+// A kill while init or demo runs leaves no dat_payroll.abs, so nothing
+// refuses the next attempt, which then makes the folder.
+TEST(AdminTool, AKilledInitOrDemoLeavesNoDatabaseAndCanBeRunAgain)
+{
+    for (const QStringList &command : {QStringList{"init"}, QStringList{"demo", "--employees", "3"}}) {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("firm");
+        QStringList args = {command.first(), folder};
+        args += command.mid(1);
+        killBeforeCompletion(args, "boss\nsecret\n");
+        EXPECT_FALSE(QFile::exists(folder + "/dat_payroll.abs")) << filesIn(folder).join(' ').toStdString();
+
+        const ToolRun again = admin(args, "boss\nsecret\n");
+        ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+        EXPECT_EQ(admin({"check", folder}).exitCode, 0);
+        auto db = Database::open(folder, "d_check");
+        EXPECT_EQ(scalar(*db, "select usrname from market where ac1 = 1"), "boss");
+    }
+}
+
+// A database without tables, as a kill during an older init left it, or an
+// empty file, is initialised; anything else under the name is refused and
+// left as it was.
+TEST(AdminTool, InitTakesOverAnEmptyDatabaseButNoOtherFile)
+{
+    QTemporaryDir dir;
+    {
+        QSqlDatabase empty = QSqlDatabase::addDatabase("QSQLITE", "d_empty");
+        empty.setDatabaseName(dir.filePath("dat_payroll.abs"));
+        ASSERT_TRUE(empty.open());
+        QSqlQuery(empty).exec("PRAGMA journal_mode=WAL"); // the file now exists, with no table
+        empty.close();
+    }
+    QSqlDatabase::removeDatabase("d_empty");
+    ASSERT_TRUE(QFile::exists(dir.filePath("dat_payroll.abs")));
+    ToolRun r = admin({"init", dir.path()}, "boss\nsecret\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(admin({"check", dir.path()}).exitCode, 0);
+
+    QTemporaryDir zero;
+    writeFile(zero.filePath("dat_payroll.abs"), {});
+    r = admin({"init", zero.path()}, "boss\nsecret\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    QTemporaryDir foreign;
+    const QByteArray text("not a database, someone's notes");
+    writeFile(foreign.filePath("dat_payroll.abs"), text);
+    r = admin({"init", foreign.path()}, "boss\nsecret\n");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.err.contains("dat_payroll.abs")) << r.err.toStdString();
+    QFile back(foreign.filePath("dat_payroll.abs"));
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), text);
+}
+
+// A kill during the backup leaves nothing under the backup's name; the next
+// backup to that name succeeds.
+TEST(AdminTool, AKilledBackupLeavesNoFileUnderTheBackupsName)
+{
+    TestDataFolder folder;
+    Sql(folder.db(), "insert into nation (nation_no, nation_name) values ('099', 'ไทย')").exec();
+    QTemporaryDir target;
+    const QString file = target.filePath("payroll-2026-12-31.abs");
+    killBeforeCompletion({"backup", folder.path(), file});
+    EXPECT_FALSE(QFile::exists(file)) << filesIn(target.path()).join(' ').toStdString();
+
+    const ToolRun r = admin({"backup", folder.path(), file});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile::rename(file, target.filePath("dat_payroll.abs"));
+    auto copy = Database::open(target.path(), "d_copy");
+    EXPECT_EQ(column(*copy, "select nation_no from nation"), QStringList({"099"}));
+}
+
+// The firm's only administrator was lowered (by hand, in the database): the
+// admin command gives the account level 1 and a new password, and the login
+// works again; a new name adds a second administrator.
+TEST(AdminTool, AdminCommandRestoresAccessToAFolderWithoutAnAdministrator)
+{
+    TestDataFolder folder;
+    Sql(folder.db(), "update market set ac1 = 5 where usrname = 'admin'").exec();
+    ToolRun r = admin({"admin", folder.path()}, "admin\nใหม่1234\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("admin")) << r.out.toStdString();
+    EXPECT_EQ(scalar(folder.db(), "select ac1 from market where usrname = 'admin'"), "1");
+    EXPECT_TRUE(PasswordHash::verify(scalar(folder.db(), "select passwd from market where usrname = 'admin'"), "ใหม่1234"));
+
+    r = admin({"admin", folder.path()}, "rescue\nr\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(column(folder.db(), "select usrname from market where ac1 = 1 order by usrname"), QStringList({"admin", "rescue"}));
+
+    r = admin({"admin", folder.path()}, "someone\n\n");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(scalar(folder.db(), "select count(*) from market"), "2");
+}
+
+// Killed at any moment of its run, init leaves either no database or a whole
+// one that passes the check; never a file that the next init refuses.
+TEST(AdminTool, InitKilledAtAnyMomentLeavesNoDatabaseOrAWholeOne)
+{
+    QElapsedTimer clock;
+    {
+        QTemporaryDir dir;
+        clock.start();
+        ASSERT_EQ(admin({"init", dir.path()}, "boss\nsecret\n").exitCode, 0);
+    }
+    const qint64 fullRun = clock.elapsed();
+    for (int step = 0; step <= 10; ++step) {
+        QTemporaryDir dir;
+        QProcess p;
+        p.start(qEnvironmentVariable("QS_ADMIN_TOOL", "quorvistaff-admin"), {"init", dir.path()});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        p.write("boss\nsecret\n");
+        p.closeWriteChannel();
+        p.waitForFinished(int(fullRun * step / 10));
+        p.kill();
+        p.waitForFinished(10000);
+        if (QFile::exists(dir.filePath("dat_payroll.abs")))
+            EXPECT_EQ(admin({"check", dir.path()}).exitCode, 0) << "killed after " << fullRun * step / 10 << " ms";
+        else
+            EXPECT_EQ(admin({"init", dir.path()}, "boss\nsecret\n").exitCode, 0) << "killed after " << fullRun * step / 10 << " ms";
+    }
 }

@@ -94,3 +94,28 @@ TEST(RecordErrors, TransactionalSaveNamesABadFieldInsteadOfTheLockMessage)
     EXPECT_FALSE(RecordErrors::runTransactionalSave([] { throw DbError(Kind::Other, "no such table: posi"); }));
     EXPECT_EQ(prompt.lastText(), "no such table: posi");
 }
+
+// A save of a row that another user deleted tells so in Thai: with a refresh
+// as the edit handler does (its message, then the refresh), without one in
+// the failure's own words. It used to be the English "The record was
+// deleted by another user.".
+TEST(RecordErrors, TransactionalSaveOfARowDeletedMeanwhileIsToldInThai)
+{
+    ScopedScriptedPrompt prompt;
+    const auto deleted = [] { throw DbError::deletedByOther("update person"); };
+    EXPECT_FALSE(RecordErrors::runTransactionalSave(deleted));
+    EXPECT_EQ(prompt.texts(), QStringList({"ข้อมูลนี้ถูกลบไปแล้ว โดยผู้ใช้คนอื่น"}));
+
+    prompt.clear();
+    int refreshed = 0;
+    EXPECT_FALSE(RecordErrors::runTransactionalSave(deleted, RecordErrors::lockMessage(), [&] { ++refreshed; }));
+    EXPECT_EQ(prompt.texts(), QStringList({"Record ถูกลบ โดยผู้ใช้คนอื่น . ข้อมูลจะถูกปรับปรุง ให้เป็นปัจจุบัน"}));
+    EXPECT_EQ(refreshed, 1);
+
+    // A lock is still the lock message, and the refresh is left alone.
+    prompt.clear();
+    EXPECT_FALSE(RecordErrors::runTransactionalSave([] { throw DbError(Kind::TableLocked, "busy"); },
+                                                    RecordErrors::lockMessage(), [&] { ++refreshed; }));
+    EXPECT_EQ(prompt.texts(), QStringList({RecordErrors::lockMessage()}));
+    EXPECT_EQ(refreshed, 1);
+}

@@ -27,3 +27,40 @@ TEST(TypedBox, ReadsDatesAndNamesTheBoxOfAnUnreadableOne)
     box.setText("1,250.50");
     EXPECT_EQ(TypedBox::number(&box), 1250.5);
 }
+
+// The Buddhist-era year of habit is refused with the box's name and the
+// Christian-era year wanted.
+TEST(TypedBox, ABuddhistEraYearIsRefusedNamingTheBox)
+{
+    QLineEdit box;
+    box.setAccessibleName("วันที่ออกบัตร");
+    box.setText("01/01/2569");
+    try {
+        TypedBox::date(&box);
+        ADD_FAILURE() << "2569 read as a Christian-era year";
+    } catch (const InputError &e) {
+        EXPECT_EQ(e.message(), "ช่อง \"วันที่ออกบัตร\" ต้องพิมพ์ปี ค.ศ. : ปี 2569 เป็นปี พ.ศ. (ตรงกับ ค.ศ. 2026)");
+    }
+}
+
+// A box that must hold a number refuses being empty as it refuses a word;
+// the plain number reader keeps reading an empty box as 0.
+TEST(TypedBox, AnEmptyRequiredNumberIsRefusedNamingTheBox)
+{
+    QLineEdit box;
+    box.setAccessibleName("หักประกันสังคม %");
+    for (const QString &empty : {QString(), QStringLiteral("   ")}) {
+        box.setText(empty);
+        EXPECT_EQ(TypedBox::number(&box), 0);
+        for (auto read : {+[](QLineEdit *b) { TypedBox::requiredNumber(b); }, +[](QLineEdit *b) { TypedBox::integer(b); }}) {
+            try {
+                read(&box);
+                ADD_FAILURE() << "an empty box was read";
+            } catch (const InputError &e) {
+                EXPECT_EQ(e.message(), "ช่อง \"หักประกันสังคม %\" ว่างอยู่ ต้องใส่ตัวเลข");
+            }
+        }
+    }
+    box.setText("4.5");
+    EXPECT_EQ(TypedBox::requiredNumber(&box), 4.5);
+}

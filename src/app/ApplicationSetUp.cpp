@@ -1,0 +1,15 @@
+#include "app/ApplicationSetUp.h"
+
+#include "ui/ThaiFonts.h"
+
+#include <QCoreApplication>
+
+namespace ApplicationSetUp {
+
+void apply()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("QuorviSTAFF"));
+    ThaiFonts::install();
+}
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// What the program sets on its application object before the main window
+// exists: its name and the Thai font substitutions.
+//
+// The application title "Velta QuorviSTAFF 2.0" is deliberately not set as
+// Qt's application display name: Qt appends a display name to every
+// top-level window title (" — Velta QuorviSTAFF 2.0"), and the main window's
+// caption must read exactly as it is given. Message boxes carry the title
+// themselves (MessageBoxPrompt).
+namespace ApplicationSetUp {
+
+void apply();
+
+}
