@@ -113,13 +113,14 @@ void IdentityCardReport::addBack(ReportBand &band) const
     const qreal inner = half - 2 * kFramePadding;
     const QString captions[] = {QStringLiteral("วันที่ออกบัตร"), QStringLiteral("วันที่บัตรหมดอายุ")};
     const QString columns[] = {QStringLiteral("card_begin"), QStringLiteral("card_end")};
+    auto cell = [&](int i) { return tableLeft + i * half + kFramePadding; };
     for (int i = 0; i < 2; ++i) {
-        const qreal cell = tableLeft + i * half + kFramePadding;
         const qreal size = fittingPointSize(captions[i], ReportFont{kFont, 12, true, false}, inner);
-        band.add(ReportItem::label(captions[i], {cell, 12, inner, 6})
+        band.add(ReportItem::label(captions[i], {cell(i), 12, inner, 6})
                      .setFont(kFont, size).setBold().setAlign(ReportAlign::Centre));
-        band.add(ReportItem::field(columns[i], {cell, 20, inner, 6}).setFont(kFont, 12).setAlign(ReportAlign::Centre));
     }
+    for (int i = 0; i < 2; ++i)
+        band.add(ReportItem::field(columns[i], {cell(i), 20, inner, 6}).setFont(kFont, 12).setAlign(ReportAlign::Centre));
 
     const qreal signLeft[] = {left + 5, left + cardWidth / 2 + 5};
     const QString signCaption[] = {QStringLiteral("ผู้อนุมัติ"), QStringLiteral("เจ้าของบัตร")};
