@@ -25,9 +25,11 @@ QAbstractButton *pushLikeButton(QObject *object)
     return nullptr;
 }
 
+// Within its own window only: a dialog that a screen opens keeps the
+// dialog's own Enter rules (its default button).
 bool onMarkedScreen(const QWidget *widget)
 {
-    for (const QWidget *w = widget; w; w = w->parentWidget())
+    for (const QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
         if (w->property(kScreenProperty).toBool())
             return true;
     return false;

@@ -55,6 +55,33 @@ TEST(Screenshot, EveryScreenFitsItsWindowWhenOpenedFromItsMenu)
     }
 }
 
+// The search pages take the place of the record, in the same window.
+TEST(Screenshot, SearchPagesFitTheirWindows)
+{
+    ScopedScriptedPrompt prompt;
+    MainWindowUnderTest main;
+    const struct
+    {
+        const char *command;
+        const char *button;
+        const char *picture;
+    } searches[] = {{"mm_bank", "searchButton", "mdi_TRef_Bank_search"},
+                    {"mm_posi", "find_by_name", "mdi_TRef_Posi_search"},
+                    {"mm_person", "find_by_name", "mdi_TRef_Person_search"}};
+    for (const auto &s : searches) {
+        QWidget *screen = main.openFromMenu(QString::fromLatin1(s.command));
+        ASSERT_NE(screen, nullptr) << s.command;
+        auto *button = screen->findChild<QAbstractButton *>(QString::fromLatin1(s.button));
+        ASSERT_NE(button, nullptr) << s.button;
+        button->click();
+        main.shoot(QString::fromLatin1(s.picture));
+        const QStringList cut = cutOffWidgets(screen);
+        EXPECT_TRUE(cut.isEmpty()) << s.command << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+        main.closeAll();
+    }
+    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
+}
+
 // The account panel opens under the login once a level-1 user is in.
 TEST(Screenshot, TheLoginWithItsAccountPanelFitsItsWindow)
 {
