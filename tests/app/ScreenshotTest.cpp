@@ -18,6 +18,15 @@
 
 namespace {
 
+// On a 1366x768 desktop the maximised main window loses the task bar and
+// its own title bar: a screen's content must fit what is left under the menu.
+constexpr int kTaskBarAndTitle = 40 + 30;
+
+int maximisedWorkAreaHeight(const TMAIN_PAYROLL &w)
+{
+    return 768 - kTaskBarAndTitle - w.menuBar()->height();
+}
+
 struct MenuScreen
 {
     const char *command; // the menu command's object name or caption
@@ -49,6 +58,9 @@ TEST(Screenshot, EveryScreenFitsItsWindowWhenOpenedFromItsMenu)
             << s.command << " opens beyond the main window's work area";
         const QStringList cut = cutOffWidgets(screen);
         EXPECT_TRUE(cut.isEmpty()) << s.command << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+        const int frame = sub->height() - screen->height();
+        EXPECT_LE(screen->minimumSizeHint().height() + frame, maximisedWorkAreaHeight(main.window()))
+            << s.command << " does not fit a maximised window on a 1366x768 desktop";
         EXPECT_TRUE(prompt.isEmpty()) << s.command << ": " << prompt.lastText().toStdString();
         main.closeAll();
         prompt.clear(); // some screens remind of something when closed
