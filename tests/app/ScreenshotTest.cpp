@@ -18,15 +18,6 @@
 
 namespace {
 
-// On a 1366x768 desktop the maximised main window loses the task bar and
-// its own title bar: a screen's content must fit what is left under the menu.
-constexpr int kTaskBarAndTitle = 40 + 30;
-
-int maximisedWorkAreaHeight(const TMAIN_PAYROLL &w)
-{
-    return 768 - kTaskBarAndTitle - w.menuBar()->height();
-}
-
 struct MenuScreen
 {
     const char *command; // the menu command's object name or caption
@@ -56,11 +47,8 @@ TEST(Screenshot, EveryScreenFitsItsWindowWhenOpenedFromItsMenu)
         const QMdiSubWindow *sub = main.activeSubWindow();
         EXPECT_TRUE(main.window().mdiArea()->viewport()->rect().contains(sub->geometry()))
             << s.command << " opens beyond the main window's work area";
-        const QStringList cut = cutOffWidgets(screen);
-        EXPECT_TRUE(cut.isEmpty()) << s.command << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
-        const int frame = sub->height() - screen->height();
-        EXPECT_LE(screen->minimumSizeHint().height() + frame, maximisedWorkAreaHeight(main.window()))
-            << s.command << " does not fit a maximised window on a 1366x768 desktop";
+        const QStringList problems = main.fitProblems(screen);
+        EXPECT_TRUE(problems.isEmpty()) << s.command << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(prompt.isEmpty()) << s.command << ": " << prompt.lastText().toStdString();
         main.closeAll();
         prompt.clear(); // some screens remind of something when closed
@@ -87,8 +75,8 @@ TEST(Screenshot, SearchPagesFitTheirWindows)
         ASSERT_NE(button, nullptr) << s.button;
         button->click();
         main.shoot(QString::fromLatin1(s.picture));
-        const QStringList cut = cutOffWidgets(screen);
-        EXPECT_TRUE(cut.isEmpty()) << s.command << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+        const QStringList problems = main.fitProblems(screen);
+        EXPECT_TRUE(problems.isEmpty()) << s.command << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
         main.closeAll();
     }
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
@@ -105,8 +93,8 @@ TEST(Screenshot, TheLoginWithItsAccountPanelFitsItsWindow)
     login->password()->setText("admin");
     login->loginButton()->click();
     main.shoot(QStringLiteral("mdi_Tpassword_payroll_accounts"));
-    const QStringList cut = cutOffWidgets(login);
-    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    const QStringList problems = main.fitProblems(login);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
 }
 

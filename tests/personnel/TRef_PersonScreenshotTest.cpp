@@ -50,10 +50,10 @@ QString fillLastEmployee(TestDataFolder &folder)
     return last;
 }
 
-void expectFits(QWidget *screen, const char *what)
+void expectFits(const MainWindowUnderTest &main, QWidget *screen, const char *what)
 {
-    const QStringList cut = cutOffWidgets(screen);
-    EXPECT_TRUE(cut.isEmpty()) << what << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+    const QStringList problems = main.fitProblems(screen);
+    EXPECT_TRUE(problems.isEmpty()) << what << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 }
@@ -66,15 +66,15 @@ TEST(PersonScreenshot, RecordPagesPhotoPageAndCards)
     auto *screen = qobject_cast<TRef_Person *>(main.openFromMenu(QStringLiteral("mm_person")));
     ASSERT_NE(screen, nullptr);
     main.shoot("person_record");
-    expectFits(screen, "record");
+    expectFits(main, screen, "record");
     screen->tabs()->setCurrentIndex(TRef_Person::PositionTab);
     main.shoot("person_positions");
-    expectFits(screen, "positions");
+    expectFits(main, screen, "positions");
     screen->tabs()->setCurrentIndex(TRef_Person::AddressTab);
     screen->findChild<QPushButton *>("edit")->click();
     screen->findChild<QToolButton *>("find_bank")->click();
     main.shoot("person_edit_bank");
-    expectFits(screen, "bank picker");
+    expectFits(main, screen, "bank picker");
 
     QTemporaryDir pictures;
     face(Qt::darkGreen).save(pictures.filePath("portrait.jpg"), "JPG");
@@ -84,7 +84,7 @@ TEST(PersonScreenshot, RecordPagesPhotoPageAndCards)
     page->showFolder(pictures.path());
     emit page->files()->itemClicked(page->files()->item(0));
     main.shoot("person_photo_page");
-    expectFits(screen, "photo page");
+    expectFits(main, screen, "photo page");
     page->cancelButton()->click();
     screen->findChild<QPushButton *>("cancel")->click();
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();

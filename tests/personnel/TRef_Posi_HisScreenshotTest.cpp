@@ -16,10 +16,10 @@
 
 namespace {
 
-void expectFits(QWidget *screen, const char *what)
+void expectFits(const MainWindowUnderTest &main, QWidget *screen, const char *what)
 {
-    const QStringList cut = cutOffWidgets(screen);
-    EXPECT_TRUE(cut.isEmpty()) << what << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+    const QStringList problems = main.fitProblems(screen);
+    EXPECT_TRUE(problems.isEmpty()) << what << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 }
@@ -37,20 +37,20 @@ TEST(PosiHisScreenshot, EveryPageFitsTheWindowItOpensIn)
     ASSERT_TRUE(screen->selector()->hasSelection());
     screen->findChild<QAbstractButton *>("nav_last")->click();
     main.shoot("posihis_mdi");
-    expectFits(screen, "main page");
+    expectFits(main, screen, "main page");
 
     screen->findChild<QPushButton *>("add")->click();
     screen->findChild<QAbstractButton *>("pick_position")->click();
     main.shoot("posihis_picker");
-    expectFits(screen, "picker");
+    expectFits(main, screen, "picker");
     screen->findChild<QPushButton *>("cancel")->click();
 
     screen->selector()->listButton()->click();
     main.shoot("posihis_list");
-    expectFits(screen, "employee list");
+    expectFits(main, screen, "employee list");
     screen->selector()->listBackButton()->click();
     screen->findChild<QPushButton *>("table")->click();
     main.shoot("posihis_table");
-    expectFits(screen, "table page");
+    expectFits(main, screen, "table page");
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
 }

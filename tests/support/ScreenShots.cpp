@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTest>
 
 QString screenshotFolder()
@@ -111,6 +112,20 @@ QString MainWindowUnderTest::shoot(const QString &name)
 {
     settleEvents();
     return saveScreenshot(m_window.get(), name);
+}
+
+QStringList MainWindowUnderTest::fitProblems(QWidget *screen) const
+{
+    QStringList problems = cutOffWidgets(screen);
+    // The maximised window loses the task bar and its own title bar.
+    constexpr int taskBarAndTitle = 40 + 30;
+    const int room = 768 - taskBarAndTitle - m_window->menuBar()->height();
+    const auto *sub = qobject_cast<const QMdiSubWindow *>(screen->parentWidget());
+    const int frame = sub ? sub->height() - screen->height() : 0;
+    const int needs = screen->minimumSizeHint().height() + frame;
+    if (needs > room)
+        problems << QStringLiteral("needs %1 pixels of height, a maximised window has %2").arg(needs).arg(room);
+    return problems;
 }
 
 void MainWindowUnderTest::closeAll()

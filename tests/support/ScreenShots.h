@@ -39,6 +39,10 @@ public:
     QMdiSubWindow *activeSubWindow() const;
     // Saves the whole main window under NAME.png; returns the file.
     QString shoot(const QString &name);
+    // What keeps a screen from being used whole: its widgets that its window
+    // cuts off or squeezes (cutOffWidgets), and content taller than a
+    // maximised main window leaves on a 1366x768 desktop with a task bar.
+    QStringList fitProblems(QWidget *screen) const;
     void closeAll();
 
 private:
