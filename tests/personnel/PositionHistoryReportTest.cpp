@@ -103,3 +103,15 @@ TEST(PositionHistoryReportTest, FirstPageRendersToPdf)
     const QString pdf = saveReport(model, QStringLiteral("posihis_report"));
     EXPECT_GT(QFile(pdf).size(), 1000);
 }
+
+// No caption of the page header runs into its neighbour, in the fonts
+// installed here: each prints inside its own place.
+TEST(PositionHistoryReportTest, HeaderCaptionsKeepToTheirPlaces)
+{
+    const PageModel model = PositionHistoryReport("0040", "สุดา ทองคำ", "15/03/2025").layout({});
+    for (const PlacedItem &item : model.page(0).items) {
+        if (!item.hasText() || item.rectMm.top() > 30)
+            continue;
+        EXPECT_LE(item.font.textWidthMm(item.text) + 0.5, item.rectMm.width()) << item.text.toStdString();
+    }
+}
