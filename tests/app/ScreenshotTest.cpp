@@ -108,7 +108,7 @@ TEST(Screenshot, TheThaiMenusOpen)
         ASSERT_NE(m, nullptr) << name;
         m->popup(w.menuBar()->mapToGlobal(w.menuBar()->actionGeometry(m->menuAction()).bottomLeft()));
         settleEvents();
-        saveScreenshot(&w, QString("main_window_") + name);
+        // A pop-up is a window of its own: its picture is taken alone.
         saveScreenshot(m, QString("menu_") + name);
         m->hide();
     }
