@@ -31,6 +31,9 @@ const MenuScreen kScreens[] = {
     {"mm_posi", "mdi_TRef_Posi"},             {"mm_person", "mdi_TRef_Person"},
     {"mm_h_posi", "mdi_TRef_Posi_His"},       {"mm_office", "mdi_TRef_Office"},
     {"mm_sys", "mdi_TRef_Sys_Payroll"},       {"mm_log", "mdi_Tpassword_payroll"},
+    {"mm_add_day_table", "mdi_Tgen_work_day_all"}, {"mm_edit_day_table", "mdi_Tgen_work_day_one"},
+    {"mm_add_ot_table", "mdi_Tgen_ot_add"},       {"mm_edit_ot_table", "mdi_Tgen_ot_edit"},
+    {"mm_pay_table", "mdi_Tgen_pay"},
     {"เกี่ยวกับโปรแกรม", "mdi_TAboutMe"},
 };
 
