@@ -85,12 +85,12 @@ TEST_F(EnterOnButton, RegisterSearchPageOpensAndReturnsOnTheKeyboard)
     focusOn(screen->findChild<QToolButton *>("find_by_no"));
     enter(screen);
     ASSERT_EQ(screen->pages()->currentWidget(), screen->searchPage());
-    QTest::keyClicks(screen->focusWidget(), "P00");
+    typeText(screen->focusWidget(), scalar(main.folder().db(), "select min(posi_no) from posi").left(2));
     enter(screen);
     ASSERT_EQ(screen->focusWidget(), screen->searchPage()->backButton());
     enter(screen);
     EXPECT_NE(screen->pages()->currentWidget(), screen->searchPage());
-    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
+    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString(); // the number was found
 }
 
 TEST_F(EnterOnButton, HistoryEmployeeListOpensAndReturnsOnTheKeyboard)
