@@ -3,12 +3,11 @@
 #include "app/TMAIN_PAYROLL.h"
 #include "common/report/ReportPainter.h"
 #include "data/DemoData.h"
+#include "ui/DemoLogo.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QProcess>
 #include <QLabel>
 #include <QLayout>
@@ -53,27 +52,11 @@ void settleEvents(int rounds)
     }
 }
 
-namespace {
-
-// A company logo, so that the office screen has one to show.
-void saveLogo(const QString &file)
-{
-    QImage logo(340, 260, QImage::Format_RGB32);
-    logo.fill(QColor(20, 70, 140));
-    QPainter p(&logo);
-    p.setPen(Qt::white);
-    p.setFont(QFont(QStringLiteral("CordiaUPC"), 48, QFont::Bold));
-    p.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("QS"));
-    p.end();
-    logo.save(file, "JPG");
-}
-
-}
-
 MainWindowUnderTest::MainWindowUnderTest()
 {
     DemoData::fill(m_folder.db(), {});
-    saveLogo(m_folder.path() + QStringLiteral("/my_logo.jpg"));
+    // The company logo a demo folder gets, so that the office screen shows one.
+    DemoLogo::write(m_folder.path(), QStringLiteral("สยามรุ่งเรือง"), QStringLiteral("SIAM RUNGRUENG INDUSTRY"));
     m_folder.writeAppPath(m_work.path());
     m_window = std::make_unique<TMAIN_PAYROLL>(m_work.path());
     m_window->resize(1366, 768);
