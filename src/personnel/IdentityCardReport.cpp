@@ -15,6 +15,21 @@ constexpr qreal kText = 54;
 constexpr qreal kCaptionSpace = 1.5;
 constexpr qreal kFramePadding = 1;
 
+// Room left at the end of a text's place, so that it never touches what
+// stands next to it.
+constexpr qreal kSpare = 0.5;
+// The smallest size a card's text is printed at.
+constexpr qreal kSmallest = 10;
+
+// The largest size up to the font's own at which a text fits a width, with
+// a little to spare; kSmallest at the least.
+qreal fittingPointSize(const QString &text, ReportFont font, qreal widthMm)
+{
+    while (font.pointSize > kSmallest && font.textWidthMm(text) + kSpare > widthMm)
+        font.pointSize -= 0.5;
+    return font.pointSize;
+}
+
 ReportFont captionFont()
 {
     return ReportFont{kFont, 14, true, true};
@@ -33,26 +48,30 @@ qreal captionRoom(const QString &text)
     return captionFont().textWidthMm(text) + kCaptionSpace;
 }
 
-ReportItem value(const QString &column, const QRectF &rect)
+// A value at 14 point, or as much smaller as its place needs: a long name or
+// affiliation prints smaller rather than run under the photo or off the
+// card, and one too long even at the smallest size is cut with an ellipsis.
+ReportItem value(const QVariantMap &row, const QString &column, const QRectF &rect, const QString &prefix = {})
 {
-    return ReportItem::field(column, rect).setFont(kFont, 14);
+    const QString text = prefix + row.value(column).toString();
+    ReportFont font{kFont, 14, false, false};
+    font.pointSize = fittingPointSize(text, font, rect.width());
+    if (prefix.isEmpty() && font.textWidthMm(text) + kSpare <= rect.width())
+        return ReportItem::field(column, rect).setFont(kFont, font.pointSize);
+    const qreal room = rect.width() - kSpare;
+    return ReportItem::field([=](const ReportRow &r) { return font.elided(prefix + r.text(column), room); }, rect)
+        .setFont(kFont, font.pointSize);
 }
 
 // A caption with its value on the same line, from the left edge l.
-void addCaptionAndValue(ReportBand &band, const QString &text, const QString &column, qreal l, qreal top)
+void addCaptionAndValue(ReportBand &band, const QVariantMap &row, const QString &text, const QString &column, qreal l,
+                        qreal top)
 {
     const qreal room = captionRoom(text);
     band.add(caption(text, {l, top, room, kLine}));
-    band.add(value(column, {l + room, top, kText - room, kLine}));
+    band.add(value(row, column, {l + room, top, kText - room, kLine}));
 }
 
-// The largest size up to the given one at which a text fits a width.
-qreal fittingPointSize(const QString &text, ReportFont font, qreal widthMm)
-{
-    while (font.pointSize > 8 && font.textWidthMm(text) > widthMm)
-        font.pointSize -= 0.5;
-    return font.pointSize;
-}
 }
 
 IdentityCardReport::IdentityCardReport(QString companyName, QVariantMap row, QImage photo)
@@ -96,8 +115,14 @@ void IdentityCardReport::addOutlines(ReportBand &band) const
 {
     for (const qreal left : {kFront, kBack}) {
         band.add(ReportItem::box({left, 0, cardWidth, cardHeight}).setLineWidth(0.3));
-        band.add(ReportItem::label(m_companyName, {left + 2, 1.5, cardWidth - 4, 8})
-                     .setFont(kFont, 16).setBold().setAlign(ReportAlign::Centre));
+        // A long company name prints smaller rather than run over the outline.
+        const QRectF place(left + 2, 1.5, cardWidth - 4, 8);
+        ReportFont font{kFont, 16, true, false};
+        font.pointSize = fittingPointSize(m_companyName, font, place.width() - 2);
+        band.add(ReportItem::label(font.elided(m_companyName, place.width() - 2), place)
+                     .setFont(kFont, font.pointSize)
+                     .setBold()
+                     .setAlign(ReportAlign::Centre));
     }
 }
 
@@ -137,9 +162,11 @@ void IdentityCardReport::addFrontNumberAndName(ReportBand &band) const
 {
     const qreal l = kFront + 3;
     band.add(caption(QStringLiteral("รหัสพนักงาน"), {l, 11, 46, kLine}));
-    band.add(value(QStringLiteral("per_no"), {l, 11 + kLine, 46, kLine}));
+    band.add(value(m_row, QStringLiteral("per_no"), {l, 11 + kLine, 46, kLine}));
     band.add(caption(QStringLiteral("ชื่อ"), {l, 11 + 2 * kLine, 46, kLine}));
-    band.add(value(QStringLiteral("per_name"), {l, 11 + 3 * kLine, 47, 2 * kLine}).setWordWrap());
+    band.add(ReportItem::field(QStringLiteral("per_name"), {l, 11 + 3 * kLine, 47, 2 * kLine})
+                 .setFont(kFont, 14)
+                 .setWordWrap());
     addPhoto(band, {kFront + 52, 11, 25, 36});
 }
 
@@ -148,13 +175,13 @@ void IdentityCardReport::addFrontNumberAndName(ReportBand &band) const
 void IdentityCardReport::addFrontWithOffice(ReportBand &band) const
 {
     const qreal l = kFront + 3;
-    addCaptionAndValue(band, QStringLiteral("เลขประจำตัว"), QStringLiteral("per_no"), l, 11);
+    addCaptionAndValue(band, m_row, QStringLiteral("เลขประจำตัว"), QStringLiteral("per_no"), l, 11);
     band.add(caption(QStringLiteral("ชื่อ"), {l, 11 + kLine, captionRoom(QStringLiteral("ชื่อ")), kLine}));
-    band.add(value(QStringLiteral("per_name"), {l, 11 + 2 * kLine, kText, kLine}));
+    band.add(value(m_row, QStringLiteral("per_name"), {l, 11 + 2 * kLine, kText, kLine}));
     const QString office = QStringLiteral("สังกัด");
-    addCaptionAndValue(band, office, QStringLiteral("posi_office1"), l, 11 + 3 * kLine);
+    addCaptionAndValue(band, m_row, office, QStringLiteral("posi_office1"), l, 11 + 3 * kLine);
     const qreal room = captionRoom(office);
-    band.add(value(QStringLiteral("posi_office2"), {l + room, 11 + 4 * kLine, kText - room, kLine}));
+    band.add(value(m_row, QStringLiteral("posi_office2"), {l + room, 11 + 4 * kLine, kText - room, kLine}));
     addPhoto(band, {kFront + 58, 11, 19, 25});
 }
 
@@ -163,17 +190,15 @@ void IdentityCardReport::addFrontWithOffice(ReportBand &band) const
 void IdentityCardReport::addFrontWithPosition(ReportBand &band) const
 {
     const qreal l = kFront + 3;
-    addCaptionAndValue(band, QStringLiteral("เลขประจำตัว"), QStringLiteral("per_no"), l, 11);
-    addCaptionAndValue(band, QStringLiteral("ชื่อ"), QStringLiteral("per_name"), l, 11 + kLine);
-    addCaptionAndValue(band, QStringLiteral("ตำแหน่ง"), QStringLiteral("posi_name"), l, 11 + 2 * kLine);
+    addCaptionAndValue(band, m_row, QStringLiteral("เลขประจำตัว"), QStringLiteral("per_no"), l, 11);
+    addCaptionAndValue(band, m_row, QStringLiteral("ชื่อ"), QStringLiteral("per_name"), l, 11 + kLine);
+    addCaptionAndValue(band, m_row, QStringLiteral("ตำแหน่ง"), QStringLiteral("posi_name"), l, 11 + 2 * kLine);
     const QString office = QStringLiteral("สังกัด");
-    addCaptionAndValue(band, office, QStringLiteral("posi_office1"), l, 11 + 3 * kLine);
+    addCaptionAndValue(band, m_row, office, QStringLiteral("posi_office1"), l, 11 + 3 * kLine);
     const qreal room = captionRoom(office);
     if (!m_row.value(QStringLiteral("posi_office2")).toString().isEmpty())
-        band.add(ReportItem::field(
-                     [](const ReportRow &row) { return QStringLiteral(" ") + row.text(QStringLiteral("posi_office2")); },
-                     {l + room, 11 + 4 * kLine, kText - room, kLine})
-                     .setFont(kFont, 14));
+        band.add(value(m_row, QStringLiteral("posi_office2"), {l + room, 11 + 4 * kLine, kText - room, kLine},
+                       QStringLiteral(" ")));
     addPhoto(band, {kFront + 58, 11, 19, 25});
 }
 

@@ -123,9 +123,22 @@ TEST(IdentityCard, AnyOtherCardTypeHasNoCard)
 // 1.5 mm clear of the card's outline and of the date table's lines.
 TEST(IdentityCard, NoTextTouchesAnotherTextOrAFrame)
 {
+    // Long values, as a real firm has them, beside the short ones.
+    QVariantMap longRow = cardRow("แผนกการตลาดต่างประเทศและลูกค้าสัมพันธ์");
+    longRow["posi_name"] = "เจ้าหน้าที่การตลาดอาวุโสประจำภาคตะวันออก";
+    longRow["posi_office1"] = "ฝ่ายขายและการตลาดต่างประเทศ";
+    longRow["per_name"] = "ชูชาติ คงสวัสดิ์ศรีประเสริฐวงศ์";
+    const struct
+    {
+        const char *company;
+        QVariantMap row;
+    } cards[] = {{"บริษัท ตัวอย่าง จำกัด", cardRow()}, {"บริษัท สยามรุ่งเรือง อินดัสทรี จำกัด (มหาชน)", longRow}};
+    for (const auto &card : cards)
     for (const char *type : {"0", "1", "2"}) {
-        SCOPED_TRACE(type);
-        const PageModel pages = cardPages(type);
+        SCOPED_TRACE(std::string(type) + " " + card.company);
+        const auto laid = IdentityCardReport(card.company, card.row, photo()).layout(type);
+        ASSERT_TRUE(laid.has_value());
+        const PageModel &pages = *laid;
         const ReportPage &page = pages.page(0);
         const QList<QRectF> frames = rectsOf(page, ReportItem::Kind::Box);
         ASSERT_GE(frames.size(), 3); // two cards and the back's date table

@@ -12,15 +12,30 @@ QFont ReportFont::toQFont() const
     return font;
 }
 
-qreal ReportFont::textWidthMm(const QString &text) const
+namespace {
+
+// Texts are measured on a fine device, so that hinting does not round them.
+constexpr int kMeasureDpi = 1200;
+
+const QImage &measuringDevice()
 {
-    // Measured on a fine device, so that hinting does not round the width.
-    constexpr int dpi = 1200;
     static const QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(dpi / 0.0254));
-        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        image.setDotsPerMeterX(qRound(kMeasureDpi / 0.0254));
+        image.setDotsPerMeterY(qRound(kMeasureDpi / 0.0254));
         return image;
     }();
-    return QFontMetricsF(toQFont(), &device).horizontalAdvance(text) / dpi * 25.4;
+    return device;
+}
+
+}
+
+qreal ReportFont::textWidthMm(const QString &text) const
+{
+    return QFontMetricsF(toQFont(), &measuringDevice()).horizontalAdvance(text) / kMeasureDpi * 25.4;
+}
+
+QString ReportFont::elided(const QString &text, qreal widthMm) const
+{
+    return QFontMetricsF(toQFont(), &measuringDevice()).elidedText(text, Qt::ElideRight, widthMm / 25.4 * kMeasureDpi);
 }
