@@ -1,7 +1,8 @@
 // The position history opened from its menu command in a 1366x768 main
 // window, on an employee with a history: its main page with the navigator,
-// the vacant-position picker, the employee list and the table page. The
-// pictures go under the build folder (ScreenShots.h); nothing may be cut off.
+// the vacant-position picker, the employee list and the table page, and its
+// printed history. The pictures go under the build folder (ScreenShots.h);
+// nothing may be cut off.
 #include "ScreenShots.h"
 
 #include "app/TMAIN_PAYROLL.h"
@@ -38,6 +39,7 @@ TEST(PosiHisScreenshot, EveryPageFitsTheWindowItOpensIn)
     screen->findChild<QAbstractButton *>("nav_last")->click();
     main.shoot("posihis_mdi");
     expectFits(main, screen, "main page");
+    EXPECT_FALSE(saveReport(screen->historyReport(), "posihis_mdi_report").isEmpty());
 
     screen->findChild<QPushButton *>("add")->click();
     screen->findChild<QAbstractButton *>("pick_position")->click();
