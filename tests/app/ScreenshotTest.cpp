@@ -33,7 +33,8 @@ const MenuScreen kScreens[] = {
     {"mm_sys", "mdi_TRef_Sys_Payroll"},       {"mm_log", "mdi_Tpassword_payroll"},
     {"mm_add_day_table", "mdi_Tgen_work_day_all"}, {"mm_edit_day_table", "mdi_Tgen_work_day_one"},
     {"mm_add_ot_table", "mdi_Tgen_ot_add"},       {"mm_edit_ot_table", "mdi_Tgen_ot_edit"},
-    {"mm_pay_table", "mdi_Tgen_pay"},
+    {"mm_pay_table", "mdi_Tgen_pay"},             {"mm_print_cheque", "mdi_Tprn_cheque"},
+    {"mm_cash", "mdi_TCashDrawer"},
     {"เกี่ยวกับโปรแกรม", "mdi_TAboutMe"},
 };
 

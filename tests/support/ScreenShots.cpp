@@ -158,7 +158,8 @@ QStringList cutOffWidgets(QWidget *screen)
     QStringList out;
     const QRect visible = visibleArea(screen);
     for (QWidget *w : screen->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(screen) || w->isWindow())
+        // Qt's own parts of a widget ("qt_spinbox_lineedit") are sized by it.
+        if (!w->isVisibleTo(screen) || w->isWindow() || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
         // Inside a scrolling view a widget may lie beyond what is shown.
         bool scrolled = false;
