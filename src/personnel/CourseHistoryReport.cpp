@@ -9,25 +9,32 @@ const QString kCaptionFont = QStringLiteral("EucrosiaUPC");
 const QString kDataFont = QStringLiteral("CordiaUPC");
 
 // Columns in mm from the left margin; Letter is 215.9 mm wide, the
-// printable width between the 10 mm margins 195.9 mm. The widths hold the
-// bold captions in the installed Thai fonts and a course name of about 35
-// characters.
+// printable width between the 10 mm margins 195.9 mm. The two captions that
+// are much longer than their values (the course number, the for-position
+// flag) wrap onto two lines, the others stand on the second line; so the
+// name gets the room of about 40 characters, and the widest values
+// ("ZZ-9999999", a date, a grade) fit their columns in the installed Thai
+// fonts.
 constexpr qreal kWidth = 195.9;
 constexpr qreal kLine = 7;
+constexpr qreal kCaptionTop = 12;
+constexpr qreal kCaptionLine = 9.5; // a line of the bold 14-point caption font
 struct ColumnDef
 {
     const char *caption;
     const char *column;
     qreal left;
     qreal width;
+    ReportAlign align;
+    bool twoLineCaption;
 };
 const ColumnDef kColumns[] = {
-    {"รหัสหลักสูตร/วิชา", "edu_no", 0, 32},
-    {"ชื่อหลักสูตร/วิชา", "edu_name", 34, 70},
-    {"วันที่เริ่มต้น", "begin_date", 106, 22},
-    {"วันที่สิ้นสุด", "end_date", 130, 22},
-    {"สำหรับตำแหน่ง", "for_posi", 154, 28},
-    {"ผล", "edu_grade", 184, 11.9},
+    {"รหัสหลักสูตร/วิชา", "edu_no", 0, 34, ReportAlign::Left, true},
+    {"ชื่อหลักสูตร/วิชา", "edu_name", 35, 76, ReportAlign::Left, false},
+    {"วันที่เริ่มต้น", "begin_date", 112, 25.5, ReportAlign::Left, false},
+    {"วันที่สิ้นสุด", "end_date", 138.5, 25.5, ReportAlign::Left, false},
+    {"สำหรับตำแหน่ง", "for_posi", 165, 20, ReportAlign::Centre, true},
+    {"ผล", "edu_grade", 186, 9.9, ReportAlign::Left, false},
 };
 
 QVariantMap rowValues(const CourseHistoryRow &row)
@@ -70,13 +77,17 @@ PageModel CourseHistoryReport::layout(const QList<CourseHistoryRow> &rows) const
 void CourseHistoryReport::addPageHeader(ReportDefinition &report) const
 {
     ReportBand &band = report.pageHeader();
-    band.setHeight(22);
+    const qreal rule = kCaptionTop + 2 * kCaptionLine + 0.5;
+    band.setHeight(rule + 1.5);
     band.add(ReportItem::label(m_title, {0, 0, kWidth, 10})
                  .setFont(kCaptionFont, 16).setBold().setAlign(ReportAlign::Centre));
-    for (const ColumnDef &c : kColumns)
-        band.add(ReportItem::label(QString::fromUtf8(c.caption), {c.left, 12, c.width, kLine})
-                     .setFont(kCaptionFont, 14).setBold().setUnderline());
-    band.add(ReportItem::rule({0, 20.5}, {kWidth, 20.5}));
+    for (const ColumnDef &c : kColumns) {
+        const QRectF rect = c.twoLineCaption ? QRectF(c.left, kCaptionTop, c.width, 2 * kCaptionLine)
+                                             : QRectF(c.left, kCaptionTop + kCaptionLine, c.width, kCaptionLine);
+        band.add(ReportItem::label(QString::fromUtf8(c.caption), rect)
+                     .setFont(kCaptionFont, 14).setBold().setUnderline().setAlign(c.align).setWordWrap(c.twoLineCaption));
+    }
+    band.add(ReportItem::rule({0, rule}, {kWidth, rule}));
 }
 
 void CourseHistoryReport::addDetail(ReportDefinition &report) const
@@ -84,7 +95,8 @@ void CourseHistoryReport::addDetail(ReportDefinition &report) const
     ReportBand &band = report.detail();
     band.setHeight(kLine);
     for (const ColumnDef &c : kColumns)
-        band.add(ReportItem::field(QString::fromLatin1(c.column), {c.left, 0, c.width, kLine}).setFont(kDataFont, 14));
+        band.add(ReportItem::field(QString::fromLatin1(c.column), {c.left, 0, c.width, kLine})
+                     .setFont(kDataFont, 14).setAlign(c.align));
 }
 
 void CourseHistoryReport::addPageFooter(ReportDefinition &report) const

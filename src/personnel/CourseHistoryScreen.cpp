@@ -72,10 +72,15 @@ CourseHistoryScreen::CourseHistoryScreen(Shared &shared, const CourseHistoryConf
     m_toolbar->hide();
     setEditing(false);
     move(2, 2);
-    resize(900, 560);
+    resize(sizeHint());
 }
 
 CourseHistoryScreen::~CourseHistoryScreen() = default;
+
+QSize CourseHistoryScreen::sizeHint() const
+{
+    return {920, 560};
+}
 
 const CourseHistoryRow *CourseHistoryScreen::current() const
 {

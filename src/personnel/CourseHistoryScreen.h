@@ -44,6 +44,9 @@ public:
     // The history report of the rows on the screen, as "พิ&มพ์" previews it.
     PageModel historyReport() const;
 
+    // The size the screen opens with inside the main window.
+    QSize sizeHint() const override;
+
 protected:
     void firstActivation() override;
 

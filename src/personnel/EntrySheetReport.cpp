@@ -8,10 +8,11 @@ const QString kCaptionFont = QStringLiteral("EucrosiaUPC");
 const QString kDataFont = QStringLiteral("CordiaUPC");
 
 // Letter is 215.9 mm wide, the printable width between the 10 mm margins
-// 195.9 mm. A text of 255 characters takes three lines of the wide box.
+// 195.9 mm. A text of 255 characters (the column's width) takes four lines
+// of the wide box.
 constexpr qreal kWidth = 195.9;
 constexpr qreal kLine = 7;
-constexpr qreal kTextHeight = 32;
+constexpr qreal kTextHeight = 36;
 constexpr qreal kDetailHeight = 5;
 
 }

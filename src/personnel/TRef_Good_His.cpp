@@ -53,10 +53,15 @@ TRef_Good_His::TRef_Good_His(Shared &shared, QWidget *parent)
     m_toolbar->hide();
     setEditing(false);
     move(2, 2);
-    resize(820, 470);
+    resize(sizeHint());
 }
 
 TRef_Good_His::~TRef_Good_His() = default;
+
+QSize TRef_Good_His::sizeHint() const
+{
+    return {820, 410};
+}
 
 const ConductEntry *TRef_Good_His::current() const
 {

@@ -44,6 +44,9 @@ public:
     // The report of the entry shown, as "พิมพ์" previews it.
     PageModel entryReport() const;
 
+    // The size the screen opens with inside the main window.
+    QSize sizeHint() const override;
+
 protected:
     void firstActivation() override;
 

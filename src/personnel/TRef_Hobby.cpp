@@ -56,10 +56,15 @@ TRef_Hobby::TRef_Hobby(Shared &shared, QWidget *parent)
     m_toolbar->hide();
     setEditing(false);
     move(2, 2);
-    resize(820, 500);
+    resize(sizeHint());
 }
 
 TRef_Hobby::~TRef_Hobby() = default;
+
+QSize TRef_Hobby::sizeHint() const
+{
+    return {820, 430};
+}
 
 QWidget *TRef_Hobby::buildMainPage()
 {

@@ -36,6 +36,9 @@ public:
 
     static QString title();
 
+    // The size the screen opens with inside the main window.
+    QSize sizeHint() const override;
+
 protected:
     void firstActivation() override;
 
