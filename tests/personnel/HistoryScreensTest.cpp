@@ -1,5 +1,6 @@
 #include "TestDataFolder.h"
 
+#include "app/TMAIN_PAYROLL.h"
 #include "common/ScriptedPrompt.h"
 #include "data/Sql.h"
 #include "personnel/ConductService.h"
@@ -16,11 +17,16 @@
 #include "ui/Shared.h"
 #include "ui/TextAreaBox.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -489,4 +495,42 @@ TEST_F(HistoryScreensTest, HobbyAddedMeanwhileByAnotherWorkstationIsShown)
     EXPECT_EQ(screen->likeBox()->text(), "อ่านหนังสือ");
     EXPECT_EQ(buttonStates(screen, {"add", "edit"}), "-add edit");
     EXPECT_EQ(db("select \"like\" from hobby"), "อ่านหนังสือ");
+}
+
+// The register's "ความผิด" tab opens a misconduct screen on its employee,
+// although the menu opened a good-conduct screen before; what is saved there
+// shows in the register when it is activated again.
+TEST_F(HistoryScreensTest, RegisterTabsOpenTheirKindAndReReadAfterwards)
+{
+    QTemporaryDir work;
+    folder.writeAppPath(work.path());
+    TMAIN_PAYROLL w(work.path());
+    w.show();
+    w.applyLevel(0); // the level-1 column
+    w.actionNamed("mm_h_good")->trigger();
+    QWidget *person = w.openScreen("TRef_Person");
+    ASSERT_NE(person, nullptr);
+    static_cast<ChildScreen *>(person)->activate();
+    auto *badList = person->findChild<QTableWidget *>("tab_list_5");
+    ASSERT_NE(badList, nullptr);
+    const QString perNo = w.shared().gCurrentPerNo;
+    EXPECT_EQ(badList->rowCount(), 0);
+
+    person->findChild<QPushButton *>("history_edit_5")->click();
+    auto *conduct = qobject_cast<TRef_Good_His *>(w.mdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(conduct, nullptr);
+    EXPECT_EQ(conduct->kind().kind, 2);
+    EXPECT_EQ(conduct->selector()->searchBox()->text(), perNo);
+    QTest::keyClick(conduct->selector()->searchBox(), Qt::Key_Return);
+    click(conduct, "add");
+    conduct->nameBox()->insert("มาสาย");
+    click(conduct, "save");
+    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
+
+    w.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(person->parentWidget()));
+    QApplication::processEvents();
+    EXPECT_EQ(badList->rowCount(), 1);
+    auto *good = qobject_cast<TRef_Good_His *>(w.mdiArea()->subWindowList().first()->widget());
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->kind().kind, 1);
 }
