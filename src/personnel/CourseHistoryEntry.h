@@ -33,8 +33,8 @@ struct CourseHistoryEntry
 
     // The course number must be given.
     bool isComplete() const { return !(*this)[Box::CourseNo].isEmpty(); }
-    // The row for `person`. A date box that holds no date throws BadBox
-    // naming the box (with `caption` of the box).
+    // The row for `person`. A date box whose text is no date throws BadBox,
+    // whose message names the box by its caption.
     CourseHistoryRow read(const QString &person) const;
 
     static CourseHistoryEntry of(const CourseHistoryRow &row);

@@ -330,6 +330,23 @@ TEST_P(CourseScreensTest, EditCancelAndDeleteTheOnlyRow)
     EXPECT_EQ(buttonStates(screen, {"edit", "delete"}), "-edit -delete");
 }
 
+// The row being edited was deleted on another workstation: the standard
+// message, then the history as it is now; nothing is written.
+TEST_P(CourseScreensTest, EditOfARowDeletedMeanwhileShowsTheHistoryAsItIs)
+{
+    addRow("007", "01", QDate(2010, 6, 1));
+    CourseHistoryScreen *screen = openCourses(config());
+    click(screen, "edit");
+    type(screen->box(Box::Grade), "A");
+    CourseHistoryService(folder.db(), config()).remove(screen->current()->id);
+    click(screen, "save");
+    EXPECT_EQ(prompt.texts(), QStringList({"Record ถูกลบ โดยผู้ใช้คนอื่น . ข้อมูลจะถูกปรับปรุง ให้เป็นปัจจุบัน"}));
+    EXPECT_EQ(screen->mode(), "normal");
+    EXPECT_TRUE(screen->history().isEmpty());
+    EXPECT_EQ(screen->box(Box::CourseNo)->text(), "");
+    EXPECT_EQ(count(), "0");
+}
+
 TEST_P(CourseScreensTest, EnterRunsThroughTheBoxesInOrder)
 {
     CourseHistoryScreen *screen = openCourses(config());
