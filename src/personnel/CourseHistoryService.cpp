@@ -71,9 +71,22 @@ int CourseHistoryService::findCourse(const QList<Course> &rows, SearchBy by, con
     return findPrefix(rows, by, text, &Course::courseNo, &Course::courseName);
 }
 
+// The employee's histories go when the employee is deleted: a row saved for
+// an employee that another workstation deleted meanwhile would be left
+// without one. The check is inside the save's transaction.
+void CourseHistoryService::requireEmployee(const QString &perNo) const
+{
+    Sql q(m_db);
+    q << QStringLiteral(" select per_no from person ") << QStringLiteral(" where per_no =:pper_no ");
+    q.bind(QStringLiteral("pper_no"), perNo).exec();
+    if (!q.next())
+        throw DbError::deletedByOther(q.text());
+}
+
 int CourseHistoryService::save(const CourseHistoryRow &row) const
 {
     Transaction tx(m_db);
+    requireEmployee(row.person);
     Sql q(m_db);
     int id = row.id;
     if (id == 0) {

@@ -29,14 +29,16 @@ public:
     static int findCourse(const QList<Course> &rows, SearchBy by, const QString &text);
 
     // Saves a new row (row.id 0) or a changed one (found by row.id) in one
-    // transaction and returns its id. A changed row that another user deleted
-    // meanwhile throws DeletedByOther; a lock throws a lock error; in each
-    // case nothing is written.
+    // transaction and returns its id. A changed row, or the employee, that
+    // another user deleted meanwhile throws DeletedByOther; a lock throws a
+    // lock error; in each case nothing is written.
     int save(const CourseHistoryRow &row) const;
     // Removes one row; one already gone throws DeletedByOther.
     void remove(int eduId) const;
 
 private:
+    void requireEmployee(const QString &perNo) const;
+
     const Database &m_db;
     const CourseHistoryConfig &m_config;
 };

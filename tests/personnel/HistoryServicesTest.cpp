@@ -55,7 +55,18 @@ const QList<const CourseHistoryConfig *> kCourseHistories = {&CourseHistories::e
 
 }
 
-using CourseHistoryServiceTest = BackendTest;
+class CourseHistoryServiceTest : public BackendTest
+{
+protected:
+    void SetUp() override
+    {
+        BackendTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (const char *no : {"001", "002", "009"})
+            Sql(db(), "insert into person (per_no, per_name) values (:pno, 'พนักงาน')").bind("pno", no).exec();
+    }
+};
 QS_INSTANTIATE_BACKENDS(CourseHistoryServiceTest);
 
 // Entered out of order, listed by the date from: rows without a date first,
@@ -127,8 +138,8 @@ TEST_P(CourseHistoryServiceTest, DeletingTheOnlyRowLeavesAnEmptyHistory)
     }
 }
 
-// A changed row that another user deleted, or a table that another
-// workstation holds: the save fails and nothing is written.
+// A changed row or an employee that another user deleted, or a table that
+// another workstation holds: the save fails and nothing is written.
 TEST_P(CourseHistoryServiceTest, FailedSavesWriteNothing)
 {
     const CourseHistoryService service(db(), CourseHistories::training());
@@ -139,6 +150,14 @@ TEST_P(CourseHistoryServiceTest, FailedSavesWriteNothing)
     try {
         service.save(gone);
         FAIL() << "the edit of a deleted row succeeded";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::DeletedByOther);
+    }
+
+    // The employee was deleted on another workstation.
+    try {
+        service.save(course("404", "C2", QDate(2016, 1, 1)));
+        FAIL() << "a row was saved for an employee who is not in the register";
     } catch (const DbError &e) {
         EXPECT_EQ(e.kind(), DbError::Kind::DeletedByOther);
     }
