@@ -40,8 +40,15 @@ struct BoxShape
     int width;
 };
 const BoxShape kBoxes[CourseHistoryScreen::boxCount] = {
-    {"edu_no", 10, 120},  {"edu_name", 40, 360},   {"for_posi", 1, 40},   {"edu_desc", 40, 360},  {"school", 40, 360},
-    {"begin_date", 10, 120}, {"end_date", 10, 120}, {"edu_grade", 5, 70}, {"edu_rem", 40, 360},
+    {"edu_no", 10, 120},
+    {"edu_name", 40, 360},
+    {"for_posi", 1, 40},
+    {"edu_desc", 40, 360},
+    {"school", 40, 360},
+    {"begin_date", 10, 120},
+    {"end_date", 10, 120},
+    {"edu_grade", 5, 70},
+    {"edu_rem", 40, 360},
 };
 
 }
