@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
 
 HistoryToolbar::HistoryToolbar(const QString &printCaption, std::function<int()> current, std::function<int()> count,
                                QWidget *parent)
