@@ -174,6 +174,27 @@ TEST_P(CourseScreensTest, OpensOnThePresetEmployeeWithTheBrowsingToolbar)
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
 }
 
+// The employee chosen on the list page is the one whose history the screen
+// loads on "กลับ".
+TEST_P(CourseScreensTest, EmployeeChosenOnTheListPage)
+{
+    addRow("008", "03", QDate(2011, 6, 1));
+    CourseHistoryScreen *screen = openCourses(config());
+    screen->selector()->byNameChoice()->click();
+    screen->selector()->listButton()->click();
+    QTableWidget *grid = screen->selector()->listGrid();
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(0, 1)->text(), "สมชาย ใจดี"); // in name order
+    const QRect cell = grid->visualItemRect(grid->item(1, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(screen->selector()->searchBox()->text(), "สมหญิง รักงาน");
+    screen->selector()->listBackButton()->click();
+    EXPECT_EQ(screen->selector()->perNo(), "008");
+    EXPECT_FALSE(screen->toolbar()->isHidden());
+    ASSERT_EQ(screen->history().size(), 1);
+    EXPECT_EQ(screen->box(Box::CourseNo)->text(), "03");
+}
+
 // Add opens the course picker at once; "กลับ" without searching takes the
 // course at the top of the list, the first in name order.
 TEST_P(CourseScreensTest, AddOpensThePickerAndBackTakesTheFirstCourseByName)
