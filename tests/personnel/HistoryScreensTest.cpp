@@ -437,6 +437,10 @@ TEST_F(HistoryScreensTest, TwoConductScreensOfBothKindsKeepTheirOwn)
 
     EXPECT_EQ(good->entryReport().texts(0).first(), "การทำความดี ความชอบ");
     EXPECT_EQ(bad->entryReport().texts(0).first(), "การทำความผิด");
+    // The report prints the entry shown.
+    click(bad, "nav_next");
+    EXPECT_EQ(bad->entryReport().texts(0).mid(1, 4),
+              QStringList({"ชื่อความผิด การถูกลงโทษ", "ขาดงาน", "หมายเหตุ", "ภาคทัณฑ์"}));
 }
 
 TEST_F(HistoryScreensTest, ConductToolbarFollowsTheEntriesOfTheKind)
