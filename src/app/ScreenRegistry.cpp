@@ -3,12 +3,18 @@
 #include "app/Tpassword_payroll.h"
 #include "attendance/Tgen_ot.h"
 #include "attendance/Tgen_work_day.h"
+#include "payroll/TCashDrawer.h"
+#include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
 #include "personnel/TRef_Edu.h"
+#include "personnel/TRef_Edu_His.h"
+#include "personnel/TRef_Good_His.h"
+#include "personnel/TRef_Hobby.h"
 #include "personnel/TRef_Nation.h"
 #include "personnel/TRef_Religion.h"
 #include "personnel/TRef_Retire_T.h"
 #include "personnel/TRef_Train.h"
+#include "personnel/TRef_Train_His.h"
 #include "payroll/TRef_Pay_Easy.h"
 #include "payroll/TRef_Pay_Piece_Easy.h"
 #include "payroll/Tgen_pay.h"
@@ -49,6 +55,10 @@ const QHash<QString, Factory> &factories()
         {"TRef_Posi", make<TRef_Posi>()},
         {"TRef_Person", employeeRegister},
         {"TRef_Posi_His", make<TRef_Posi_His>()},
+        {"TRef_Edu_His", make<TRef_Edu_His>()},
+        {"TRef_Train_His", make<TRef_Train_His>()},
+        {"TRef_Good_His", make<TRef_Good_His>()},
+        {"TRef_Hobby", make<TRef_Hobby>()},
         {"TRef_Nation", make<TRef_Nation>()},
         {"TRef_Religion", make<TRef_Religion>()},
         {"TRef_Train", make<TRef_Train>()},
@@ -62,6 +72,8 @@ const QHash<QString, Factory> &factories()
         {"TRef_Pay_Piece_Easy", make<TRef_Pay_Piece_Easy>()},
         {"Tgen_work_day", make<Tgen_work_day>()},
         {"Tgen_ot", make<Tgen_ot>()},
+        {"Tprn_cheque", make<Tprn_cheque>()},
+        {"TCashDrawer", make<TCashDrawer>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };
     return all;
