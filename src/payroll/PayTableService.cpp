@@ -5,8 +5,6 @@
 #include "data/Transaction.h"
 #include "payroll/ProcessRow.h"
 
-#include <QSqlRecord>
-
 namespace {
 
 const QString kSettingsRow = QStringLiteral("1");
@@ -59,12 +57,10 @@ QList<PayRecord> PayTableService::period(int workId) const
         throw InputError(noPeriodMessage());
     Sql q(m_db);
     q << " Select * from process " << " where work_id =:p_work_id " << " order by per_no, process_id ";
-    q.query().setForwardOnly(true);
     q.bind("p_work_id", workId).exec();
     QList<PayRecord> rows;
-    const ProcessRow::Reader reader(q.query().record());
     while (q.next())
-        rows.append(reader.read(q.query()));
+        rows.append(ProcessRow::read(q));
     return rows;
 }
 

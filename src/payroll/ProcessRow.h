@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <QVariantList>
 
-class QSqlQuery;
-class QSqlRecord;
 class Sql;
 
 // A PayRecord as a `process` row: the columns an insert writes (every one
@@ -17,18 +15,6 @@ namespace ProcessRow {
 const QStringList &insertColumns();
 // The values of insertColumns(), in their order.
 QVariantList values(const PayRecord &record);
-PayRecord read(Sql &query);
-
-// Reads many records of one select: the columns are found once, by name,
-// and every row is then read by position.
-class Reader
-{
-public:
-    explicit Reader(const QSqlRecord &columns);
-    PayRecord read(const QSqlQuery &row) const;
-
-private:
-    QList<int> m_indexes;
-};
+PayRecord read(const Sql &query);
 
 }
