@@ -61,7 +61,6 @@ TRef_Pay_Easy::TRef_Pay_Easy(Shared &shared, QWidget *parent) : PayRecordScreen(
     connect(m_personalSlip, &QPushButton::clicked, this, &TRef_Pay_Easy::personalSlipClicked);
     connect(m_periodSlips, &QPushButton::clicked, this, &TRef_Pay_Easy::periodSlipsClicked);
     connect(m_bankExport, &QPushButton::clicked, this, &TRef_Pay_Easy::bankExportClicked);
-    resize(1180, 660);
 }
 
 QString TRef_Pay_Easy::helpVideo()

@@ -13,7 +13,7 @@ PayScreenConfig TRef_Pay_Piece_Easy::config()
     c.helpVideo = helpVideo();
     c.edit = PayEdit::PieceRate;
     c.showRound = true;
-    c.groupColumns = 2;
+    c.groupColumns = 4;
     c.groups = {
         {"จ้างรายชิ้น",
          {{"per_piece", "ต่าจ้างชิ้นละ"}, {"qty_piece", "จำนวนชิ้น"}, {"sum_piece", "รวมค่าจ้างรายชิ้น"},
@@ -44,7 +44,6 @@ TRef_Pay_Piece_Easy::TRef_Pay_Piece_Easy(Shared &shared, QWidget *parent) : PayR
         m_unfinished << b;
     }
     toolbar()->addStretch();
-    resize(1000, 660);
 }
 
 QString TRef_Pay_Piece_Easy::helpVideo()
