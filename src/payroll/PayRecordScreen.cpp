@@ -512,6 +512,20 @@ void PayRecordScreen::refreshClicked()
     setEditing(false);
 }
 
+// Another screen or workstation may have written: the period list and the
+// shown period are read again on the record shown. What is being typed is
+// left alone until the next activation.
+void PayRecordScreen::reactivated()
+{
+    if (!m_service)
+        return;
+    if (editing()) {
+        rereadOnNextActivation();
+        return;
+    }
+    refreshClicked();
+}
+
 // ---- search ----
 
 void PayRecordScreen::openSearch()

@@ -82,6 +82,7 @@ public:
 
 protected:
     void firstActivation() override;
+    void reactivated() override;
     // The screen's own buttons after a change of mode or of the shown period.
     virtual void updateOwnButtons() {}
 

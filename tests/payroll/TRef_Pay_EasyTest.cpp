@@ -337,3 +337,24 @@ TEST_F(PayScreenTest, PieceRatePayAddsPiecesAndCommission)
     EXPECT_EQ(stored("grandtotal", "003").toDouble(), 3500);
     EXPECT_EQ(stored("sum_piece", "003").toDouble(), 3000);
 }
+
+TEST_F(PayScreenTest, ALaterActivationReadsWhatAnotherWorkstationWrote)
+{
+    ScopedScriptedPrompt prompt;
+    auto s = open<TRef_Pay_Easy>();
+    click(*s, "nav_next");
+    auto other = folder.open(QStringLiteral("d_other"));
+    Sql(*other, QStringLiteral("update process set ot_1 = 250 where per_no = '002' and work_id = 1")).exec();
+    PayrollRows::insert(*other, "process", {{"work_id", 7}, {"per_no", "001"}});
+    s->activate();
+    EXPECT_EQ(s->box("per_no")->text(), "002");
+    EXPECT_EQ(s->box("ot_1")->text(), "250");
+    EXPECT_EQ(s->periodChoice()->count(), 3);
+
+    click(*s, "edit");
+    retype(*s, "ot_1", "300");
+    Sql(*other, QStringLiteral("update process set ot_1 = 1 where per_no = '002' and work_id = 1")).exec();
+    s->activate();
+    EXPECT_EQ(s->box("ot_1")->text(), "300"); // what is typed stays
+    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
+}
