@@ -3,6 +3,7 @@
 #include "data/DbError.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
+#include "payroll/PayPeriodService.h"
 #include "payroll/ProcessRow.h"
 
 namespace {
@@ -55,13 +56,7 @@ QList<PayRecord> PayTableService::period(int workId) const
 {
     if (workId < 1)
         throw InputError(noPeriodMessage());
-    Sql q(m_db);
-    q << " Select * from process " << " where work_id =:p_work_id " << " order by per_no, process_id ";
-    q.bind("p_work_id", workId).exec();
-    QList<PayRecord> rows;
-    while (q.next())
-        rows.append(ProcessRow::read(q));
-    return rows;
+    return PayPeriodService(m_db).records(workId);
 }
 
 PayTableService::Settings PayTableService::settings() const
