@@ -2,8 +2,8 @@
 
 #include "common/MoneyFormat.h"
 #include "common/Prompt.h"
-#include "common/TypedDate.h"
 #include "data/DbError.h"
+#include "payroll/PayrollListReport.h"
 #include "ui/EnterChain.h"
 #include "ui/PrefixSearchPage.h"
 #include "ui/RecordErrors.h"
@@ -356,11 +356,7 @@ bool PayRecordScreen::loadPeriod(int workId, int processId)
 
 QString PayRecordScreen::periodCaptionText() const
 {
-    if (m_records.isEmpty())
-        return {};
-    const PayRecord &r = m_records.first();
-    return QStringLiteral("เลขที่งวด ") + QString::number(r.workId) + QStringLiteral(" วันที่ ") +
-           TypedDate::text(r.salaryDateBeg) + QStringLiteral(" ถึงวันที่ ") + TypedDate::text(r.salaryDateEnd);
+    return m_records.isEmpty() ? QString() : PayrollListReport::periodCaption(m_records.first());
 }
 
 // ---- the record ----

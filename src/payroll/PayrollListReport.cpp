@@ -1,5 +1,6 @@
 #include "payroll/PayrollListReport.h"
 
+#include "common/TypedDate.h"
 #include "common/report/ReportNumberFormat.h"
 #include "common/report/ReportRowSource.h"
 
@@ -89,6 +90,18 @@ private:
 }
 
 PayrollListReport::PayrollListReport(Heading heading) : m_heading(std::move(heading)) {}
+
+PageModel PayrollListReport::forPeriod(const QString &companyName, const QList<PayRecord> &records)
+{
+    const QString caption = records.isEmpty() ? QString() : periodCaption(records.first());
+    return PayrollListReport({companyName, caption}).layout(records);
+}
+
+QString PayrollListReport::periodCaption(const PayRecord &r)
+{
+    return QStringLiteral("เลขที่งวด ") + QString::number(r.workId) + QStringLiteral(" วันที่ ") +
+           TypedDate::text(r.salaryDateBeg) + QStringLiteral(" ถึงวันที่ ") + TypedDate::text(r.salaryDateEnd);
+}
 
 QStringList PayrollListReport::captions()
 {

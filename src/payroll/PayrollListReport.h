@@ -18,8 +18,7 @@
 // Every figure is that of PayRecord, so the list, the slips and the bank
 // files agree to the satang.
 //
-//     PayrollListReport report({companyName, periodCaption});
-//     ReportPreview(report.layout(records), this).exec();
+//     ReportPreview(PayrollListReport::forPeriod(companyName, records), this).exec();
 class PayrollListReport
 {
 public:
@@ -33,6 +32,13 @@ public:
 
     ReportDefinition definition() const;
     PageModel layout(const QList<PayRecord> &records) const;
+
+    // The list of a period's records (in per_no order, at least one) with
+    // the period caption of its first record.
+    static PageModel forPeriod(const QString &companyName, const QList<PayRecord> &records);
+    // "เลขที่งวด 4 วันที่ 01/01/2026 ถึงวันที่ 31/01/2026", as the pay
+    // screens show it.
+    static QString periodCaption(const PayRecord &record);
 
     // The column captions, left to right.
     static QStringList captions();

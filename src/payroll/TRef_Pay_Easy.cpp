@@ -113,8 +113,7 @@ void TRef_Pay_Easy::reportClicked()
         Prompt::current().information(kNoRecord);
         return;
     }
-    PayrollListReport report({m_companyName, periodCaptionText()});
-    m_preview(report.layout(records()));
+    m_preview(PayrollListReport::forPeriod(m_companyName, records()));
 }
 
 void TRef_Pay_Easy::personalSlipClicked()
