@@ -372,8 +372,14 @@ void PayRecordScreen::moveTo(int index)
 void PayRecordScreen::showCurrent()
 {
     const PayRecord *r = current();
-    if (!r)
+    if (!r) {
+        // Nothing left to show (the period's last record was deleted
+        // meanwhile): the boxes are emptied as on opening.
+        for (QLineEdit *b : std::as_const(m_boxes))
+            b->setText(QStringLiteral("0"));
+        snapDates();
         return;
+    }
     for (const PayBoxDef &def : kPersonBoxes)
         if (QLineEdit *b = m_boxes.value(QString::fromLatin1(def.column)))
             b->setText(recordText(*r, QString::fromLatin1(def.column)));
@@ -483,6 +489,7 @@ void PayRecordScreen::refreshAfterDeletion()
     if (!loadPeriod(m_shownPeriod, 0)) {
         m_records.clear();
         m_index = -1;
+        showCurrent();
     } else {
         moveTo(at);
     }

@@ -358,3 +358,23 @@ TEST_F(PayScreenTest, ALaterActivationReadsWhatAnotherWorkstationWrote)
     EXPECT_EQ(s->box("ot_1")->text(), "300"); // what is typed stays
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
 }
+
+TEST_F(PayScreenTest, APeriodEmptiedMeanwhileLeavesNoRecordOnTheScreen)
+{
+    ScopedScriptedPrompt prompt;
+    auto s = open<TRef_Pay_Easy>();
+    s->periodChoice()->setCurrentIndex(1);
+    click(*s, "show_period");
+    click(*s, "edit");
+    Sql(folder.db(), QStringLiteral("delete from process where work_id = 2")).exec();
+    click(*s, "save");
+    EXPECT_EQ(prompt.texts(), (QStringList{"Record ถูกลบ โดยผู้ใช้คนอื่น . ข้อมูลจะถูกปรับปรุง ให้เป็นปัจจุบัน",
+                                           "ไม่พบข้อมูลนี้ ..."}));
+    EXPECT_EQ(s->mode(), "normal");
+    EXPECT_EQ(s->current(), nullptr);
+    EXPECT_EQ(s->box("per_no")->text(), "0");
+    prompt.clear();
+    click(*s, "edit");
+    EXPECT_EQ(prompt.lastText(), "ไม่มีรายการแก้ไข...");
+    EXPECT_EQ(s->mode(), "normal");
+}
