@@ -5,6 +5,7 @@
 #include "personnel/TRef_Edu.h"
 #include "personnel/TRef_Nation.h"
 #include "personnel/TRef_Religion.h"
+#include "personnel/TRef_Retire.h"
 #include "personnel/TRef_Retire_T.h"
 #include "personnel/TRef_Train.h"
 #include "personnel/TRef_Person.h"
@@ -50,6 +51,7 @@ const QHash<QString, Factory> &factories()
         {"TRef_Edu", make<TRef_Edu>()},
         {"TRef_Bank", make<TRef_Bank>()},
         {"TRef_Retire_T", make<TRef_Retire_T>()},
+        {"TRef_Retire", make<TRef_Retire>()},
         {"TRef_Office", make<TRef_Office>()},
         {"TRef_Sys_Payroll", make<TRef_Sys_Payroll>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
