@@ -1,5 +1,6 @@
 #include "app/ScreenRegistry.h"
 
+#include "app/Tdata_payroll_tools.h"
 #include "app/Tpassword_payroll.h"
 #include "personnel/TRef_Bank.h"
 #include "personnel/TRef_Edu.h"
@@ -52,6 +53,7 @@ const QHash<QString, Factory> &factories()
         {"TRef_Bank", make<TRef_Bank>()},
         {"TRef_Retire_T", make<TRef_Retire_T>()},
         {"TRef_Retire", make<TRef_Retire>()},
+        {"Tdata_payroll_tools", make<Tdata_payroll_tools>()},
         {"TRef_Office", make<TRef_Office>()},
         {"TRef_Sys_Payroll", make<TRef_Sys_Payroll>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},

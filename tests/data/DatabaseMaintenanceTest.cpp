@@ -1,4 +1,5 @@
 #include "BackendTest.h"
+#include "BrokenIndex.h"
 
 #include "data/DatabaseMaintenance.h"
 #include "data/Sql.h"
@@ -6,11 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QThread>
-#include <QUuid>
 #include <iostream>
 
 namespace {
@@ -34,50 +31,6 @@ void addPosition(const Database &db, const QString &posiNo)
     q << "insert into posi (posi_no, posi_name, posi_status) values (:pposi_no, :pposi_name, '0')";
     q.bind("pposi_no", posiNo).bind("pposi_name", "ตำแหน่ง " + posiNo).exec();
 }
-
-// Runs statements on a connection of its own, closed afterwards, so that
-// every later connection reads the schema again.
-void onOwnConnection(const QString &file, const QStringList &statements)
-{
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", name);
-        raw.setDatabaseName(file);
-        ASSERT_TRUE(raw.open());
-        for (const QString &s : statements) {
-            QSqlQuery q(raw);
-            ASSERT_TRUE(q.exec(s)) << s.toStdString() << ": " << q.lastError().text().toStdString();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
-// Gives the index on posi(posi_no) another definition behind the engine's
-// back (the schema version moves on, so other connections read it again).
-void redefinePositionIndex(const QString &file, const QString &definition)
-{
-    QString version;
-    {
-        const QString name = QUuid::createUuid().toString();
-        {
-            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", name);
-            raw.setDatabaseName(file);
-            ASSERT_TRUE(raw.open());
-            QSqlQuery q(raw);
-            ASSERT_TRUE(q.exec("PRAGMA schema_version") && q.next());
-            version = QString::number(q.value(0).toInt() + 1);
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-    onOwnConnection(file, {"PRAGMA writable_schema=ON",
-                           "update sqlite_master set sql = '" + definition + "' where name = 'idx_posi_posi_no'",
-                           "PRAGMA schema_version=" + version, "PRAGMA writable_schema=OFF"});
-}
-
-const QString kIndex = "CREATE INDEX idx_posi_posi_no ON posi (posi_no)";
-// A partial index that takes no row: while it stands, rows come and go
-// without their index entries.
-const QString kIndexTakingNothing = "CREATE INDEX idx_posi_posi_no ON posi (posi_no) WHERE 0";
 
 }
 
@@ -183,10 +136,7 @@ TEST(DatabaseMaintenanceSqlite, RepairReportsAndMendsABrokenIndex)
         TestDataFolder folder;
         addPosition(folder.db(), "P1");
         addPosition(folder.db(), "P2");
-        const QString file = databaseFile(folder);
-        redefinePositionIndex(file, kIndexTakingNothing);
-        onOwnConnection(file, {c.change});
-        redefinePositionIndex(file, kIndex);
+        breakPositionIndex(databaseFile(folder), c.change);
         ASSERT_EQ(scalar(folder.db(), c.search), c.brokenCount);
 
         auto tools = folder.open("d_payroll_tools");
