@@ -91,6 +91,11 @@ TRef_Retire::TRef_Retire(Shared &shared, QWidget *parent)
     m_enter->add(m_endingType).add(m_endDate, [this] { m_endSave->setFocus(); });
     m_enter->add(m_takeBackPosiNo).add(m_takeBackPerNo, [this] { m_takeBackConfirm->setFocus(); });
 
+    // The panel's room is kept while it is hidden, so opening it never
+    // squeezes the position boxes.
+    QSizePolicy panelPolicy = m_endPanel->sizePolicy();
+    panelPolicy.setRetainSizeWhenHidden(true);
+    m_endPanel->setSizePolicy(panelPolicy);
     m_endPanel->hide();
     setBrowsing(true);
     m_endCancel->setEnabled(false);
@@ -384,6 +389,11 @@ void TRef_Retire::closeEndPanel()
     m_endDate->setReadOnly(true);
     m_endCancel->setEnabled(false);
     m_endSave->setEnabled(false);
+    // The panel's room is kept while it is hidden, so opening it never
+    // squeezes the position boxes.
+    QSizePolicy panelPolicy = m_endPanel->sizePolicy();
+    panelPolicy.setRetainSizeWhenHidden(true);
+    m_endPanel->setSizePolicy(panelPolicy);
     m_endPanel->hide();
     setBrowsing(true);
     m_pages->setCurrentIndex(PositionPage);
