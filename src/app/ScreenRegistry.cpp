@@ -2,6 +2,8 @@
 
 #include "app/Tdata_payroll_tools.h"
 #include "app/Tpassword_payroll.h"
+#include "attendance/Tgen_ot.h"
+#include "attendance/Tgen_work_day.h"
 #include "personnel/TRef_Bank.h"
 #include "personnel/TRef_Edu.h"
 #include "personnel/TRef_Nation.h"
@@ -9,6 +11,7 @@
 #include "personnel/TRef_Retire.h"
 #include "personnel/TRef_Retire_T.h"
 #include "personnel/TRef_Train.h"
+#include "payroll/Tgen_pay.h"
 #include "personnel/TRef_Person.h"
 #include "personnel/TRef_Posi.h"
 #include "personnel/TRef_Posi_His.h"
@@ -56,6 +59,9 @@ const QHash<QString, Factory> &factories()
         {"Tdata_payroll_tools", make<Tdata_payroll_tools>()},
         {"TRef_Office", make<TRef_Office>()},
         {"TRef_Sys_Payroll", make<TRef_Sys_Payroll>()},
+        {"Tgen_pay", make<Tgen_pay>()},
+        {"Tgen_work_day", make<Tgen_work_day>()},
+        {"Tgen_ot", make<Tgen_ot>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };
     return all;

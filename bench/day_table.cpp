@@ -1,0 +1,131 @@
+// Creating a whole day of the daily work table through WorkTableService (the
+// settings, the duplicate check, the employees, the row values and the
+// inserts, in one transaction) beside a bare SQLite C API prepared
+// statement that inserts the same rows, already computed, in one
+// transaction on the same file.
+// Usage: bench_day_table [EMPLOYEES]   (default 10000). Each side runs five
+// times on a day of its own; the best times are compared, and the last line
+// is "ratio : R (limit 1.5)" with R = service / bare.
+#include "attendance/WorkTableService.h"
+#include "data/DataFolder.h"
+#include "data/Database.h"
+#include "data/Sql.h"
+#include "data/Transaction.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void addEmployees(const Database &db, int count)
+{
+    Transaction tx(db);
+    Sql q(db);
+    q << "insert into person (per_no, per_name, posi_status, round_no, salary, type_work)"
+      << "values (:pno, :pname, '1', '1', :psalary, '3')";
+    for (int i = 0; i < count; ++i)
+        q.bind("pno", QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')))
+            .bind("pname", QStringLiteral("พนักงาน ทดสอบ %1").arg(i + 1))
+            .bind("psalary", 9000.0 + (i % 50) * 250.0)
+            .exec();
+    tx.commit();
+}
+
+double viaService(const WorkTableService &service, const QDate &day)
+{
+    QElapsedTimer timer;
+    timer.start();
+    service.createDay(day, QStringLiteral("0"));
+    return timer.nsecsElapsed() / 1e9;
+}
+
+void check(int rc, sqlite3 *db, const char *what)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        std::fprintf(stderr, "%s: %s\n", what, sqlite3_errmsg(db));
+        std::exit(1);
+    }
+}
+
+// The same rows as the service writes, bound as the SQLite backend stores
+// them (dates and times as ISO text).
+double bare(sqlite3 *db, const QList<WorkDayRow> &rows, const QDate &day)
+{
+    const QStringList &columns = WorkTableService::insertColumns();
+    QStringList params;
+    for (int i = 1; i <= columns.size(); ++i)
+        params << QStringLiteral("?%1").arg(i);
+    const QByteArray text =
+        QStringLiteral("insert into work_day (%1) values (%2)").arg(columns.join(','), params.join(',')).toUtf8();
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3_stmt *stmt = nullptr;
+    check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
+    check(sqlite3_prepare_v2(db, text.constData(), -1, &stmt, nullptr), db, "prepare");
+    const QByteArray dayText = day.toString(Qt::ISODate).toUtf8();
+    for (const WorkDayRow &r : rows) {
+        QVariantList values = WorkTableService::scheduledValues(r);
+        values[0] = QString::fromUtf8(dayText);
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant &v = values[i];
+            switch (v.typeId()) {
+            case QMetaType::Double: sqlite3_bind_double(stmt, i + 1, v.toDouble()); break;
+            case QMetaType::QTime: {
+                const QByteArray t = v.toTime().toString(QStringLiteral("HH:mm:ss")).toUtf8();
+                sqlite3_bind_text(stmt, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray s = v.toString().toUtf8();
+                sqlite3_bind_text(stmt, i + 1, s.constData(), int(s.size()), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        check(sqlite3_step(stmt), db, "insert");
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+    return timer.nsecsElapsed() / 1e9;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int employees = argc > 1 ? std::atoi(argv[1]) : 10000;
+    QTemporaryDir dir;
+    DataFolder::create({dir.path(), "admin", "admin", {}});
+    auto db = Database::open(dir.path(), "d_bench");
+    addEmployees(*db, employees);
+    const WorkTableService service(*db, WorkTables::dayTable());
+
+    sqlite3 *raw = nullptr;
+    check(sqlite3_open(QDir(dir.path()).filePath("dat_payroll.abs").toUtf8().constData(), &raw), raw, "open");
+    sqlite3_busy_timeout(raw, 5000);
+    check(sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr), raw, "pragma");
+
+    const QDate first(2027, 1, 1);
+    service.createDay(first, QStringLiteral("0")); // the rows the bare side writes again
+    const QList<WorkDayRow> rows = service.rows(first, QStringLiteral("0"));
+    double best[2] = {1e9, 1e9};
+    for (int round = 0; round < 5; ++round) {
+        best[0] = std::min(best[0], viaService(service, first.addDays(1 + 2 * round)));
+        best[1] = std::min(best[1], bare(raw, rows, first.addDays(2 + 2 * round)));
+    }
+    sqlite3_close(raw);
+    std::printf("employees          : %d\n", employees);
+    std::printf("service createDay  : %9.0f rows/s (%.3f s)\n", employees / best[0], best[0]);
+    std::printf("bare sqlite3 insert: %9.0f rows/s (%.3f s)\n", employees / best[1], best[1]);
+    std::printf("ratio : %.2f (limit 1.5)\n", best[0] / best[1]);
+    return 0;
+}
