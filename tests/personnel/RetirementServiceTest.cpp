@@ -1,6 +1,9 @@
 #include "BackendTest.h"
 
+#include "attendance/WorkTableConfig.h"
+#include "attendance/WorkTableService.h"
 #include "data/Sql.h"
+#include "payroll/PayPeriodService.h"
 #include "personnel/RetirementService.h"
 
 #include <functional>
@@ -113,9 +116,8 @@ TEST_P(RetirementServiceTest, PositionsInStoredOrderWithTheirHolderThroughThePos
     EXPECT_EQ(types, (QStringList{"01 ลาออก", "02 เกษียณอายุ"}));
 }
 
-// The freed position's holder is out of the daily work table (active
-// employees only) and of the pay period generation (the position an employee
-// holds, found through posi_person).
+// The ended employee then gets no row of the daily work table and no pay
+// record of a new period; the holder of the other position still does.
 TEST_P(RetirementServiceTest, EndingAHeldPositionFreesItAndEndsItsHolder)
 {
     service->end(ending("P1", "E1"));
@@ -123,9 +125,11 @@ TEST_P(RetirementServiceTest, EndingAHeldPositionFreesItAndEndsItsHolder)
     EXPECT_EQ(employee("E1"), "P1/0/02/2026-12-31");
     EXPECT_EQ(position("P3"), "1/E3");
     EXPECT_EQ(employee("E3"), "P3/1//-");
-    EXPECT_EQ(column(db(), "select per_no from person where posi_status = '1' and round_no <> '9' order by per_no"),
-              (QStringList{"E3", "E4"}));
-    EXPECT_EQ(scalar(db(), "select count(*) from posi where posi_person = 'E1'"), "0");
+
+    WorkTableService(db(), WorkTables::dayTable()).createDay(QDate(2027, 1, 4), "0");
+    EXPECT_EQ(column(db(), "select per_no from work_day order by per_no"), (QStringList{"E3", "E4"}));
+    PayPeriodService(db()).createForAll(QDate(2027, 1, 1), QDate(2027, 1, 31));
+    EXPECT_EQ(column(db(), "select per_no from process order by per_no"), QStringList{"E3"});
 }
 
 TEST_P(RetirementServiceTest, AnEndDateThatCannotBeReadNamesTheBoxAndWritesNothing)
