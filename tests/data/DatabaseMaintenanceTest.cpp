@@ -2,10 +2,15 @@
 #include "BrokenIndex.h"
 
 #include "data/DatabaseMaintenance.h"
+#include "data/DatabaseSettings.h"
 #include "data/Sql.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QThread>
 #include <iostream>
@@ -86,6 +91,45 @@ TEST_P(DatabaseMaintenanceTest, AnOperationThatFindsTheDatabaseLockedIsRefusedAn
         operation == Operation::Compact ? maintenance.compact() : void(maintenance.repair());
         Sql(db(), "delete from posi where posi_no = 'H'").exec();
     }
+}
+
+// A user who does not own the database may not reindex all of it: the
+// repair rebuilds the tables that user owns and names each other one.
+TEST_P(DatabaseMaintenanceTest, ARepairByAUserWhoDoesNotOwnTheDatabaseRebuildsTheTablesItOwns)
+{
+    if (!folder->isPostgres())
+        GTEST_SKIP() << "the database's owner is a PostgreSQL matter";
+    const QString role = QStringLiteral("qs_maint_%1").arg(QCoreApplication::applicationPid());
+    const QString owner = scalar(db(), "select current_user");
+    auto run = [this](const QString &statement) {
+        QSqlQuery q(db().connection());
+        ASSERT_TRUE(q.exec(statement)) << statement.toStdString() << ": " << q.lastError().text().toStdString();
+    };
+    run("CREATE ROLE " + role + " LOGIN");
+    // The role goes again however the test ends: it belongs to the server.
+    struct DropRole
+    {
+        std::function<void()> drop;
+        ~DropRole() { drop(); }
+    } dropRole{[&] {
+        QSqlQuery q(db().connection());
+        q.exec("ALTER TABLE religion OWNER TO " + owner);
+        q.exec("DROP OWNED BY " + role);
+        q.exec("DROP ROLE " + role);
+    }};
+    run("GRANT USAGE ON SCHEMA public TO " + role);
+    run("ALTER TABLE religion OWNER TO " + role);
+    QString log;
+    {
+        QTemporaryDir other;
+        DatabaseSettings settings = DatabaseSettings::forFolder(folder->path());
+        settings.user = role;
+        settings.writePostgres(other.path());
+        auto tools = Database::open(other.path(), "d_payroll_tools");
+        log = DatabaseMaintenance(*tools).repair();
+    }
+    EXPECT_TRUE(log.contains("ไม่มีสิทธิ์ REINDEX ตาราง person :")) << log.toStdString();
+    EXPECT_FALSE(log.contains("ตาราง religion :")) << log.toStdString();
 }
 
 QS_INSTANTIATE_BACKENDS(DatabaseMaintenanceTest);
