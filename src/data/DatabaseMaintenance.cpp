@@ -62,7 +62,10 @@ void DatabaseMaintenance::compact() const
     // that happens at a later checkpoint, the compaction being complete
     // either way.
     runUtility(m_db, QStringLiteral("VACUUM"));
-    runUtility(m_db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    // The compaction is committed here; a checkpoint that cannot finish
+    // now is finished by a later one and is no failure of it.
+    QSqlQuery checkpoint(m_db.connection());
+    checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
 QString DatabaseMaintenance::repair() const

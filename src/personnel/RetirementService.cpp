@@ -79,6 +79,10 @@ void RetirementService::end(const Ending &ending) const
     if (ending.retireNo.isEmpty())
         throw Refused(Field::EndingType,
                       QStringLiteral("ยังไม่ได้เลือกประเภทการสิ้นสุด (เพิ่มประเภทได้ที่ ตารางการสิ้นสุดการทำงาน)"));
+    if (ending.perNo.isEmpty())
+        throw Refused(Field::None, QStringLiteral("ตำแหน่งเลขที่ %1 ไม่มีพนักงานผู้ครองตำแหน่งในทะเบียนพนักงาน "
+                                                  "ไม่มีการบันทึกข้อมูล")
+                                       .arg(ending.posiNo));
     Transaction tx(m_db);
     if (!employee(m_db, ending.perNo).found)
         throw Refused(Field::None, QStringLiteral("ไม่พบพนักงานเลขที่ %1 ผู้ครองตำแหน่งเลขที่ %2 ในทะเบียนพนักงาน "

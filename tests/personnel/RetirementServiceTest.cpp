@@ -188,6 +188,7 @@ TEST_P(RetirementServiceTest, EndingIsRefusedWhenThePositionOrItsHolderChangedMe
         {"position vacated meanwhile", ending("P2", "E2"), "ไม่ได้มีพนักงานเลขที่ E2 ครองอยู่แล้ว"},
         {"held by someone else now", ending("P3", "E1"), "ไม่ได้มีพนักงานเลขที่ E1 ครองอยู่แล้ว"},
         {"holder no longer registered", ending("P1", "E9"), "ไม่พบพนักงานเลขที่ E9"},
+        {"no holder found", ending("P1", ""), "ตำแหน่งเลขที่ P1 ไม่มีพนักงานผู้ครองตำแหน่ง"},
         {"no ending type", {"P1", "E1", "", "31/12/2026"}, "ยังไม่ได้เลือกประเภทการสิ้นสุด"},
     };
     const QString before = state();
