@@ -1,3 +1,4 @@
+#include "BrokenIndex.h"
 #include "TestDataFolder.h"
 
 #include "data/DemoData.h"
@@ -316,4 +317,18 @@ TEST(AdminTool, CompactAndRepairRunTheMaintenanceAndRefuseALockedDatabase)
     EXPECT_EQ(locked.out, "");
     Sql(*other, "COMMIT").exec();
     EXPECT_EQ(column(folder.db(), "select nation_no from nation order by nation_no"), (QStringList{"044", "099"}));
+}
+
+TEST(AdminTool, RepairPrintsWhatTheCheckFoundAndMendsTheIndex)
+{
+    TestDataFolder folder;
+    breakPositionIndex(folder.path() + "/dat_payroll.abs",
+                       "insert into posi (posi_no, posi_name, posi_status) values ('P9', 'x', '0')");
+    const ToolRun repair = admin({"repair", folder.path()});
+    EXPECT_EQ(repair.exitCode, 0) << repair.err.toStdString();
+    EXPECT_TRUE(repair.out.contains("idx_posi_posi_no")) << repair.out.toStdString();
+    EXPECT_TRUE(repair.out.contains("Repair เสร็จแล้ว ... : ")) << repair.out.toStdString();
+    EXPECT_EQ(scalar(folder.db(), "select count(*) from posi where posi_no = 'P9'"), "1");
+    const ToolRun again = admin({"repair", folder.path()});
+    EXPECT_TRUE(again.out.startsWith("Repair เสร็จแล้ว ... : ")) << again.out.toStdString();
 }
