@@ -93,6 +93,25 @@ TEST_P(DatabaseMaintenanceTest, AnOperationThatFindsTheDatabaseLockedIsRefusedAn
     }
 }
 
+// A failure that is no lock is told with the engine's own message; what the
+// compact would have done is left undone and nothing is lost.
+TEST_P(DatabaseMaintenanceTest, AFailureOtherThanALockIsToldWithTheEnginesMessage)
+{
+    addPosition(db(), "P1");
+    auto tools = folder->open("d_payroll_tools");
+    Sql(*tools, "BEGIN").exec(); // compacting cannot run inside a transaction
+    try {
+        DatabaseMaintenance(*tools).compact();
+        FAIL() << "compacted inside a transaction";
+    } catch (const DbError &e) {
+        EXPECT_FALSE(e.isLock());
+        EXPECT_EQ(DatabaseMaintenance::failureMessage(Operation::Compact, e), "Compact ไม่สำเร็จ : " + e.message());
+        EXPECT_FALSE(e.message().isEmpty());
+    }
+    Sql(*tools, "ROLLBACK").exec();
+    EXPECT_EQ(scalar(db(), "select count(*) from posi where posi_no = 'P1'"), "1");
+}
+
 // A user who does not own the database may not reindex all of it: the
 // repair rebuilds the tables that user owns and names each other one.
 TEST_P(DatabaseMaintenanceTest, ARepairByAUserWhoDoesNotOwnTheDatabaseRebuildsTheTablesItOwns)
