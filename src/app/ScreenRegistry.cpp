@@ -4,6 +4,8 @@
 #include "app/Tpassword_payroll.h"
 #include "attendance/Tgen_ot.h"
 #include "attendance/Tgen_work_day.h"
+#include "payroll/TCashDrawer.h"
+#include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
 #include "personnel/TRef_Edu.h"
 #include "personnel/TRef_Nation.h"
@@ -62,6 +64,8 @@ const QHash<QString, Factory> &factories()
         {"Tgen_pay", make<Tgen_pay>()},
         {"Tgen_work_day", make<Tgen_work_day>()},
         {"Tgen_ot", make<Tgen_ot>()},
+        {"Tprn_cheque", make<Tprn_cheque>()},
+        {"TCashDrawer", make<TCashDrawer>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };
     return all;
