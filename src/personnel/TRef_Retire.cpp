@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -75,8 +76,9 @@ TRef_Retire::TRef_Retire(Shared &shared, QWidget *parent)
             rows.append({p.posiNo, p.posiName});
         return rows;
     });
-    connect(m_search, &PrefixSearchPage::backRequested, this,
-            [this](SearchBy, const QString &, const QString &found) { searchBack(found); });
+    connect(m_search, &PrefixSearchPage::backRequested, this, &TRef_Retire::searchBack);
+    // The grid shows the screen's own list: a click moves the list there.
+    connect(m_search->grid(), &QTableWidget::cellClicked, this, [this](int row, int) { moveTo(row); });
     auto *takeBackPage = new QWidget(m_pages);
     buildTakeBackPage(takeBackPage);
     m_pages->addWidget(positionPage);
@@ -490,11 +492,18 @@ void TRef_Retire::openSearch(SearchBy by)
     m_search->start(by);
 }
 
-void TRef_Retire::searchBack(const QString &posiNo)
+// Back on the position page the list stays on the row clicked in the grid
+// when it matches what was typed; otherwise it moves to the first row found.
+void TRef_Retire::searchBack(SearchBy by, const QString &text, const QString &found)
 {
     m_pages->setCurrentIndex(PositionPage);
+    if (const Position *p = current()) {
+        const QString shown = by == SearchBy::Number ? p->posiNo : p->posiName;
+        if (!text.isEmpty() && shown.startsWith(text, Qt::CaseSensitive))
+            return;
+    }
     for (int i = 0; i < m_rows.size(); ++i)
-        if (!posiNo.isEmpty() && m_rows[i].posiNo == posiNo) {
+        if (!found.isEmpty() && m_rows[i].posiNo == found) {
             moveTo(i);
             return;
         }

@@ -62,7 +62,7 @@ private:
     void takeBackCancelClicked();
     void takeBackConfirmClicked();
     void openSearch(SearchBy by);
-    void searchBack(const QString &posiNo);
+    void searchBack(SearchBy by, const QString &text, const QString &found);
 
     void reload();
     void moveTo(int index);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -284,6 +285,15 @@ TEST_F(TRef_RetireTest, SearchFindsByNumberOrNameBeginning)
     search->backButton()->click();
     EXPECT_EQ(page(), TRef_Retire::PositionPage);
     EXPECT_EQ(text("posi_no"), "P2");
+
+    // Two positions of one name: the row clicked is the one shown.
+    addPosition("P4", "พนักงานขาย", "0", "");
+    click("refresh");
+    click("find_by_name");
+    search->grid()->cellClicked(3, 1);
+    EXPECT_EQ(search->searchBox()->text(), "พนักงานขาย");
+    search->backButton()->click();
+    EXPECT_EQ(text("posi_no"), "P4");
 
     click("find_by_no");
     EXPECT_EQ(search->caption()->text(), "รหัสที่ต้องการค้นหา");
