@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -117,4 +118,19 @@ TEST_F(Tdata_payroll_toolsTest, AnOperationFailingOnALockSaysSoOnceAndCanBeRunAg
     button("compact")->click();
     EXPECT_EQ(prompt.texts(), QStringList{kDone});
     EXPECT_EQ(scalar(folder.db(), "select posi_name from posi where posi_no = 'H'"), "held");
+}
+
+TEST(Tdata_payroll_toolsWithoutDatabase, TheDatabaseErrorIsShownAndBothButtonsStayDisabled)
+{
+    ScopedScriptedPrompt prompt;
+    QTemporaryDir empty;
+    Shared shared;
+    shared.gDataPath = empty.path() + "/";
+    Tdata_payroll_tools screen(shared);
+    screen.activate();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.lastText().contains("dat_payroll.abs")) << prompt.lastText().toStdString();
+    EXPECT_FALSE(screen.findChild<QPushButton *>("compact")->isEnabled());
+    EXPECT_FALSE(screen.findChild<QPushButton *>("repair")->isEnabled());
+    EXPECT_TRUE(screen.findChild<QPushButton *>("close")->isEnabled());
 }
