@@ -113,6 +113,11 @@ QString TRef_Retire::helpVideo()
     return QStringLiteral("help_person/ps_ref_retire.mp4");
 }
 
+QWidget *TRef_Retire::endPanel() const
+{
+    return m_endPanel;
+}
+
 const Position *TRef_Retire::current() const
 {
     return m_index >= 0 && m_index < m_rows.size() ? &m_rows[m_index] : nullptr;
@@ -214,7 +219,7 @@ QWidget *TRef_Retire::buildEndPanel(QWidget *page)
 {
     m_endPanel = new QFrame(page);
     m_endPanel->setObjectName(QStringLiteral("end_panel"));
-    static_cast<QFrame *>(m_endPanel)->setFrameShape(QFrame::StyledPanel);
+    m_endPanel->setFrameShape(QFrame::StyledPanel);
     const int boxHeight = fontMetrics().height() + 12;
     m_endingType = new QComboBox(m_endPanel);
     m_endingType->setObjectName(QStringLiteral("ending_type"));

@@ -12,6 +12,7 @@
 class EnterChain;
 class PrefixSearchPage;
 class QComboBox;
+class QFrame;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -37,7 +38,7 @@ public:
     const Position *current() const;
     QStackedWidget *pages() const { return m_pages; }
     PrefixSearchPage *searchPage() const { return m_search; }
-    QWidget *endPanel() const { return m_endPanel; }
+    QWidget *endPanel() const;
 
     static QString helpVideo();
 
@@ -91,7 +92,7 @@ private:
     QToolButton *m_findByNo = nullptr, *m_findByName = nullptr;
     RecordNavigator *m_navigator = nullptr;
 
-    QWidget *m_endPanel = nullptr;
+    QFrame *m_endPanel = nullptr;
     QComboBox *m_endingType = nullptr;
     QLineEdit *m_endDate = nullptr;
     QPushButton *m_endCancel = nullptr, *m_endSave = nullptr;
