@@ -151,20 +151,17 @@ QWidget *TRef_Retire::buildToolbar(QWidget *page)
 
 void TRef_Retire::buildPositionPage(QWidget *page)
 {
-    m_findByNo = new QToolButton(page);
-    m_findByNo->setObjectName(QStringLiteral("find_by_no"));
-    m_findByNo->setText(QStringLiteral("?"));
-    m_findByName = new QToolButton(page);
-    m_findByName->setObjectName(QStringLiteral("find_by_name"));
-    m_findByName->setText(QStringLiteral("?"));
+    m_findByNo = ScreenButtons::lookUp("find_by_no", page);
+    m_findByName = ScreenButtons::lookUp("find_by_name", page);
     connect(m_findByNo, &QToolButton::clicked, this, [this] { openSearch(SearchBy::Number); });
     connect(m_findByName, &QToolButton::clicked, this, [this] { openSearch(SearchBy::Name); });
 
     QHash<int, QList<QWidget *>> beside;
     beside[int(Box::No)] = {m_findByNo, caption("( ไม่เกิน 10 หลัก )", page)};
     beside[int(Box::Name)] = {m_findByName};
-    beside[int(Box::TypeWork)] = {new QLabel(QStringLiteral("0 รายชิ้น , 1 รายวัน \n2 รายกะ , 3 รายเดือน"), page)};
-    beside[int(Box::Status)] = {new QLabel(QStringLiteral("0 ว่าง\n1 มีคนครอง"), page)};
+    beside[int(Box::TypeWork)] = {new QLabel(QStringLiteral("0 รายชิ้น , 1 รายวัน "), page),
+                                  new QLabel(QStringLiteral("2 รายกะ , 3 รายเดือน"), page)};
+    beside[int(Box::Status)] = {new QLabel(QStringLiteral("0 ว่าง"), page), new QLabel(QStringLiteral("1 มีคนครอง"), page)};
 
     // Thai marks above and below the letters need more room than a bare line.
     const int boxHeight = fontMetrics().height() + 12;
