@@ -1,5 +1,6 @@
 #include "app/ScreenRegistry.h"
 
+#include "app/Tdata_payroll_tools.h"
 #include "app/Tpassword_payroll.h"
 #include "attendance/Tgen_ot.h"
 #include "attendance/Tgen_work_day.h"
@@ -12,6 +13,7 @@
 #include "personnel/TRef_Hobby.h"
 #include "personnel/TRef_Nation.h"
 #include "personnel/TRef_Religion.h"
+#include "personnel/TRef_Retire.h"
 #include "personnel/TRef_Retire_T.h"
 #include "personnel/TRef_Train.h"
 #include "personnel/TRef_Train_His.h"
@@ -63,6 +65,8 @@ const QHash<QString, Factory> &factories()
         {"TRef_Edu", make<TRef_Edu>()},
         {"TRef_Bank", make<TRef_Bank>()},
         {"TRef_Retire_T", make<TRef_Retire_T>()},
+        {"TRef_Retire", make<TRef_Retire>()},
+        {"Tdata_payroll_tools", make<Tdata_payroll_tools>()},
         {"TRef_Office", make<TRef_Office>()},
         {"TRef_Sys_Payroll", make<TRef_Sys_Payroll>()},
         {"Tgen_pay", make<Tgen_pay>()},

@@ -331,9 +331,7 @@ TEST(MainWindow, EveryCommandIsEnabledByLevelAndByItsScreen)
             const bool screenCommand = !item.screen.isEmpty();
             const bool loginCommand = item.screen == "Tpassword_payroll";
             const bool built = ScreenRegistry::has(item.screen);
-            bool expected = !item.hidden && (!screenCommand || loginCommand || (afterLogin && built));
-            if (item.name == "mm_service")
-                expected = false; // its screen is not part of this build
+            const bool expected = !item.hidden && (!screenCommand || loginCommand || (afterLogin && built));
             EXPECT_EQ(a->isVisible(), !item.hidden) << item.caption.toStdString();
             EXPECT_EQ(a->isEnabled(), expected) << item.caption.toStdString() << (afterLogin ? " after login" : " at start");
         }
