@@ -10,6 +10,8 @@
 #include "personnel/TRef_Retire_T.h"
 #include "personnel/TRef_Train.h"
 #include "personnel/TRef_Person.h"
+#include "personnel/TRef_Person_Bank.h"
+#include "personnel/TRef_Person_Cfg.h"
 #include "personnel/TRef_Posi.h"
 #include "personnel/TRef_Posi_His.h"
 #include "settings/TRef_Office.h"
@@ -45,6 +47,8 @@ const QHash<QString, Factory> &factories()
     static const QHash<QString, Factory> all = {
         {"TRef_Posi", make<TRef_Posi>()},
         {"TRef_Person", employeeRegister},
+        {"TRef_Person_Bank", make<TRef_Person_Bank>()},
+        {"TRef_Person_Cfg", make<TRef_Person_Cfg>()},
         {"TRef_Posi_His", make<TRef_Posi_His>()},
         {"TRef_Nation", make<TRef_Nation>()},
         {"TRef_Religion", make<TRef_Religion>()},
