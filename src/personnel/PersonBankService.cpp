@@ -1,5 +1,7 @@
 #include "personnel/PersonBankService.h"
 
+#include "data/DbError.h"
+#include "data/Schema.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
 
@@ -24,6 +26,14 @@ QList<PersonBankService::Branch> PersonBankService::branches() const
 
 void PersonBankService::save(int perId, const QString &bankCode, const QString &account) const
 {
+    // A code longer than the employee's column would be cut on store into
+    // the code of some other bank; it is refused instead.
+    const int width = Schema::table(QStringLiteral("person"))->column(QStringLiteral("per_bank_no"))->width;
+    if (bankCode.size() > width)
+        throw InputError(QStringLiteral("รหัสธนาคาร \"%1\" ยาวเกิน %2 ตัวอักษร จึงเก็บเป็นธนาคารของพนักงานไม่ได้ "
+                                        "ให้แก้รหัสในตารางธนาคารก่อน")
+                             .arg(bankCode)
+                             .arg(width));
     Sql q(m_db);
     q << QStringLiteral(" update person ") << QStringLiteral(" set ")
       << QStringLiteral(" per_bank_no=:pper_bank_no, per_bank_account=:pper_bank_account ")

@@ -28,7 +28,8 @@ public:
     // same name and codes of their own.
     QList<Branch> branches() const;
     // Writes per_bank_no and per_bank_account of the row with this per_id,
-    // in one transaction. A row that is gone fails.
+    // in one transaction. A row that is gone fails; a code longer than
+    // per_bank_no holds throws an InputError and writes nothing.
     void save(int perId, const QString &bankCode, const QString &account) const;
 
 private:
