@@ -83,7 +83,7 @@ PersonColumnsScreen::PersonColumnsScreen(Shared &shared, const Setup &setup, QWi
     layout->addWidget(m_pages);
 
     move(2, 2);
-    resize(setup.size);
+    m_size = setup.size;
 }
 
 PersonColumnsScreen::~PersonColumnsScreen() = default;
@@ -93,6 +93,7 @@ void PersonColumnsScreen::setRecordBody(QWidget *body)
     m_recordLayout->addWidget(body);
     m_recordLayout->addStretch(1);
     setEditing(false);
+    resize(m_size);
 }
 
 const Person *PersonColumnsScreen::current() const

@@ -105,6 +105,7 @@ private:
     int m_index = -1;
     int m_editId = 0;
     bool m_syncingSearch = false;
+    QSize m_size;
 
     QStackedWidget *m_pages = nullptr;
     QVBoxLayout *m_recordLayout = nullptr;

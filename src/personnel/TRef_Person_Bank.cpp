@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,7 +41,7 @@ const LineBoxDef kAccount = {"per_bank_account", "เลขที่บัญช
 TRef_Person_Bank::TRef_Person_Bank(Shared &shared, QWidget *parent)
     : PersonColumnsScreen(shared,
                           {QStringLiteral("d_ref_person_bank"), QStringLiteral(" เพิ่ม / แก้ไข บัญชีธนาคาร "),
-                           SearchList::OwnList, QSize(900, 400)},
+                           SearchList::OwnList, QSize(880, 300)},
                           parent)
 {
     if (hasDatabase())
@@ -128,6 +129,12 @@ QWidget *TRef_Person_Bank::buildAccountRow(QWidget *parent)
     m_bank->setAccessibleName(QStringLiteral("ธนาคาร / สาขา"));
     m_bank->setMinimumWidth(360);
     m_bank->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // While browsing the list cannot be used, but its text stays as readable
+    // as that of the read-only boxes beside it.
+    QPalette palette = m_bank->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    m_bank->setPalette(palette);
     row->addWidget(m_bank);
     row->addSpacing(16);
     row->addWidget(new QLabel(QString::fromUtf8(kAccount.caption), frame));
