@@ -248,6 +248,7 @@ void PersonColumnsScreen::openSearch(SearchBy by)
         // The grid starts on the employee shown, so moving in it moves from there.
         m_syncingSearch = true;
         m_search->grid()->setCurrentCell(m_index, 0);
+        m_search->grid()->scrollToItem(m_search->grid()->item(m_index, 0));
         m_syncingSearch = false;
         m_search->searchBox()->setFocus();
     }

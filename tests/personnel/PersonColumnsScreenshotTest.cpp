@@ -1,6 +1,6 @@
 // Pictures of the bank-account editor and of the per-unit amounts as a user
 // sees them: each opened from its menu command in a 1366x768 main window,
-// browsing and editing. They are written under the build folder
+// browsing, editing and searching. They are written under the build folder
 // (build/tests/screenshots) to be looked at.
 #include "TestDataFolder.h"
 
@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +93,9 @@ TEST(PersonColumnsScreenshot, BothScreensFromTheirMenuCommandsBrowsingAndEditing
         settle();
         EXPECT_TRUE(w.grab().save(shotFolder() + "/" + shot + "_edit.png"));
         screen->findChild<QPushButton *>("cancel")->click();
+        screen->findChild<QToolButton *>("find_by_name")->click();
+        settle();
+        EXPECT_TRUE(w.grab().save(shotFolder() + "/" + shot + "_search.png"));
         w.mdiArea()->closeAllSubWindows();
         settle();
     }
