@@ -243,15 +243,19 @@ void PersonColumnsScreen::refreshClicked()
 void PersonColumnsScreen::openSearch(SearchBy by)
 {
     m_pages->setCurrentWidget(m_search);
+    // Filling the grid moves its cursor; only the operator's moves choose an
+    // employee. The grid starts on the employee shown, so moving in it moves
+    // from there.
+    m_syncingSearch = true;
     m_search->start(by);
-    if (m_searchList == SearchList::ScreenList && m_index >= 0) {
-        // The grid starts on the employee shown, so moving in it moves from there.
-        m_syncingSearch = true;
+    const bool ownList = m_searchList == SearchList::ScreenList;
+    if (ownList && m_index >= 0) {
         m_search->grid()->setCurrentCell(m_index, 0);
         m_search->grid()->scrollToItem(m_search->grid()->item(m_index, 0));
-        m_syncingSearch = false;
-        m_search->searchBox()->setFocus();
     }
+    m_syncingSearch = false;
+    if (ownList)
+        m_search->searchBox()->setFocus();
 }
 
 void PersonColumnsScreen::searchRowChosen(int row)
