@@ -94,19 +94,7 @@ QWidget *TRef_Person_Bank::buildBody()
         grid->addWidget(withButton(box(p.box), p.button), row, p.column + 1);
     }
 
-    auto *photo = new QWidget(block);
-    auto *photoColumn = new QVBoxLayout(photo);
-    photoColumn->setContentsMargins(0, 0, 0, 0);
-    photoColumn->setSpacing(2);
-    photoColumn->addWidget(photoBox(), 0, Qt::AlignHCenter);
-    auto *nameRow = new QHBoxLayout;
-    nameRow->addWidget(new QLabel(QStringLiteral("ชื่อแฟ้มภาพ"), photo));
-    m_photoName = new QLabel(photo);
-    m_photoName->setObjectName(QStringLiteral("photo_name"));
-    m_photoName->setMinimumWidth(100);
-    nameRow->addWidget(m_photoName, 1);
-    photoColumn->addLayout(nameRow);
-    grid->addWidget(photo, 0, 4, 6, 1, Qt::AlignTop);
+    grid->addWidget(buildPhoto(block), 0, 4, 6, 1, Qt::AlignTop);
 
     grid->addWidget(buildAccountRow(block), 6, 0, 1, 5);
     grid->setColumnStretch(1, 1);
@@ -115,6 +103,23 @@ QWidget *TRef_Person_Bank::buildBody()
     m_enter = new EnterChain(this);
     m_enter->add(m_account).add(m_bank);
     return block;
+}
+
+QWidget *TRef_Person_Bank::buildPhoto(QWidget *parent)
+{
+    auto *photo = new QWidget(parent);
+    auto *column = new QVBoxLayout(photo);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(photoBox(), 0, Qt::AlignHCenter);
+    auto *nameRow = new QHBoxLayout;
+    nameRow->addWidget(new QLabel(QStringLiteral("ชื่อแฟ้มภาพ"), photo));
+    m_photoName = new QLabel(photo);
+    m_photoName->setObjectName(QStringLiteral("photo_name"));
+    m_photoName->setMinimumWidth(100);
+    nameRow->addWidget(m_photoName, 1);
+    column->addLayout(nameRow);
+    return photo;
 }
 
 QWidget *TRef_Person_Bank::buildAccountRow(QWidget *parent)

@@ -44,6 +44,7 @@ private:
     enum Box { PerNo, Pass, IdCard, Name, Birth, Sex, Status, Nation, Religion, BoxCount };
 
     QWidget *buildBody();
+    QWidget *buildPhoto(QWidget *parent);
     QWidget *buildAccountRow(QWidget *parent);
     QLineEdit *box(Box b) const { return m_boxes[b]; }
     // The code of the branch chosen in the list; empty when none is.
