@@ -137,10 +137,34 @@ void PersonColumnsScreen::firstActivation()
         setEditing(false);
         return;
     }
+    // The search page reads its list each time it is opened.
     loadChoices();
-    m_search->load();
     reload();
     moveTo(int(m_rows.size()) - 1);
+}
+
+// What another screen or workstation wrote shows when the operator comes
+// back, on the employee shown. Not while an edit is open (what is typed stays
+// as it is) nor while the search page lists the rows it was opened with.
+void PersonColumnsScreen::reactivated()
+{
+    if (!m_people)
+        return;
+    if (m_mode != kNormal || m_pages->currentWidget() == m_search) {
+        rereadOnNextActivation();
+        return;
+    }
+    rereadAndReturn();
+}
+
+void PersonColumnsScreen::rereadAndReturn()
+{
+    const int id = current() ? current()->id : 0;
+    const int before = m_index;
+    loadChoices();
+    reload();
+    const int found = indexOfId(id);
+    moveTo(found >= 0 ? found : before);
 }
 
 void PersonColumnsScreen::setEditing(bool editing)
@@ -230,14 +254,8 @@ void PersonColumnsScreen::cancelClicked()
 
 void PersonColumnsScreen::refreshClicked()
 {
-    if (m_mode != kNormal || !m_people)
-        return;
-    const int id = current() ? current()->id : 0;
-    const int before = m_index;
-    loadChoices();
-    reload();
-    const int found = indexOfId(id);
-    moveTo(found >= 0 ? found : before);
+    if (m_mode == kNormal && m_people)
+        rereadAndReturn();
 }
 
 void PersonColumnsScreen::openSearch(SearchBy by)

@@ -74,11 +74,12 @@ protected:
     // boxes. Throws InputError for a typed value that cannot be stored (the
     // box focused) and DbError when the database refuses.
     virtual void saveRow(int perId) = 0;
-    // Reads the lists the boxes choose from, on the first activation and on
-    // Refresh.
+    // Reads the lists the boxes choose from, on the first activation, on
+    // Refresh and when the screen is activated after other writes.
     virtual void loadChoices() {}
 
     void firstActivation() override;
+    void reactivated() override;
 
 private:
     QWidget *buildToolbar();
@@ -91,6 +92,8 @@ private:
     void searchRowChosen(int row);
 
     void reload();
+    // Reads the lists again and shows the employee shown before.
+    void rereadAndReturn();
     void moveTo(int index);
     void showCurrent();
     void setEditing(bool editing);

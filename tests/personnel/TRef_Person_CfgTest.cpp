@@ -190,3 +190,26 @@ TEST_F(TRef_Person_CfgTest, TheSearchGridIsTheScreensOwnList)
     EXPECT_EQ(text("per_no"), "E001");
     EXPECT_EQ(shared.gCurrentPerNo, "E001");
 }
+
+// Coming back to the screen shows what others wrote, on the same employee,
+// but leaves an open edit as typed.
+TEST_F(TRef_Person_CfgTest, AnActivationAfterOtherWritesShowsThemButNotDuringAnEdit)
+{
+    open();
+    click("nav_first");
+    auto other = folder.open("d_other");
+    Sql(*other, "update person set cfg_late = 99 where per_no = 'E001'").exec();
+    screen->activate();
+    EXPECT_EQ(text("per_no"), "E001");
+    EXPECT_EQ(text("cfg_late"), "99");
+
+    click("edit");
+    type(screen->amountBox(0), "7");
+    Sql(*other, "update person set cfg_late = 98 where per_no = 'E001'").exec();
+    screen->activate();
+    EXPECT_EQ(text("cfg_late"), "7");
+    click("cancel");
+    EXPECT_EQ(text("cfg_late"), "99"); // the list as last read
+    screen->activate();
+    EXPECT_EQ(text("cfg_late"), "98");
+}
