@@ -14,8 +14,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -147,8 +149,28 @@ QWidget *TRef_Person_Bank::buildAccountRow(QWidget *parent)
     m_account->setInputMask(QStringLiteral("999-9-99999-9;_"));
     row->addWidget(m_account);
     row->addStretch();
-    connect(m_bank, &QComboBox::activated, this, [this] { m_account->setFocus(); });
+    // A bank picked from the open list moves on to the account; stepping
+    // through the closed list with the keys stays in it.
+    m_bank->installEventFilter(this);
+    connect(m_bank, &QComboBox::activated, this, [this] {
+        if (!m_steppingByKey)
+            m_account->setFocus();
+    });
     return frame;
+}
+
+bool TRef_Person_Bank::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_bank && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+            // The closed list answers the key at once, before the next turn
+            // of the event loop.
+            m_steppingByKey = true;
+            QTimer::singleShot(0, this, [this] { m_steppingByKey = false; });
+        }
+    }
+    return PersonColumnsScreen::eventFilter(watched, event);
 }
 
 void TRef_Person_Bank::firstActivation()

@@ -39,6 +39,7 @@ protected:
     void saveRow(int perId) override;
     void loadChoices() override;
     void firstActivation() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum Box { PerNo, Pass, IdCard, Name, Birth, Sex, Status, Nation, Religion, BoxCount };
@@ -58,4 +59,5 @@ private:
     QComboBox *m_bank = nullptr;
     QLineEdit *m_account = nullptr;
     EnterChain *m_enter = nullptr;
+    bool m_steppingByKey = false;
 };

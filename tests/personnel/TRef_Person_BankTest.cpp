@@ -163,6 +163,11 @@ TEST_F(TRef_Person_BankTest, EditSavesTheChosenBranchAndAccountAndReturnsToTheRo
     EXPECT_EQ(QApplication::focusWidget(), screen->accountBox());
     QTest::keyClick(screen->accountBox(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), screen->bankList());
+    // Stepping through the closed list with the keys stays in it.
+    QTest::keyClick(screen->bankList(), Qt::Key_Up);
+    EXPECT_EQ(screen->bankList()->currentData().toString(), "011");
+    EXPECT_EQ(QApplication::focusWidget(), screen->bankList());
+    QTest::qWait(1); // the operator opens the list a moment later
     choose("011"); // the other branch of the same bank
     EXPECT_EQ(QApplication::focusWidget(), screen->accountBox());
     screen->accountBox()->selectAll();
