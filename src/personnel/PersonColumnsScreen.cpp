@@ -23,14 +23,6 @@ namespace {
 const QString kNormal = QStringLiteral("normal");
 const QString kEdit = QStringLiteral("edit");
 
-QToolButton *questionButton(const char *name, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("?"));
-    return b;
-}
-
 }
 
 PersonColumnsScreen::PersonColumnsScreen(Shared &shared, const Setup &setup, QWidget *parent)
@@ -48,8 +40,8 @@ PersonColumnsScreen::PersonColumnsScreen(Shared &shared, const Setup &setup, QWi
     m_recordLayout->setSpacing(6);
     m_recordLayout->addWidget(buildToolbar());
 
-    m_findByNo = questionButton("find_by_no", record);
-    m_findByName = questionButton("find_by_name", record);
+    m_findByNo = ScreenButtons::lookUp("find_by_no", record);
+    m_findByName = ScreenButtons::lookUp("find_by_name", record);
     connect(m_findByNo, &QToolButton::clicked, this, [this] { openSearch(SearchBy::Number); });
     connect(m_findByName, &QToolButton::clicked, this, [this] { openSearch(SearchBy::Name); });
     m_photo = new PersonPhotoBox(m_photos, QSize(104, 130), record);

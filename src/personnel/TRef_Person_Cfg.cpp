@@ -43,7 +43,7 @@ const LineBoxDef kAmounts[Person::cfgCount] = {
 TRef_Person_Cfg::TRef_Person_Cfg(Shared &shared, QWidget *parent)
     : PersonColumnsScreen(shared,
                           {QStringLiteral("d_ref_person_cfg"), QStringLiteral(" ตารางกำหนดค่าหน่วยการหักเงิน"),
-                           SearchList::ScreenList, QSize(640, 450)},
+                           SearchList::ScreenList, QSize(640, 480)},
                           parent)
 {
     if (hasDatabase())

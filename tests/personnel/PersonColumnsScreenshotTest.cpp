@@ -2,43 +2,18 @@
 // sees them: each opened from its menu command in a 1366x768 main window,
 // browsing, editing and searching. They are written under the build folder
 // (build/tests/screenshots) to be looked at.
-#include "TestDataFolder.h"
+#include "ScreenShots.h"
 
-#include "app/MenuAccess.h"
-#include "app/TMAIN_PAYROLL.h"
 #include "common/ScriptedPrompt.h"
-#include "data/DemoData.h"
 #include "data/Sql.h"
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
 #include <QImage>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString shotFolder()
-{
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(10);
-    }
-}
 
 void savePortrait(const QString &path)
 {
@@ -55,49 +30,37 @@ void savePortrait(const QString &path)
 
 }
 
-TEST(PersonColumnsScreenshot, BothScreensFromTheirMenuCommandsBrowsingAndEditing)
+TEST(PersonColumnsScreenshot, BothScreensFromTheirMenuCommandsBrowsingEditingAndSearching)
 {
-    TestDataFolder folder;
-    DemoData::fill(folder.db(), {40, QDate(2026, 11, 1), {}});
-    const QString last = scalar(folder.db(), "select max(per_no) from person");
-    Sql(folder.db(), "update person set cfg_late = 5, cfg_leave = 120.5, cfg_lost = 400, cfg_ot1 = 62.5,"
-                     " cfg_ot2 = 93.75 where per_no = '" + last + "'").exec();
-    if (scalar(folder.db(), "select count(*) from bank") == "0")
-        Sql(folder.db(), "insert into bank (bank_code, bank_name, bank_branch)"
-                         " values ('002', 'ธนาคารกรุงเทพ', 'สาขาสีลม')").exec();
-    const QString bank = scalar(folder.db(), "select min(bank_code) from bank");
-    Sql(folder.db(), "update person set per_bank_no = '" + bank + "', per_bank_account = '1234567890'"
-                     " where per_no = '" + last + "'").exec();
-    savePortrait(folder.path() + "/picture/" + last + ".jpg");
-    QTemporaryDir work;
-    folder.writeAppPath(work.path());
     ScopedScriptedPrompt prompt;
-    TMAIN_PAYROLL w(work.path());
-    w.resize(1366, 768);
-    w.show();
-    w.applyLevel(MenuAccess::Level1);
-    w.shared().gUserLevel = "1";
-    for (const auto &[action, shot] : {std::pair{"mm_person_bank", "person_bank"},
-                                       std::pair{"mm_person_cfg", "person_cfg"}}) {
-        QAction *a = w.actionNamed(action);
-        ASSERT_NE(a, nullptr) << action;
-        ASSERT_TRUE(a->isEnabled()) << action;
-        a->trigger();
-        settle();
-        QWidget *screen = w.mdiArea()->activeSubWindow()->widget();
-        ASSERT_NE(screen, nullptr) << action;
-        // The whole screen fits the main window's working area.
-        EXPECT_TRUE(w.mdiArea()->rect().contains(screen->parentWidget()->geometry())) << shot;
-        EXPECT_TRUE(w.grab().save(shotFolder() + "/" + shot + "_browse.png"));
+    MainWindowUnderTest main;
+    const Database &db = main.folder().db();
+    const QString last = scalar(db, "select max(per_no) from person");
+    Sql(db, "update person set cfg_late = 5, cfg_leave = 120.5, cfg_lost = 400, cfg_ot1 = 62.5,"
+            " cfg_ot2 = 93.75 where per_no = '" + last + "'").exec();
+    if (scalar(db, "select count(*) from bank") == "0")
+        Sql(db, "insert into bank (bank_code, bank_name, bank_branch) values ('002', 'ธนาคารกรุงเทพ', 'สาขาสีลม')")
+            .exec();
+    const QString bank = scalar(db, "select min(bank_code) from bank");
+    Sql(db, "update person set per_bank_no = '" + bank + "', per_bank_account = '1234567890'"
+            " where per_no = '" + last + "'").exec();
+    savePortrait(main.folder().path() + "/picture/" + last + ".jpg");
+
+    for (const auto &[command, shot] : {std::pair{"mm_person_bank", "person_bank"},
+                                        std::pair{"mm_person_cfg", "person_cfg"}}) {
+        QWidget *screen = main.openFromMenu(command);
+        ASSERT_NE(screen, nullptr) << command;
+        EXPECT_EQ(main.fitProblems(screen).join("; ").toStdString(), "") << shot;
+        main.shoot(QString(shot) + "_browse");
         screen->findChild<QPushButton *>("edit")->click();
-        settle();
-        EXPECT_TRUE(w.grab().save(shotFolder() + "/" + shot + "_edit.png"));
+        settleEvents();
+        main.shoot(QString(shot) + "_edit");
         screen->findChild<QPushButton *>("cancel")->click();
         screen->findChild<QToolButton *>("find_by_name")->click();
-        settle();
-        EXPECT_TRUE(w.grab().save(shotFolder() + "/" + shot + "_search.png"));
-        w.mdiArea()->closeAllSubWindows();
-        settle();
+        settleEvents();
+        EXPECT_EQ(main.fitProblems(screen).join("; ").toStdString(), "") << shot << " search";
+        main.shoot(QString(shot) + "_search");
+        main.closeAll();
     }
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
 }
