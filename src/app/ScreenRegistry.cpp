@@ -19,6 +19,8 @@
 #include "personnel/TRef_Train_His.h"
 #include "payroll/Tgen_pay.h"
 #include "personnel/TRef_Person.h"
+#include "personnel/TRef_Person_Bank.h"
+#include "personnel/TRef_Person_Cfg.h"
 #include "personnel/TRef_Posi.h"
 #include "personnel/TRef_Posi_His.h"
 #include "settings/TRef_Office.h"
@@ -54,6 +56,8 @@ const QHash<QString, Factory> &factories()
     static const QHash<QString, Factory> all = {
         {"TRef_Posi", make<TRef_Posi>()},
         {"TRef_Person", employeeRegister},
+        {"TRef_Person_Bank", make<TRef_Person_Bank>()},
+        {"TRef_Person_Cfg", make<TRef_Person_Cfg>()},
         {"TRef_Posi_His", make<TRef_Posi_His>()},
         {"TRef_Edu_His", make<TRef_Edu_His>()},
         {"TRef_Train_His", make<TRef_Train_His>()},

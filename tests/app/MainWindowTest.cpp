@@ -167,7 +167,11 @@ TEST(MainWindow, MenuBarHasItsItemsInOrderWithHiddenOnesPresent)
     for (const Item &i : {Item{"ทะเบียนตำแหน่ง - ระดับ / เงินเดือน", "mm_posi", true},
                           Item{"ทะเบียนพนักงาน - เจ้าหน้าที่ - แต่งตั้ง - ย้าย ", "mm_person", true},
                           Item{"จ่ายผลตอบแทน คิดเป็นรายชิ้น", "mm_pay_piece", false},
-                          Item{"กำหนดเลขที่บัญชีให้พนักงาน", "", false},
+                          Item{"กำหนดเลขที่บัญชีให้พนักงาน", "mm_person_bank", true},
+                          Item{"กำหนดอัตราค่าตอบแทนต่อหน่วยของการหักเงิน และของการทำงานล่วงเวลา (OT)",
+                               "mm_person_cfg", true},
+                          Item{"กำหนดหน่วยของการหักเงิน และหน่วย OT", "mm_ref_person_cfg", true},
+                          Item{"กำหนด  กะ  ให้พนักงาน", "", false},
                           Item{"***ลงบันทึก / แก้ไข การออกนอกที่ทำงาน", "", false},
                           Item{"ลาอื่น ๆ", "", true}}) {
         QAction *a = w.action(i.caption);
