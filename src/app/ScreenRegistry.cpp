@@ -1,8 +1,10 @@
 #include "app/ScreenRegistry.h"
 
 #include "app/Tpassword_payroll.h"
+#include "attendance/Tgen_arrive_easy.h"
 #include "attendance/Tgen_ot.h"
 #include "attendance/Tgen_work_day.h"
+#include "attendance/Tworking.h"
 #include "personnel/TRef_Bank.h"
 #include "personnel/TRef_Edu.h"
 #include "personnel/TRef_Nation.h"
@@ -56,6 +58,8 @@ const QHash<QString, Factory> &factories()
         {"TRef_Sys_Payroll", make<TRef_Sys_Payroll>()},
         {"Tgen_work_day", make<Tgen_work_day>()},
         {"Tgen_ot", make<Tgen_ot>()},
+        {"Tgen_arrive_easy", make<Tgen_arrive_easy>()},
+        {"Tworking", make<Tworking>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };
     return all;
