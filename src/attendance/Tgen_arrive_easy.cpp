@@ -407,6 +407,7 @@ QLineEdit *Tgen_arrive_easy::modeTimeBox() const
 
 void Tgen_arrive_easy::loadList(int moveTo)
 {
+    m_editing = false;
     m_rows.clear();
     try {
         if (m_service)
@@ -419,15 +420,15 @@ void Tgen_arrive_easy::loadList(int moveTo)
         for (QLineEdit *box : m_times)
             box->setText(shownTime(kMidnight));
     fillList();
+    setEditing(false);
     if (!m_rows.isEmpty()) {
         const int row = qBound(0, moveTo, int(m_rows.size()) - 1);
+        const QSignalBlocker blocker(m_list);
         m_list->setCurrentCell(row, 0);
         m_list->scrollToItem(m_list->item(row, 0));
-    } else {
-        showRow(false);
     }
+    showRow(false);
     m_count->setText(QStringLiteral("จำนวน : %1 รายการ").arg(m_rows.size()));
-    setEditing(false);
     showDescription();
 }
 
