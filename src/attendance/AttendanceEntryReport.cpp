@@ -15,22 +15,27 @@ constexpr qreal kLine = 7;
 constexpr qreal kRowHeight = 8;
 
 // Columns: left edge and width in mm. Without a time column the status
-// column takes its place.
+// column takes its place and the remark line the rest of the width.
 constexpr qreal kNoLeft = 0, kNoWidth = 10;
 constexpr qreal kPerNoLeft = 13, kPerNoWidth = 28;
-constexpr qreal kNameLeft = 43, kNameWidth = 60;
-constexpr qreal kTimeLeft = 105, kTimeWidth = 22;
-constexpr qreal kStatusWidth = 28;
-constexpr qreal kRemarkWidth = 45;
+constexpr qreal kNameLeft = 43, kNameWidth = 58;
+constexpr qreal kTimeLeft = 103, kTimeWidth = 20;
+constexpr qreal kStatusWidth = 32;
+constexpr qreal kGap = 2;
 
 qreal statusLeft(bool withTime)
 {
-    return withTime ? kTimeLeft + kTimeWidth + 2 : kTimeLeft;
+    return withTime ? kTimeLeft + kTimeWidth + kGap : kTimeLeft;
 }
 
 qreal remarkLeft(bool withTime)
 {
-    return statusLeft(withTime) + kStatusWidth + 2;
+    return statusLeft(withTime) + kStatusWidth + kGap;
+}
+
+qreal remarkWidth(bool withTime)
+{
+    return kWidth - remarkLeft(withTime);
 }
 
 }
@@ -72,17 +77,21 @@ void AttendanceEntryReport::addPageHeader(ReportDefinition &report) const
     band.setHeight(32);
     band.add(ReportItem::label(m_mode.reportTitle, {0, 0, kWidth, 10})
                  .setFont(kCaptionFont, 18).setBold().setAlign(ReportAlign::Centre));
-    band.add(ReportItem::label(QStringLiteral("วันที่"), {0, 12, 12, kLine}).setFont(kDataFont, 15).setBold());
-    band.add(ReportItem::label(m_heading.date, {13, 12, 40, kLine}).setFont(kDataFont, 15));
-    band.add(ReportItem::label(QStringLiteral("ประเภทวัน"), {60, 12, 20, kLine}).setFont(kDataFont, 15).setBold());
-    band.add(ReportItem::label(AttendanceCodes::dayTypeText(m_heading.fgDay), {81, 12, 35, kLine})
-                 .setFont(kDataFont, 15));
-    band.add(ReportItem::label(QStringLiteral("เวลาทำงาน"), {120, 12, 22, kLine}).setFont(kDataFont, 15).setBold());
-    band.add(ReportItem::label(AttendanceCodes::roundText(m_heading.fgRound), {143, 12, 43, kLine})
-                 .setFont(kDataFont, 15));
+    auto caption = [&band](const QString &text, qreal left, qreal width) {
+        band.add(ReportItem::label(text, {left, 12, width, kLine}).setFont(kDataFont, 15).setBold());
+    };
+    auto value = [&band](const QString &text, qreal left, qreal width) {
+        band.add(ReportItem::label(text, {left, 12, width, kLine}).setFont(kDataFont, 15));
+    };
+    caption(QStringLiteral("วันที่"), 0, 14);
+    value(m_heading.date, 15, 35);
+    caption(QStringLiteral("ประเภทวัน"), 55, 24);
+    value(AttendanceCodes::dayTypeText(m_heading.fgDay), 80, 35);
+    caption(QStringLiteral("เวลาทำงาน"), 120, 26);
+    value(AttendanceCodes::roundText(m_heading.fgRound), 147, kWidth - 147);
     const bool withTime = hasTime();
     auto head = [&band](const QString &caption, qreal left, qreal width, ReportAlign align = ReportAlign::Left) {
-        band.add(ReportItem::label(caption, {left, 22, width, kLine}).setFont(kCaptionFont, 14).setBold()
+        band.add(ReportItem::label(caption, {left, 22, width, kLine}).setFont(kCaptionFont, 13).setBold()
                      .setAlign(align));
     };
     head(QStringLiteral("ที่"), kNoLeft, kNoWidth, ReportAlign::Right);
@@ -91,7 +100,7 @@ void AttendanceEntryReport::addPageHeader(ReportDefinition &report) const
     if (withTime)
         head(m_mode.reportTimeCaption, kTimeLeft, kTimeWidth);
     head(m_mode.reportStatusCaption, statusLeft(withTime), kStatusWidth);
-    head(QStringLiteral("หมายเหตุ"), remarkLeft(withTime), kRemarkWidth);
+    head(QStringLiteral("หมายเหตุ"), remarkLeft(withTime), remarkWidth(withTime));
     band.add(ReportItem::rule({0, 30.5}, {kWidth, 30.5}));
 }
 
@@ -110,7 +119,7 @@ void AttendanceEntryReport::addDetail(ReportDefinition &report) const
     band.add(ReportItem::field(QStringLiteral("status"), {statusLeft(withTime), top, kStatusWidth, kLine})
                  .setFont(kDataFont, 14));
     const qreal remark = remarkLeft(withTime);
-    band.add(ReportItem::rule({remark, kRowHeight - 1}, {remark + kRemarkWidth, kRowHeight - 1})
+    band.add(ReportItem::rule({remark, kRowHeight - 1}, {remark + remarkWidth(withTime), kRowHeight - 1})
                  .setPenStyle(Qt::DotLine));
 }
 
