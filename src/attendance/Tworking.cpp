@@ -178,6 +178,14 @@ QWidget *Tworking::buildEntryBoxes(QWidget *parent)
     connect(m_stamp, &QPushButton::clicked, this, &Tworking::stampClicked);
     connect(m_cancel, &QPushButton::clicked, this, &Tworking::reset);
 
+    // The running time is read from a step away.
+    for (QLineEdit *box : {m_clockBox, m_times[InBox], m_times[OutBox]}) {
+        QFont large = box->font();
+        large.setPointSizeF(large.pointSizeF() * 1.5);
+        large.setBold(true);
+        box->setFont(large);
+        box->setFixedWidth(170);
+    }
     int line = 0;
     auto add = [&](const QString &caption, QWidget *w, QLabel *label = nullptr) {
         grid->addWidget(label ? label : new QLabel(caption, panel), line, 0, Qt::AlignRight);
