@@ -81,7 +81,7 @@ QLineEdit *timeBox(const char *name, const QString &caption, QWidget *parent)
 }
 
 Tgen_arrive_easy::Tgen_arrive_easy(Shared &shared, QWidget *parent)
-    : ChildScreen(shared.gDataPath, QStringLiteral("d_arrive_easy"), parent), m_shared(shared),
+    : ChildScreen(shared.gDataPath, QStringLiteral("d_create_arrive"), parent), m_shared(shared),
       m_mode(&AttendanceEntryMode::of(shared.gAttendanceEntryMode))
 {
     if (hasDatabase())

@@ -57,7 +57,7 @@ QLineEdit *entryBox(const char *name, const QString &caption, QWidget *parent, i
 }
 
 Tworking::Tworking(Shared &shared, QWidget *parent)
-    : ChildScreen(shared.gDataPath, QStringLiteral("d_working"), parent), m_shared(shared),
+    : ChildScreen(shared.gDataPath, QStringLiteral("work"), parent), m_shared(shared),
       m_mode(shared.gClockMode == 4 ? 4 : 1), m_clock([] { return QDateTime::currentDateTime(); })
 {
     if (hasDatabase())
