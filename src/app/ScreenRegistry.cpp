@@ -5,12 +5,15 @@
 #include "attendance/Tgen_ot.h"
 #include "attendance/Tgen_work_day.h"
 #include "attendance/Tworking.h"
+#include "payroll/TCashDrawer.h"
+#include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
 #include "personnel/TRef_Edu.h"
 #include "personnel/TRef_Nation.h"
 #include "personnel/TRef_Religion.h"
 #include "personnel/TRef_Retire_T.h"
 #include "personnel/TRef_Train.h"
+#include "payroll/Tgen_pay.h"
 #include "personnel/TRef_Person.h"
 #include "personnel/TRef_Posi.h"
 #include "personnel/TRef_Posi_His.h"
@@ -56,10 +59,13 @@ const QHash<QString, Factory> &factories()
         {"TRef_Retire_T", make<TRef_Retire_T>()},
         {"TRef_Office", make<TRef_Office>()},
         {"TRef_Sys_Payroll", make<TRef_Sys_Payroll>()},
+        {"Tgen_pay", make<Tgen_pay>()},
         {"Tgen_work_day", make<Tgen_work_day>()},
         {"Tgen_ot", make<Tgen_ot>()},
         {"Tgen_arrive_easy", make<Tgen_arrive_easy>()},
         {"Tworking", make<Tworking>()},
+        {"Tprn_cheque", make<Tprn_cheque>()},
+        {"TCashDrawer", make<TCashDrawer>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };
     return all;

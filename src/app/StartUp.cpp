@@ -2,6 +2,7 @@
 
 #include "common/Cp874Codec.h"
 #include "common/Prompt.h"
+#include "data/DataFolder.h"
 #include "data/Database.h"
 #include "data/Sql.h"
 
@@ -82,6 +83,7 @@ Result load(Shared &shared, const QString &workingFolder)
     shared.gReportDateFrom = shared.gReportDateTo = QDate::currentDate();
     try {
         auto db = Database::open(shared.gDataPath, QStringLiteral("d_main"));
+        DataFolder::addMissingTables(*db);
         loadSettings(shared, *db);
     } catch (const DbError &e) {
         Prompt::current().error(e.message());

@@ -1,6 +1,7 @@
 #include "common/MoneyFormat.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -94,9 +95,43 @@ const QRegularExpression &numberPattern()
     return pattern;
 }
 
+// Half away from zero at `decimals` places of the value's 15-digit decimal
+// form. Most amounts lie nowhere near a half: the binary product then rounds
+// the same way and is taken directly; only near a half is the decimal form
+// worked out, which is what makes 1.005 round to 1.01 as a person expects.
+double roundedHalfAway(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double scale = decimals == 2 ? 100.0 : std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    const double fraction = std::fabs(scaled - std::trunc(scaled));
+    const double tolerance = std::max(std::fabs(scaled), 1.0) * 1e-13;
+    // Adding 0.0 turns a negative zero into zero.
+    if (std::fabs(fraction - 0.5) > tolerance)
+        return std::round(scaled) / scale + 0.0;
+    DecimalDigits d = decimalDigits(value);
+    const QString fraction10 = d.fraction.leftJustified(decimals + 1, u'0');
+    QString digits = d.integer + fraction10.left(decimals);
+    if (fraction10.at(decimals) >= u'5')
+        digits = incremented(digits);
+    const double magnitude = digits.toDouble() / scale;
+    return (d.negative ? -magnitude : magnitude) + 0.0;
+}
+
 } // namespace
 
 namespace MoneyFormat {
+
+double roundedToSatang(double amount)
+{
+    return roundedHalfAway(amount, 2);
+}
+
+double roundedToBaht(double amount)
+{
+    return roundedHalfAway(amount, 0);
+}
 
 QString twoDecimals(double amount)
 {

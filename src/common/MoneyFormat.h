@@ -23,6 +23,14 @@ QString money(double amount);
 // The same rounding without grouping: "1234.50", "-0.07", "0.00".
 QString twoDecimals(double amount);
 
+// An amount rounded to the satang (two decimals), half away from zero, by
+// the same rule as twoDecimals(): the result is the double nearest to the
+// text twoDecimals() gives, so an amount stored rounded prints, exports and
+// reads back as the same figure. Infinities and NaN come back unchanged.
+double roundedToSatang(double amount);
+// The same to the whole baht: 82.5 -> 83, 82.49 -> 82, -0.5 -> -1.
+double roundedToBaht(double amount);
+
 // The plain decimal form of a value at 15 significant digits, without
 // exponent, grouping or trailing zeros: 19250 -> "19250",
 // 16123.45 -> "16123.45", 0.1 + 0.2 -> "0.3", 1e20 -> "100000000000000000000".

@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
+#include "data/SocialSecurityBase.h"
 #include "data/Transaction.h"
 
 #include <QDir>
@@ -161,6 +162,7 @@ void writeFirstRows(const Database &db, const NewFolder &request, const std::fun
     Transaction tx(db);
     createTables(db);
     insertDefaults(db);
+    SocialSecurityBase::insertLegalBands(db);
     insertAdministrator(db, request.adminName.trimmed(), request.adminPassword);
     if (beforeCommit)
         beforeCommit();
@@ -283,6 +285,32 @@ void backup(const Database &db, const QString &targetFile, const std::function<v
         removeWithJournals(temporary);
         throw;
     }
+}
+
+QStringList addMissingTables(const Database &db)
+{
+    const auto missing = [&db] {
+        QList<const Table *> tables;
+        const QStringList present = db.connection().tables();
+        for (const Table &t : Schema::tables())
+            if (!present.contains(t.name, Qt::CaseInsensitive))
+                tables << &t;
+        return tables;
+    };
+    // Not a data folder of ours, or nothing to add: nothing is written and no
+    // write lock is taken, so opening never waits for another workstation.
+    if (!hasTables(db) || missing().isEmpty())
+        return {};
+    Transaction tx(db);
+    QStringList added;
+    for (const Table *t : missing()) {
+        Sql(db, createTableStatement(db.dialect(), *t)).exec();
+        if (t->name == QLatin1String("social_base"))
+            SocialSecurityBase::insertLegalBands(db);
+        added << t->name;
+    }
+    tx.commit();
+    return added;
 }
 
 QStringList schemaProblems(const Database &db)

@@ -49,6 +49,11 @@ void backup(const Database &db, const QString &targetFile, const std::function<v
 // Creates every table and index of the schema on an empty database.
 void createTables(const Database &db);
 
+// Creates the tables of the schema that the database lacks (a data folder
+// made by an earlier version of the program), with their first rows, in one
+// transaction; the names of the tables added.
+QStringList addMissingTables(const Database &db);
+
 // Differences between the database and the schema (missing tables, columns
 // missing or out of order); empty when the database matches.
 QStringList schemaProblems(const Database &db);

@@ -1,208 +1,425 @@
 #include "data/DemoData.h"
 
+#include "data/BulkInsert.h"
 #include "data/Database.h"
-#include "data/Sql.h"
+#include "data/DemoAttendance.h"
+#include "data/DemoConduct.h"
+#include "data/DemoNames.h"
+#include "data/DemoOrganisation.h"
+#include "data/DemoParticulars.h"
+#include "data/DemoSchooling.h"
 #include "data/Transaction.h"
 
+#include <QHash>
 #include <QRandomGenerator>
-#include <QStringList>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
 
 namespace DemoData {
 namespace {
 
-const QStringList FirstNames = {"สมชาย", "สมหญิง", "วิชัย", "สุดา", "ประเสริฐ", "กาญจนา", "อนันต์", "พรทิพย์",
-                                "ธนพล", "ศิริพร", "ชัยวัฒน์", "นภา", "สุรชัย", "วันเพ็ญ", "เกียรติศักดิ์", "มาลี",
-                                "ปิยะ", "รัตนา", "สมศักดิ์", "จันทร์เพ็ญ"};
-const QStringList LastNames = {"ใจดี", "สุขสวัสดิ์", "ศรีสุข", "มั่นคง", "รุ่งเรือง", "แก้วมณี", "บุญมา",
-                               "ทองคำ", "วงศ์สวัสดิ์", "พานิช", "เจริญผล", "สายทอง", "อินทร์แก้ว", "ชัยมงคล"};
-
-struct PositionKind
+struct HistoryRow
 {
-    const char *name;
-    const char *office1;
-    double salary;
-    double positionAllowance;
+    int position = 0;
+    QString branch; // the pay step within the level
+    double salary = 0;
+    QDate in, out;
 };
 
-const PositionKind Kinds[] = {
-    {"ผู้จัดการ", "สำนักงานใหญ่", 45000, 5000},  {"หัวหน้าฝ่ายบัญชี", "ฝ่ายบัญชี", 28000, 2000},
-    {"พนักงานบัญชี", "ฝ่ายบัญชี", 16500, 0},    {"พนักงานขาย", "ฝ่ายขาย", 12500, 500},
-    {"ช่างเทคนิค", "ฝ่ายผลิต", 14000, 800},      {"พนักงานผลิต", "ฝ่ายผลิต", 10500, 0},
-    {"พนักงานขับรถ", "ฝ่ายขนส่ง", 11000, 300},  {"เจ้าหน้าที่ธุรการ", "สำนักงานใหญ่", 13500, 0},
+struct Employee
+{
+    int position = 0; // index into the organisation: held now, or held last
+    int previous = -1; // the position held before a promotion
+    QDate hired, promoted, retired, birth;
+    QString retireNo;
+    QString sex, name, perNo;
+    QList<HistoryRow> history;
+    int latePercent = 3;
 };
 
-void run(const Database &db, const QString &statement, const QVariantMap &values)
+QDate firstOrSixteenth(const QDate &d) { return QDate(d.year(), d.month(), d.day() < 16 ? 1 : 16); }
+
+double roundToTen(double amount) { return std::round(amount / 10.0) * 10.0; }
+
+double yearsBetween(const QDate &from, const QDate &to) { return from.daysTo(to) / 365.25; }
+
+int days(QRandomGenerator &random, double fromYears, double toYears)
 {
-    Sql q(db, statement);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        q.bind(it.key(), it.value());
-    q.exec();
+    return int(fromYears * 365) + int(random.bounded(std::max(1, int((toYears - fromYears) * 365))));
 }
 
-void codeTables(const Database &db)
+// How long the present holder of a position has been with the firm.
+int tenureDays(const PositionPlan &p, QRandomGenerator &random)
 {
-    const QString nation = QStringLiteral("insert into nation (nation_no, nation_name) values (:pno, :pname)");
-    for (auto [no, name] : {std::pair{"099", "ไทย"}, {"044", "จีน"}, {"071", "ลาว"}, {"048", "พม่า"}, {"022", "กัมพูชา"}})
-        run(db, nation, {{"pno", no}, {"pname", name}});
-    const QString religion = QStringLiteral("insert into religion (relig_no, relig_name) values (:pno, :pname)");
-    for (auto [no, name] : {std::pair{"1", "พุทธ"}, {"2", "คริสต์"}, {"3", "อิสลาม"}})
-        run(db, religion, {{"pno", no}, {"pname", name}});
-    const QString retire = QStringLiteral("insert into retire (retire_no, retire_name) values (:pno, :pname)");
-    for (auto [no, name] : {std::pair{"01", "ลาออก"}, {"02", "เกษียณอายุ"}, {"03", "เลิกจ้าง"}})
-        run(db, retire, {{"pno", no}, {"pname", name}});
-    for (const char *table : {"edu_t", "train_t"}) {
-        const QString course = QStringLiteral("insert into %1 (edu_no, edu_name, for_posi) values (:pno, :pname, :pfor)").arg(table);
-        const bool edu = QLatin1String(table) == QLatin1String("edu_t");
-        const QStringList names = edu ? QStringList{"มัธยมศึกษาตอนปลาย", "ปวช.", "ปวส.", "ปริญญาตรี", "ปริญญาโท"}
-                                      : QStringList{"ความปลอดภัยในการทำงาน", "การบริการลูกค้า", "การใช้คอมพิวเตอร์"};
-        for (int i = 0; i < names.size(); ++i)
-            run(db, course, {{"pno", QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'))}, {"pname", names[i]}, {"pfor", i % 2 ? "1" : "0"}});
+    if (p.tier == Tier::Head)
+        return p.department == 0 ? days(random, 8, 15) : days(random, 3, 14);
+    if (p.tier == Tier::Supervisor)
+        return days(random, 2, 12);
+    const int r = int(random.bounded(100));
+    return r < 30 ? days(random, 0.05, 1) : r < 70 ? days(random, 1, 5) : days(random, 5, 14);
+}
+
+int ageAtHire(const PositionPlan &p, QRandomGenerator &random)
+{
+    if (p.tier == Tier::Head)
+        return p.department == 0 ? 40 + int(random.bounded(8)) : 30 + int(random.bounded(15));
+    if (p.tier == Tier::Supervisor)
+        return 24 + int(random.bounded(14));
+    // Old enough to have finished the schooling the position asks for.
+    const int youngest = p.level == QLatin1String("3") ? 22 : p.level == QLatin1String("2") ? 20 : 18;
+    return youngest + int(random.bounded(14));
+}
+
+class FirmBuilder
+{
+public:
+    FirmBuilder(const Options &options, QRandomGenerator &random)
+        : m_random(random), m_monday(attendanceMonday(options)), m_founded(QDate(m_monday.year() - 15, 1, 1)),
+          m_names(random)
+    {
+        const int n = std::max(1, options.employees);
+        const int former = n >= 10 ? std::max(2, n / 40) : 0;
+        const int active = n - former;
+        m_active = active;
+        m_org = planOrganisation(active, std::max(1, active / 25) + former, random);
+        for (int i = 0; i < active; ++i)
+            m_people << employee(i);
+        for (int p : formerPositions(active, former))
+            m_people << formerEmployee(p);
+        promote(Tier::Supervisor, Tier::Staff);
+        promote(Tier::Head, Tier::Supervisor);
+        for (Employee &e : m_people)
+            finish(e);
+        number();
     }
-    const QString bank = QStringLiteral("insert into bank (bank_code, bank_name, bank_branch) values (:pcode, :pname, :pbranch)");
-    for (auto [code, name, branch] : {std::tuple{"002", "ธนาคารกรุงเทพ", "สีลม"}, {"004", "ธนาคารกสิกรไทย", "ราษฎร์บูรณะ"},
-                                      {"006", "ธนาคารกรุงไทย", "บางนา"}, {"014", "ธนาคารไทยพาณิชย์", "รัชโยธิน"}})
-        run(db, bank, {{"pcode", code}, {"pname", name}, {"pbranch", branch}});
-}
 
-void office(const Database &db)
+    const QList<PositionPlan> &positions() const { return m_org.positions; }
+    const QList<Employee> &people() const { return m_people; }
+    QDate monday() const { return m_monday; }
+
+private:
+    Employee employee(int position)
+    {
+        const PositionPlan &p = m_org.positions[position];
+        Employee e;
+        e.position = position;
+        e.hired = std::max(m_founded, firstOrSixteenth(m_monday.addDays(-tenureDays(p, m_random))));
+        e.birth = e.hired.addYears(-ageAtHire(p, m_random)).addDays(-int(m_random.bounded(365)));
+        const QDate oldest = m_monday.addYears(-58); // nobody at work is of retirement age
+        if (e.birth < oldest)
+            e.birth = oldest.addDays(int(m_random.bounded(1, 1500)));
+        return e;
+    }
+
+    // Former employees held some of the positions that are vacant now; their
+    // employment ended within the last two years.
+    Employee formerEmployee(int position)
+    {
+        Employee e;
+        e.position = position;
+        e.retired = m_monday.addDays(-int(m_random.bounded(10, 720)));
+        const int r = int(m_random.bounded(100));
+        e.retireNo = r < 70 ? QStringLiteral("01") : r < 88 ? QStringLiteral("02") : QStringLiteral("03");
+        if (e.retireNo == QLatin1String("02")) { // retired on turning sixty
+            e.hired = firstOrSixteenth(e.retired.addDays(-days(m_random, 8, 15)));
+            e.birth = e.retired.addYears(-60).addDays(-int(m_random.bounded(20)));
+        } else {
+            e.hired = firstOrSixteenth(e.retired.addDays(-days(m_random, 0.3, 6)));
+            e.birth = e.hired.addYears(-ageAtHire(m_org.positions[position], m_random)).addDays(-int(m_random.bounded(365)));
+        }
+        e.hired = std::max(m_founded, e.hired);
+        return e;
+    }
+
+    QList<int> formerPositions(int firstVacant, int count)
+    {
+        QList<int> vacant;
+        for (int p = firstVacant; p < m_org.positions.size(); ++p)
+            vacant << p;
+        for (int i = int(vacant.size()) - 1; i > 0; --i)
+            std::swap(vacant[i], vacant[int(m_random.bounded(i + 1))]);
+        m_neverHeld = QSet<int>(vacant.begin() + std::min<qsizetype>(count, vacant.size()), vacant.end());
+        return vacant.mid(0, count);
+    }
+
+    // Some supervisors and heads were promoted from the tier below in their
+    // department. The position they left must not overlap with its present
+    // holder: it is one whose holder came after the promotion, or a vacancy
+    // nobody else has held.
+    void promote(Tier tier, Tier from)
+    {
+        for (int i = 0; i < m_people.size(); ++i) {
+            Employee &e = m_people[i];
+            const PositionPlan &p = m_org.positions[e.position];
+            if (e.retired.isValid() || p.tier != tier || (tier == Tier::Head && p.department == 0))
+                continue;
+            const int tenure = int(e.hired.daysTo(m_monday));
+            if (tenure < 730 || m_random.bounded(100) >= 60)
+                continue;
+            const QDate at = e.hired.addDays(tenure * (30 + int(m_random.bounded(41))) / 100);
+            const QDate promoted(at.year(), at.month(), 1);
+            const int previous = pickEarlierPosition(p, from, promoted);
+            if (previous < 0)
+                continue;
+            e.previous = previous;
+            e.promoted = promoted;
+            m_usedEarlier.insert(previous);
+            m_enteredOn[e.position] = promoted;
+        }
+    }
+
+    int pickEarlierPosition(const PositionPlan &now, Tier tier, const QDate &promoted)
+    {
+        QList<int> sameSection, sameDepartment;
+        for (int q = 0; q < m_org.positions.size(); ++q) {
+            const PositionPlan &c = m_org.positions[q];
+            if (c.department != now.department || c.tier != tier || m_usedEarlier.contains(q))
+                continue;
+            const bool free = m_neverHeld.contains(q) || (heldByActive(q) && enteredOn(q) > promoted);
+            if (!free)
+                continue;
+            (c.office2 == now.office2 ? sameSection : sameDepartment) << q;
+        }
+        const QList<int> &from = sameSection.isEmpty() ? sameDepartment : sameSection;
+        return from.isEmpty() ? -1 : from[m_random.bounded(int(from.size()))];
+    }
+
+    // The first m_active people hold the first m_active positions, in order.
+    bool heldByActive(int position) const { return position < m_active; }
+    QDate enteredOn(int position) const { return m_enteredOn.value(position, m_people[position].hired); }
+
+    void finish(Employee &e)
+    {
+        const PositionPlan &first = m_org.positions[e.previous >= 0 ? e.previous : e.position];
+        e.sex = int(m_random.bounded(100)) < first.femalePercent ? Female : Male;
+        e.name = m_names.next(e.sex);
+        const int r = int(m_random.bounded(100));
+        e.latePercent = r < 75 ? 1 : r < 95 ? 6 : 25; // most are punctual, a few often late
+        e.history = career(e);
+    }
+
+    // A row for the first appointment, one for every yearly pay step on the
+    // first of January (after at least half a year), and a new row at a
+    // promotion, which raises the pay to at least what the new position pays.
+    QList<HistoryRow> career(const Employee &e)
+    {
+        struct Stint { int position; QDate from, until; };
+        QList<Stint> stints;
+        const QDate end = e.retired.isValid() ? e.retired : m_monday;
+        if (e.previous >= 0)
+            stints = {{e.previous, e.hired, e.promoted.addDays(-1)}, {e.position, e.promoted, end}};
+        else
+            stints = {{e.position, e.hired, end}};
+        QList<HistoryRow> rows;
+        double salary = 0;
+        for (int k = 0; k < stints.size(); ++k) {
+            const Stint &s = stints[k];
+            const PositionPlan &p = m_org.positions[s.position];
+            const double then = p.salary * std::max(k == 0 ? 0.75 : 0.8, 1 - 0.025 * yearsBetween(s.from, m_monday));
+            // Starting pay is a round hundred; later pay steps are rounded to ten.
+            salary = k == 0 ? std::round(then / 100.0) * 100.0
+                            : roundToTen(std::max(then, salary * (1.08 + m_random.bounded(8) / 100.0)));
+            int step = 1;
+            rows << HistoryRow{s.position, QString::number(step), salary, s.from, {}};
+            QDate raise(s.from.year() + 1, 1, 1);
+            if (s.from.daysTo(raise) < 180)
+                raise = raise.addYears(1);
+            for (; raise <= s.until; raise = raise.addYears(1)) {
+                salary = roundToTen(salary * (1.02 + m_random.bounded(4) / 100.0));
+                rows << HistoryRow{s.position, QString::number(++step), salary, raise, {}};
+            }
+        }
+        for (int i = 0; i + 1 < rows.size(); ++i)
+            rows[i].out = rows[i + 1].in.addDays(-1);
+        if (e.retired.isValid())
+            rows.last().out = e.retired;
+        return rows;
+    }
+
+    // Employee numbers in the order people joined, as a register grows.
+    void number()
+    {
+        QList<int> order(m_people.size());
+        for (int i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+            const Employee &x = m_people[a], &y = m_people[b];
+            if (x.hired != y.hired)
+                return x.hired < y.hired;
+            return m_org.positions[x.position].tier < m_org.positions[y.position].tier;
+        });
+        const int width = std::max(5, int(QString::number(m_people.size()).size()));
+        for (int k = 0; k < order.size(); ++k)
+            m_people[order[k]].perNo = QStringLiteral("%1").arg(k + 1, width, 10, QLatin1Char('0'));
+    }
+
+    QRandomGenerator &m_random;
+    QDate m_monday, m_founded;
+    NameMaker m_names;
+    Organisation m_org;
+    QList<Employee> m_people;
+    int m_active = 0;
+    QSet<int> m_neverHeld, m_usedEarlier;
+    QHash<int, QDate> m_enteredOn; // a promoted holder entered the position then, not on hiring
+};
+
+QString maritalStatus(const QDate &birth, const QDate &today, QRandomGenerator &random)
 {
-    run(db,
-        QStringLiteral("update kastosys set of_name = :pname, of_add1 = :padd1, of_add2 = :padd2, of_add4 = :padd4, "
-                       "of_zip = :pzip, of_tel = :ptel, of_taxid = :ptax where of_id = '1'"),
-        {{"pname", "บริษัท สยามตัวอย่าง จำกัด"}, {"padd1", "99/9 ถนนสุขุมวิท"}, {"padd2", "แขวงบางนา เขตบางนา"},
-         {"padd4", "กรุงเทพมหานคร"}, {"pzip", "10260"}, {"ptel", "02-123-4567"}, {"ptax", "0105551234567"}});
-    run(db, QStringLiteral("update person_sys set of_name = :pname where of_id = '1'"), {{"pname", "บริษัท สยามตัวอย่าง จำกัด"}});
+    const double age = yearsBetween(birth, today);
+    const int r = int(random.bounded(100));
+    if (age < 25)
+        return r < 88 ? QStringLiteral("โสด") : QStringLiteral("สมรส");
+    if (age < 35)
+        return r < 50 ? QStringLiteral("โสด") : r < 95 ? QStringLiteral("สมรส") : QStringLiteral("หย่า");
+    return r < 20 ? QStringLiteral("โสด") : r < 86 ? QStringLiteral("สมรส") : r < 95 ? QStringLiteral("หย่า") : QStringLiteral("หม้าย");
 }
 
-QString number(int i, int width) { return QStringLiteral("%1").arg(i, width, 10, QLatin1Char('0')); }
+QString religion(QRandomGenerator &random)
+{
+    const int r = int(random.bounded(100));
+    return r < 94 ? QStringLiteral("1") : r < 99 ? QStringLiteral("3") : QStringLiteral("2");
+}
 
+void writePositions(const Database &db, const FirmBuilder &firm)
+{
+    QHash<int, QString> holder;
+    for (const Employee &e : firm.people())
+        if (!e.retired.isValid())
+            holder.insert(e.position, e.perNo);
+    QList<int> order;
+    for (int i = 0; i < firm.positions().size(); ++i)
+        order << i;
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return firm.positions()[a].no < firm.positions()[b].no; });
+    BulkInsert rows(db, QStringLiteral("posi"),
+                    {"posi_no", "posi_name", "type_work", "posi_office1", "posi_office2", "posi_level", "posi_range",
+                     "salary", "for_posi", "for_edu", "for_house", "for_transport", "for_communication", "for_etc1",
+                     "for_etc2", "for_etc3", "min_social", "min_tax91", "min_etc1", "min_etc2", "min_etc3",
+                     "posi_status", "posi_person"});
+    for (int i : order) {
+        const PositionPlan &p = firm.positions()[i];
+        const Allowances &a = p.allowances;
+        const bool held = holder.contains(i);
+        rows.add({p.no, p.name, p.typeWork, p.office1, p.office2, p.level, p.range, p.salary, a.position,
+                  a.qualification, a.housing, a.transport, a.communication, a.other1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                  0.0, held ? "1" : "0", held ? holder[i] : QStringLiteral("")});
+    }
+    rows.finish();
+}
+
+// Each employee with the particulars of their own and, from the position
+// history, the first appointment (the earliest row) and the current
+// position (the latest row). A former employee keeps the position columns of
+// the post they left, with the type and date of the ending.
+void writePeople(const Database &db, const FirmBuilder &firm, const Schedule &schedule, const Options &options,
+                 QRandomGenerator &random)
+{
+    BulkInsert rows(db, QStringLiteral("person"),
+                    {"per_no", "per_pict", "per_idcard", "per_birth", "per_name", "per_sex", "per_nation",
+                     "per_religion", "per_status", "per_add1", "per_add2", "per_add4", "per_zip", "per_tel",
+                     "person_in", "posi_first_no", "posi_first_name", "posi_first_lev", "posi_first_branch",
+                     "posi_first_office1", "posi_first_office2", "posi_first_salary", "posi_no", "posi_name",
+                     "posi_in", "type_work", "posi_office1", "posi_office2", "posi_level", "posi_branch", "salary",
+                     "per_minute", "for_posi", "for_edu", "for_house", "for_transport", "for_communication",
+                     "for_etc1", "for_etc2", "for_etc3", "min_social", "min_tax91", "min_etc1", "min_etc2",
+                     "min_etc3", "posi_status", "card_begin", "card_end", "cfg_late", "cfg_leave", "cfg_lost",
+                     "cfg_etc1", "cfg_etc2", "cfg_etc3", "cfg_ot1", "cfg_ot2", "cfg_ot3", "cfg_ot4", "cfg_ot5",
+                     "cfg_ot6", "round_no", "pay_type", "per_bank_no", "per_bank_account", "retire_no",
+                     "retire_date"});
+    const QDate today = firm.monday();
+    int done = 0;
+    const int total = int(firm.people().size());
+    for (const Employee &e : firm.people()) {
+        const HistoryRow &first = e.history.first();
+        const HistoryRow &last = e.history.last();
+        const PositionPlan &f = firm.positions()[first.position];
+        const PositionPlan &p = firm.positions()[last.position];
+        const Address home = address(random);
+        const BankAccount bank = bankAccount(random);
+        // The staff card is renewed every three years from the day of joining.
+        const int renewals = std::max(0, int(yearsBetween(e.hired, e.retired.isValid() ? e.retired : today)) / 3);
+        const QDate cardBegin = e.hired.addYears(3 * renewals);
+        rows.add({e.perNo, e.perNo + QStringLiteral(".jpg"), idCardNumber(e.birth, random), e.birth, e.name, e.sex,
+                  "099", religion(random), maritalStatus(e.birth, today, random), home.line1, home.line2,
+                  home.province, home.zip, mobileNumber(random), first.in, f.no, f.name, f.level, first.branch,
+                  f.office1, f.office2, first.salary, p.no, p.name, last.in, p.typeWork, p.office1, p.office2,
+                  p.level, last.branch, last.salary, last.salary / 30.0 / schedule.minuteDay, 0.0, 0.0, 0.0, 0.0,
+                  0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, e.retired.isValid() ? "0" : "1", cardBegin,
+                  cardBegin.addYears(3).addDays(-1), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                  "0", "0", bank.bankCode, bank.number, e.retireNo,
+                  e.retired.isValid() ? QVariant(e.retired) : QVariant()});
+        if (options.progress && (++done % 100 == 0 || done == total))
+            options.progress(done, total);
+    }
+    rows.finish();
+}
+
+void writeHistories(const Database &db, const FirmBuilder &firm)
+{
+    BulkInsert rows(db, QStringLiteral("posi_his"),
+                    {"posi_person", "posi_no", "posi_name", "posi_office1", "posi_office2", "posi_level",
+                     "posi_branch", "salary", "posi_date_in", "posi_date_out"});
+    for (const Employee &e : firm.people()) {
+        for (const HistoryRow &h : e.history) {
+            const PositionPlan &p = firm.positions()[h.position];
+            rows.add({e.perNo, p.no, p.name, p.office1, p.office2, p.level, h.branch, h.salary, h.in,
+                      h.out.isValid() ? QVariant(h.out) : QVariant()});
+        }
+    }
+    rows.finish();
+}
+
+void writePersonalHistories(const Database &db, const FirmBuilder &firm, QRandomGenerator &random)
+{
+    QList<Learner> learners;
+    for (const Employee &e : firm.people()) {
+        const PositionPlan &first = firm.positions()[e.history.first().position];
+        learners << Learner{e.perNo, e.birth, e.hired, first.name, first.office1, first.level.toInt()};
+    }
+    DemoData::writeSchooling(db, learners, firm.monday(), random);
+    writeConductAndHobbies(db, learners, firm.monday(), random);
+}
+
+void writeAttendance(const Database &db, const FirmBuilder &firm, const Schedule &schedule, QRandomGenerator &random)
+{
+    QList<const Employee *> active;
+    for (const Employee &e : firm.people())
+        if (!e.retired.isValid())
+            active << &e;
+    std::sort(active.begin(), active.end(), [](const Employee *a, const Employee *b) { return a->perNo < b->perNo; });
+    QList<Attendee> attendees;
+    for (const Employee *e : active) {
+        const PositionPlan &p = firm.positions()[e->position];
+        attendees << Attendee{e->perNo, e->name, e->sex, p.typeWork, e->history.last().salary, e->latePercent};
+    }
+    writeWeek(db, firm.monday(), schedule, attendees, random);
+}
+
+}
+
+QDate attendanceMonday(const Options &options)
+{
+    if (options.week.isValid())
+        return options.week.addDays(1 - options.week.dayOfWeek());
+    // The last Monday-to-Friday that is over by today.
+    const QDate today = QDate::currentDate();
+    const QDate thisMonday = today.addDays(1 - today.dayOfWeek());
+    return today.dayOfWeek() >= 6 ? thisMonday : thisMonday.addDays(-7);
 }
 
 void fill(const Database &db, const Options &options)
 {
+    QRandomGenerator random(20261231); // the same firm every time
+    const FirmBuilder firm(options, random);
     Transaction tx(db);
-    QRandomGenerator random(20261231); // the same demo every time
-    codeTables(db);
-    office(db);
-
-    const int n = options.employees;
-    const int width = std::max(4, int(QString::number(n).size()));
-    const int positions = n + std::max(2, n / 10); // a few stay vacant
-    const int kinds = int(std::size(Kinds));
-    Sql posi(db);
-    posi << "insert into posi (posi_no, posi_name, type_work, posi_office1, posi_office2, posi_level, posi_range,"
-         << " salary, for_posi, for_house, for_transport, posi_person, posi_status)"
-         << "values (:pno, :pname, :ptype, :poffice1, :poffice2, :plevel, :prange, :psalary, :pfor_posi,"
-         << " :pfor_house, :pfor_transport, :pperson, :pstatus)";
-    Sql person(db);
-    person << "insert into person (per_no, per_pict, per_idcard, per_name, per_nation, per_religion, per_birth,"
-           << " per_sex, per_status, per_add1, per_add4, per_zip, per_tel, person_in, posi_first_no, posi_first_name,"
-           << " posi_first_salary, posi_no, posi_name, posi_in, type_work, posi_office1, posi_level, salary,"
-           << " per_minute, posi_status, round_no, pay_type, per_bank_no, per_bank_account, card_begin, card_end,"
-           << " cfg_late, cfg_leave, cfg_lost, cfg_etc1, cfg_etc2, cfg_etc3, cfg_ot1, cfg_ot2, cfg_ot3, cfg_ot4,"
-           << " cfg_ot5, cfg_ot6)"
-           << "values (:pper_no, :ppict, :pidcard, :pname, '099', :preligion, :pbirth, :psex, :pstatus,"
-           << " :padd1, :padd4, :pzip, :ptel, :pin, :pposi_no, :pposi_name, :pfirst_salary, :pposi_no, :pposi_name,"
-           << " :pposi_in, :ptype, :poffice1, :plevel, :psalary, :pminute, '1', '0', '0', :pbank, :paccount,"
-           << " :pcard_begin, :pcard_end, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)";
-    Sql history(db);
-    history << "insert into posi_his (posi_person, posi_no, posi_name, posi_office1, posi_level, salary,"
-            << " posi_date_in, posi_date_out)"
-            << "values (:pperson, :pno, :pname, :poffice1, :plevel, :psalary, :pin, :pout)";
-    const QStringList banks = {"002", "004", "006", "014"};
-
-    for (int p = 1; p <= positions; ++p) {
-        const PositionKind &k = Kinds[p == 1 ? 0 : 1 + (p % (kinds - 1))];
-        const bool held = p <= n;
-        posi.bind("pno", "P" + number(p, width))
-            .bind("pname", QString::fromUtf8(k.name))
-            .bind("ptype", p % 7 == 0 ? "2" : "1")
-            .bind("poffice1", QString::fromUtf8(k.office1))
-            .bind("poffice2", "")
-            .bind("plevel", QString::number(1 + p % 5))
-            .bind("prange", "")
-            .bind("psalary", k.salary)
-            .bind("pfor_posi", k.positionAllowance)
-            .bind("pfor_house", p % 3 == 0 ? 1000.0 : 0.0)
-            .bind("pfor_transport", p % 2 == 0 ? 600.0 : 0.0)
-            .bind("pperson", held ? number(p, width) : QString())
-            .bind("pstatus", held ? "1" : "0")
-            .exec();
-    }
-
-    for (int i = 1; i <= n; ++i) {
-        const PositionKind &k = Kinds[i == 1 ? 0 : 1 + (i % (kinds - 1))];
-        const QString perNo = number(i, width);
-        const QString name = QStringLiteral("%1 %2").arg(FirstNames[random.bounded(FirstNames.size())],
-                                                         LastNames[random.bounded(LastNames.size())]);
-        const QDate in = QDate(2015 + random.bounded(10), 1 + random.bounded(12), 1);
-        const QDate raise = in.addYears(1);
-        const double firstSalary = k.salary;
-        const double salary = k.salary + 500.0 * random.bounded(1, 6);
-        const bool hasRaise = raise < options.month;
-        QString idcard;
-        for (int d = 0; d < 13; ++d)
-            idcard += QChar('0' + (d == 0 ? 1 + random.bounded(8) : random.bounded(10)));
-        const QString posiNo = "P" + number(i, width);
-        person.bind("pper_no", perNo)
-            .bind("ppict", perNo + ".jpg")
-            .bind("pidcard", idcard)
-            .bind("pname", name)
-            .bind("preligion", i % 11 == 0 ? "3" : "1")
-            .bind("pbirth", QDate(1970 + random.bounded(30), 1 + random.bounded(12), 1 + random.bounded(28)))
-            .bind("psex", random.bounded(2) ? "ชาย" : "หญิง")
-            .bind("pstatus", random.bounded(2) ? "โสด" : "สมรส")
-            .bind("padd1", QStringLiteral("%1 หมู่ %2 ถนนเทพารักษ์").arg(random.bounded(1, 300)).arg(random.bounded(1, 12)))
-            .bind("padd4", "สมุทรปราการ")
-            .bind("pzip", "10270")
-            .bind("ptel", QStringLiteral("08%1").arg(random.bounded(10000000, 99999999)))
-            .bind("pin", in)
-            .bind("pposi_no", posiNo)
-            .bind("pposi_name", QString::fromUtf8(k.name))
-            .bind("pfirst_salary", firstSalary)
-            .bind("pposi_in", hasRaise ? raise : in)
-            .bind("ptype", i % 7 == 0 ? "2" : "1")
-            .bind("poffice1", QString::fromUtf8(k.office1))
-            .bind("plevel", QString::number(1 + i % 5))
-            .bind("psalary", hasRaise ? salary : firstSalary)
-            .bind("pminute", (hasRaise ? salary : firstSalary) / 30.0 / 480.0)
-            .bind("pbank", banks[i % banks.size()])
-            .bind("paccount", number(random.bounded(1000000000), 10))
-            .bind("pcard_begin", QDate(2022, 1, 1).addDays(random.bounded(700)))
-            .bind("pcard_end", QDate(2030, 1, 1).addDays(random.bounded(700)))
-            .exec();
-        auto appoint = [&](double pay, const QDate &from, const QDate &to) {
-            history.bind("pperson", perNo).bind("pno", posiNo).bind("pname", QString::fromUtf8(k.name))
-                .bind("poffice1", QString::fromUtf8(k.office1)).bind("plevel", QString::number(1 + i % 5))
-                .bind("psalary", pay).bind("pin", from).bind("pout", to).exec();
-        };
-        appoint(firstSalary, in, hasRaise ? raise.addDays(-1) : QDate());
-        if (hasRaise)
-            appoint(salary, raise, QDate());
-        if (options.progress && i % 100 == 0)
-            options.progress(i, n);
-    }
-
-    Sql day(db);
-    day << "insert into work_day (wk_day, per_no, per_name, fg_day, fg_round, fg_minus, fg_ot, fg_arrive, fg_out,"
-        << " wk_start, wk_end, rest_start, rest_end, wk_unit, per_unit, type_work, wk_in, wk_out)"
-        << "values (:pday, :pper_no, :pname, :pfg_day, '0', '0', '0', :parrive, :pout, :pstart, :pend,"
-        << " :prest_start, :prest_end, 480, :punit, '1', :pin, :pwk_out)";
-    const int dayEmployees = std::min(n, 200); // a month for the first employees is enough to show
-    for (QDate d = options.month; d.month() == options.month.month(); d = d.addDays(1)) {
-        if (d.dayOfWeek() == 7)
-            continue;
-        for (int i = 1; i <= dayEmployees; ++i) {
-            const bool late = random.bounded(10) == 0;
-            const QTime in = late ? QTime(8, 5 + random.bounded(40)) : QTime(7, 30 + random.bounded(29));
-            day.bind("pday", d).bind("pper_no", number(i, width)).bind("pname", QString())
-                .bind("pfg_day", d.dayOfWeek() == 6 ? "1" : "0").bind("parrive", late ? "2" : "1").bind("pout", "1")
-                .bind("pstart", QTime(8, 0)).bind("pend", QTime(17, 0)).bind("prest_start", QTime(12, 0))
-                .bind("prest_end", QTime(13, 0)).bind("punit", 0.5).bind("pin", in).bind("pwk_out", QTime(17, random.bounded(30)))
-                .exec();
-        }
-    }
-    Sql(db, "update work_day set per_name = (select per_name from person where person.per_no = work_day.per_no)").exec();
+    writeCodeTables(db);
+    writeOffice(db);
+    const Schedule schedule = readSchedule(db);
+    writePositions(db, firm);
+    writePeople(db, firm, schedule, options, random);
+    writeHistories(db, firm);
+    writePersonalHistories(db, firm, random);
+    writeAttendance(db, firm, schedule, random);
     tx.commit();
 }
 

@@ -206,6 +206,12 @@ Table retire()
     return {"retire", {text("retire_no", 3), text("retire_name", 30)}, "retire_no"};
 }
 
+// The social-security wage base by date (SocialSecurityBase).
+Table socialBase()
+{
+    return {"social_base", {date("base_from"), real("wage_floor"), real("wage_ceiling")}, "base_from"};
+}
+
 Table workDay()
 {
     return {"work_day", {autoId("work_id"), date("wk_day"), text("per_no", 10), text("per_name", 50),
@@ -243,7 +249,8 @@ const QList<Table> &tables()
 {
     static const QList<Table> all = {bank(), eduHis(), course("edu_t"), goodT(), hobby(), kastosys(), market(),
                                      nation(), person(), personSys(), posi(), posiHis(), process(), religion(),
-                                     retire(), trainHis(), course("train_t"), workDay()};
+                                     retire(), trainHis(), course("train_t"), workDay(),
+                                     socialBase()};
     return all;
 }
 

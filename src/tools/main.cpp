@@ -9,13 +9,19 @@
 #include "data/DataFolder.h"
 #include "data/Database.h"
 #include "data/DemoData.h"
+#include "data/DemoParticulars.h"
+#include "ui/DemoLogo.h"
 #include "data/Sql.h"
+#include "data/SocialSecurityBase.h"
+#include "payroll/PayPeriodService.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -40,6 +46,8 @@ int usage()
              "       quorvistaff-admin admin DIR\n"
              "       quorvistaff-admin words AMOUNT\n"
              "       quorvistaff-admin day-table DIR YYYY-MM-DD [--holiday] [--overtime]\n"
+             "       quorvistaff-admin pay-period DIR FIRST LAST   (dates YYYY-MM-DD)\n"
+             "       quorvistaff-admin social-base DIR [FROM FLOOR CEILING]\n"
              "init, demo and admin read the administrator's name and password, one per line,\n"
              "from standard input (asked for when it is a terminal).\n";
     err().flush();
@@ -104,6 +112,8 @@ int demo(const QString &dir, int employees)
     steps.fill = [&options](const Database &db) { DemoData::fill(db, options); };
     steps.beforeCompletion = pauseBeforeCompletion;
     DataFolder::create(newFolder(dir), steps);
+    // The logo is a file of its own beside the finished database.
+    DemoLogo::write(QDir(dir).absolutePath(), DemoData::company().shortThai, DemoData::company().latin);
     err() << "\n";
     out() << "Demo data folder created with " << employees << " employees: "
           << QDir::toNativeSeparators(QDir(dir).absolutePath()) << "\n";
@@ -191,6 +201,71 @@ int dayTable(const QStringList &args)
     }
 }
 
+std::optional<QDate> isoDate(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    const QDate d = QDate::fromString(text, Qt::ISODate);
+    if (!pattern.match(text).hasMatch() || !d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+// A new pay period for every eligible employee, by the service of the
+// pay-period screen; the screen's question about a last day before the
+// first cannot be asked here, so such a period is refused.
+int payPeriod(const QString &dir, const QString &firstText, const QString &lastText)
+{
+    const auto first = isoDate(firstText);
+    const auto last = isoDate(lastText);
+    if (!first || !last) {
+        err() << "วันที่ต้องอยู่ในรูปแบบ YYYY-MM-DD : " << (first ? lastText : firstText) << "\n";
+        return 1;
+    }
+    if (*last < *first) {
+        err() << "วันสิ้นสุด " << lastText << " อยู่ก่อนวันเริ่มต้น " << firstText << " ไม่ได้สร้างตาราง\n";
+        return 1;
+    }
+    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    DataFolder::addMissingTables(*db);
+    try {
+        const auto created = PayPeriodService(*db).createForAll(*first, *last, [](int done, int total) {
+            if (done == total || done % 500 == 0) {
+                err() << "\r" << done << " / " << total << " employees";
+                err().flush();
+            }
+            return true;
+        });
+        err() << "\n";
+        out() << "pay period " << created->workId << ": " << created->records << " records\n";
+        return 0;
+    } catch (const InputError &e) {
+        err() << e.message() << "\n";
+        return 1;
+    }
+}
+
+// Lists the social-security wage base, or adds (replaces) the band that
+// starts on FROM.
+int socialBase(const QString &dir, const QStringList &band)
+{
+    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    DataFolder::addMissingTables(*db);
+    if (!band.isEmpty()) {
+        const auto from = isoDate(band[0]);
+        bool floorOk = false, ceilingOk = false;
+        const double floor = band[1].toDouble(&floorOk);
+        const double ceiling = band[2].toDouble(&ceilingOk);
+        if (!from || !floorOk || !ceilingOk || floor < 0 || ceiling < floor) {
+            err() << "ต้องระบุ FROM (YYYY-MM-DD) FLOOR CEILING เป็นตัวเลข โดย CEILING ไม่น้อยกว่า FLOOR\n";
+            return 1;
+        }
+        SocialSecurityBase::setBand(*db, {*from, floor, ceiling});
+    }
+    for (const SocialSecurityBase::Band &b : SocialSecurityBase::bands(*db))
+        out() << b.from.toString(Qt::ISODate) << "  " << b.floor << "  " << b.ceiling << "\n";
+    return 0;
+}
+
 int run(const QStringList &args)
 {
     if (args.size() < 2)
@@ -217,6 +292,10 @@ int run(const QStringList &args)
         return admin(args[2]);
     if (command == QLatin1String("day-table"))
         return dayTable(args);
+    if (command == QLatin1String("pay-period") && args.size() == 5)
+        return payPeriod(args[2], args[3], args[4]);
+    if (command == QLatin1String("social-base") && (args.size() == 3 || args.size() == 6))
+        return socialBase(args[2], args.mid(3));
     return usage();
 }
 

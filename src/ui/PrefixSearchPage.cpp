@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-PrefixSearchPage::PrefixSearchPage(const Texts &texts, QWidget *parent) : QWidget(parent)
+PrefixSearchPage::PrefixSearchPage(const Texts &texts, QWidget *parent) : QWidget(parent), m_texts(texts)
 {
     auto *choice = new QGroupBox(texts.choiceTitle, this);
     m_byNumber = new QRadioButton(texts.numberChoice, choice);
@@ -26,10 +26,10 @@ PrefixSearchPage::PrefixSearchPage(const Texts &texts, QWidget *parent) : QWidge
     choiceLayout->addWidget(m_byName);
     choiceLayout->addStretch();
 
-    m_caption = new QLabel(QStringLiteral("ชื่อที่ต้องการค้นหา"), this);
+    m_caption = new QLabel(texts.nameCaption, this);
     m_searchBox = new QLineEdit(this);
     m_searchBox->setObjectName(QStringLiteral("search_text"));
-    m_back = new QPushButton(QStringLiteral("กลับ"), this);
+    m_back = new QPushButton(texts.backCaption, this);
     m_back->setObjectName(QStringLiteral("search_back"));
     m_back->setAutoDefault(true); // Enter on the focused button goes back, as after a found search
 
@@ -43,7 +43,7 @@ PrefixSearchPage::PrefixSearchPage(const Texts &texts, QWidget *parent) : QWidge
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setColumnWidth(0, texts.numberColumnWidth);
 
-    auto *searchRow = new QHBoxLayout;
+    auto *searchRow = m_searchRow = new QHBoxLayout;
     searchRow->addWidget(m_caption);
     searchRow->addWidget(m_searchBox, 1);
     searchRow->addWidget(m_back);
@@ -72,6 +72,35 @@ SearchBy PrefixSearchPage::searchBy() const
     return m_byNumber->isChecked() ? SearchBy::Number : SearchBy::Name;
 }
 
+std::optional<PrefixSearchPage::Row> PrefixSearchPage::selectedRow() const
+{
+    const int row = m_grid->currentRow();
+    if (row < 0 || row >= m_rows.size() || !m_grid->item(row, 0) || !m_grid->item(row, 0)->isSelected())
+        return std::nullopt;
+    return m_rows[row];
+}
+
+bool PrefixSearchPage::selectNumber(const QString &number, Qt::CaseSensitivity cs)
+{
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].number.compare(number, cs) == 0) {
+            selectRow(i);
+            return true;
+        }
+    return false;
+}
+
+void PrefixSearchPage::addButton(QWidget *button)
+{
+    m_searchRow->addWidget(button);
+}
+
+void PrefixSearchPage::selectRow(int row)
+{
+    m_grid->selectRow(row);
+    m_grid->scrollToItem(m_grid->item(row, 0));
+}
+
 void PrefixSearchPage::start(SearchBy by)
 {
     // The list is read again in any case, so rows saved since the last
@@ -84,8 +113,7 @@ void PrefixSearchPage::start(SearchBy by)
 
 void PrefixSearchPage::choiceChanged()
 {
-    m_caption->setText(searchBy() == SearchBy::Number ? QStringLiteral("รหัสที่ต้องการค้นหา")
-                                                      : QStringLiteral("ชื่อที่ต้องการค้นหา"));
+    m_caption->setText(searchBy() == SearchBy::Number ? m_texts.numberCaption : m_texts.nameCaption);
     load();
     m_searchBox->setFocus();
 }
@@ -127,7 +155,6 @@ void PrefixSearchPage::searchEntered()
         m_searchBox->setFocus();
         return;
     }
-    m_grid->selectRow(row);
-    m_grid->scrollToItem(m_grid->item(row, 0));
+    selectRow(row);
     m_back->setFocus();
 }

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +34,9 @@ public:
         QString numberChoice; // also the number column's title
         QString nameChoice;   // also the name column's title
         int numberColumnWidth = 150;
+        QString numberCaption = QStringLiteral("รหัสที่ต้องการค้นหา"); // the box's caption by the choice
+        QString nameCaption = QStringLiteral("ชื่อที่ต้องการค้นหา");
+        QString backCaption = QStringLiteral("กลับ");
     };
     // The rows of the page, in the order of the choice.
     using Loader = std::function<QList<Row>(SearchBy)>;
@@ -45,6 +50,12 @@ public:
     void load();
 
     SearchBy searchBy() const;
+    // The row chosen in the grid (by Enter or a click); none before.
+    std::optional<Row> selectedRow() const;
+    // Chooses the first row with this number; false when there is none.
+    bool selectNumber(const QString &number, Qt::CaseSensitivity cs = Qt::CaseSensitive);
+    // A further button at the end of the search row (a pick page's cancel).
+    void addButton(QWidget *button);
     QLineEdit *searchBox() const { return m_searchBox; }
     QPushButton *backButton() const { return m_back; }
     QTableWidget *grid() const { return m_grid; }
@@ -63,6 +74,7 @@ private:
     void rowClicked(int row);
     void searchEntered();
     void fillGrid();
+    void selectRow(int row);
 
     Loader m_loader;
     QList<Row> m_rows;
@@ -72,4 +84,6 @@ private:
     QLineEdit *m_searchBox = nullptr;
     QTableWidget *m_grid = nullptr;
     QPushButton *m_back = nullptr;
+    QHBoxLayout *m_searchRow = nullptr;
+    Texts m_texts;
 };

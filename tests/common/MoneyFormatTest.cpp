@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -108,3 +109,39 @@ TEST(MoneyFormat, NonFiniteValuesAreNotDressedAsMoney)
 }
 
 } // namespace
+
+namespace {
+
+struct RoundingCase
+{
+    const char *name;
+    double amount;
+    double satang;
+    double baht;
+};
+
+TEST(MoneyFormat, RoundsStoredAmountsLikeTheirTexts)
+{
+    const RoundingCase cases[] = {
+        {"whole", 19250, 19250, 19250},
+        {"binary noise", 16123.450000000001, 16123.45, 16123},
+        {"sum with noise", 0.1 + 0.2, 0.3, 0},
+        {"half satang stored below", 1.005, 1.01, 1},
+        {"half satang", 0.125, 0.13, 0},
+        {"negative half satang", -0.125, -0.13, 0},
+        {"half baht", 82.5, 82.5, 83},
+        {"below half baht", 82.49, 82.49, 82},
+        {"negative half baht", -0.5, -0.5, -1},
+        {"carry", 999.995, 1000, 1000},
+        {"tiny negative", -0.004, 0, 0},
+    };
+    for (const RoundingCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MoneyFormat::roundedToSatang(c.amount), c.satang);
+        EXPECT_EQ(MoneyFormat::roundedToBaht(c.amount), c.baht);
+        EXPECT_EQ(MoneyFormat::twoDecimals(MoneyFormat::roundedToSatang(c.amount)), MoneyFormat::twoDecimals(c.amount));
+    }
+    EXPECT_FALSE(std::signbit(MoneyFormat::roundedToSatang(-0.004)));
+}
+
+}

@@ -5,6 +5,7 @@
 #include "data/DataFolder.h"
 #include "ui/RecordErrors.h"
 #include "data/Schema.h"
+#include "data/SocialSecurityBase.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
 
@@ -192,6 +193,31 @@ TEST(DatabaseOpen, BadFoldersAndFilesGiveAMessageNamingThemAndWriteNothing)
         EXPECT_EQ(back.readAll(), content);
         EXPECT_FALSE(QFile::exists(file + "-wal"));
     }
+}
+
+// A data folder made before the social-security wage base was a table gets
+// the table, with the bands of the law, when it is opened; a second open
+// adds nothing.
+TEST_P(DatabaseTest, AnOlderFolderGetsTheSocialSecurityBaseWhenOpened)
+{
+    ASSERT_EQ(SocialSecurityBase::bands(db()).size(), SocialSecurityBase::legalBands().size());
+    Sql(db(), QStringLiteral("drop table social_base")).exec();
+    ASSERT_FALSE(DataFolder::schemaProblems(db()).isEmpty());
+
+    EXPECT_EQ(DataFolder::addMissingTables(db()), QStringList{"social_base"});
+    EXPECT_EQ(DataFolder::schemaProblems(db()), QStringList());
+    const QList<SocialSecurityBase::Band> bands = SocialSecurityBase::bands(db());
+    ASSERT_EQ(bands.size(), 4);
+    EXPECT_EQ(bands[1].from, QDate(2026, 1, 1));
+    EXPECT_EQ(bands[1].floor, 1650);
+    EXPECT_EQ(bands[1].ceiling, 17500);
+    EXPECT_EQ(bands[3].ceiling, 23000);
+    EXPECT_EQ(DataFolder::addMissingTables(db()), QStringList());
+
+    SocialSecurityBase::setBand(db(), {QDate(2035, 1, 1), 1800, 26000});
+    SocialSecurityBase::setBand(db(), {QDate(2035, 1, 1), 1800, 25000});
+    EXPECT_EQ(SocialSecurityBase::bands(db()).size(), 5);
+    EXPECT_EQ(SocialSecurityBase::bands(db()).last().ceiling, 25000);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "TestDataFolder.h"
 
+#include "data/DemoData.h"
 #include "common/PasswordHash.h"
 #include "data/Sql.h"
 
@@ -126,6 +127,47 @@ TEST(AdminTool, CheckNamesAFileThatIsNotADatabase)
     const ToolRun r = admin({"check", dir.path()});
     EXPECT_NE(r.exitCode, 0);
     EXPECT_TRUE(r.err.contains("dat_payroll.abs")) << r.err.toStdString();
+}
+
+// The bulk creation of the pay-period screen, from the command line: the
+// same service, the new number and the number of records printed, a refusal
+// printed with a non-zero exit.
+TEST(AdminTool, PayPeriodCreatesAPeriodForAllEligibleEmployees)
+{
+    TestDataFolder folder;
+    DemoData::fill(folder.db(), {12, QDate(2026, 11, 1), {}});
+    const QString held = scalar(folder.db(), "select count(*) from posi p join person e on e.per_no = p.posi_person"
+                                             " where p.posi_status = '1' and e.round_no = '0'");
+    const ToolRun first = admin({"pay-period", folder.path(), "2026-11-01", "2026-11-30"});
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, QString("pay period 1: %1 records\n").arg(held));
+    EXPECT_EQ(scalar(folder.db(), "select count(*) from process where work_id = 1"), held);
+    EXPECT_EQ(admin({"pay-period", folder.path(), "2026-12-01", "2026-12-31"}).out,
+              QString("pay period 2: %1 records\n").arg(held));
+
+    for (const QStringList &bad : {QStringList{"2026-11-31", "2026-12-01"}, QStringList{"1/11/2026", "2026-11-30"},
+                                   QStringList{"2026-11-30", "2026-11-01"}}) {
+        const ToolRun r = admin({"pay-period", folder.path(), bad[0], bad[1]});
+        EXPECT_NE(r.exitCode, 0) << bad.join(' ').toStdString();
+        EXPECT_FALSE(r.err.isEmpty());
+    }
+    Sql(folder.db(), "update person set salary = null").exec();
+    const ToolRun refused = admin({"pay-period", folder.path(), "2027-01-01", "2027-01-31"});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_TRUE(refused.err.contains("ยังไม่มีเงินเดือน")) << refused.err.toStdString();
+    EXPECT_EQ(scalar(folder.db(), "select max(work_id) from process"), "2");
+}
+
+TEST(AdminTool, SocialBaseListsAndExtendsTheWageBase)
+{
+    TestDataFolder folder;
+    const ToolRun list = admin({"social-base", folder.path()});
+    EXPECT_EQ(list.exitCode, 0);
+    EXPECT_TRUE(list.out.contains("2026-01-01  1650  17500\n")) << list.out.toStdString();
+    const ToolRun added = admin({"social-base", folder.path(), "2035-01-01", "1800", "26000"});
+    EXPECT_EQ(added.exitCode, 0) << added.err.toStdString();
+    EXPECT_TRUE(added.out.endsWith("2035-01-01  1800  26000\n")) << added.out.toStdString();
+    EXPECT_NE(admin({"social-base", folder.path(), "2035-01-01", "1800", "100"}).exitCode, 0);
 }
 
 // A kill while init or demo runs leaves no dat_payroll.abs, so nothing

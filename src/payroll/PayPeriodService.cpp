@@ -1,0 +1,364 @@
+#include "payroll/PayPeriodService.h"
+
+#include "data/BulkInsert.h"
+#include "data/DbError.h"
+#include "data/SocialSecurityBase.h"
+#include "data/Sql.h"
+#include "data/Transaction.h"
+#include "payroll/ProcessRow.h"
+#include "payroll/SocialSecurityRule.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace {
+
+const QString kHeld = QStringLiteral("1");
+const QString kNormalRound = QStringLiteral("0");
+const QString kSettingsRow = QStringLiteral("1");
+
+// The columns of the two selects, in their order: rows are read by position,
+// which matters when ten thousand employees are read for one period.
+// A bulk record needs only the first seven; a single record all of them.
+const char *const kBulkPersonColumns =
+    " per_no, per_name, posi_no, posi_name, per_bank_no, per_bank_account, salary ";
+const char *const kPersonColumns =
+    " per_no, per_name, posi_no, posi_name, per_bank_no, per_bank_account, salary,"
+    " cfg_late, cfg_leave, cfg_lost, cfg_etc1, cfg_etc2, cfg_etc3,"
+    " cfg_ot1, cfg_ot2, cfg_ot3, cfg_ot4, cfg_ot5, cfg_ot6,"
+    " min_social, min_tax91, min_etc1, min_etc2, min_etc3 ";
+enum PersonColumn { PerNo, PerName, PersonPosiNo, PersonPosiName, PerBankNo, PerBankAccount, Salary, Rates = 7,
+                    OtRates = 13, PersonFixed = 19 };
+const char *const kPositionColumns =
+    " posi_no, posi_name, posi_status, posi_person,"
+    " for_posi, for_edu, for_house, for_transport, for_communication, for_etc1, for_etc2, for_etc3,"
+    " min_social, min_tax91, min_etc1, min_etc2, min_etc3 ";
+enum PositionColumn { PosiNo, PosiName, PosiStatus, PosiPerson, Allowances = 4, PositionFixed = 12 };
+
+PayPeriodService::PersonRow readPerson(Sql &q, bool withRates)
+{
+    const QSqlQuery &r = q.query();
+    PayPeriodService::PersonRow p;
+    p.perNo = r.value(PerNo).toString();
+    p.perName = r.value(PerName).toString();
+    p.posiNo = r.value(PersonPosiNo).toString();
+    p.posiName = r.value(PersonPosiName).toString();
+    p.perBankNo = r.value(PerBankNo).toString();
+    p.perBankAccount = r.value(PerBankAccount).toString();
+    const QVariant salary = r.value(Salary);
+    if (!salary.isNull())
+        p.salary = salary.toDouble();
+    if (!withRates)
+        return p;
+    for (int i = 0; i < 6; ++i) {
+        p.rates[i] = r.value(Rates + i).toDouble();
+        p.otRates[i] = r.value(OtRates + i).toDouble();
+    }
+    for (int i = 0; i < 5; ++i)
+        p.fixed[i] = r.value(PersonFixed + i).toDouble();
+    return p;
+}
+
+PayPeriodService::PositionRow readPosition(Sql &q)
+{
+    const QSqlQuery &r = q.query();
+    PayPeriodService::PositionRow p;
+    p.posiNo = r.value(PosiNo).toString();
+    p.posiName = r.value(PosiName).toString();
+    p.status = r.value(PosiStatus).toString();
+    for (int i = 0; i < 8; ++i)
+        p.allowances[i] = r.value(Allowances + i).toDouble();
+    for (int i = 0; i < 5; ++i)
+        p.fixed[i] = r.value(PositionFixed + i).toDouble();
+    return p;
+}
+
+QString employeeText(const QString &perNo, const QString &perName)
+{
+    return QStringLiteral("รหัส %1 ชื่อ %2").arg(perNo, perName);
+}
+
+InputError withoutSalary(const QList<PayPeriodService::PersonRow> &people)
+{
+    QStringList lines;
+    for (const auto &p : people.mid(0, 10))
+        lines << employeeText(p.perNo, p.perName);
+    if (people.size() > 10)
+        lines << QStringLiteral("และอีก %1 คน").arg(people.size() - 10);
+    return InputError(QStringLiteral("พนักงานต่อไปนี้ยังไม่มีเงินเดือน จึงยังสร้างตารางไม่ได้ "
+                                     "กรุณากำหนดเงินเดือนก่อน :\n%1")
+                          .arg(lines.join(QLatin1Char('\n'))));
+}
+
+void insertRecord(const Database &db, const PayRecord &record)
+{
+    BulkInsert insert(db, QStringLiteral("process"), ProcessRow::insertColumns());
+    insert.add(ProcessRow::values(record));
+    insert.finish();
+}
+
+}
+
+// ---- the record ----
+
+PayRecord PayPeriodService::computeRecord(Kind kind, const PersonRow &person, const PositionRow &position,
+                                          const SocialSecurityRule &rule, int workId, const QDate &first,
+                                          const QDate &last)
+{
+    PayRecord r;
+    r.workId = workId;
+    r.salaryDateBeg = first;
+    r.salaryDateEnd = last;
+    r.perNo = person.perNo;
+    r.perName = person.perName;
+    r.posiNo = person.posiNo;
+    r.posiName = kind == Kind::Bulk ? position.posiName : person.posiName;
+    r.perBankNo = person.perBankNo;
+    r.perBankAccount = person.perBankAccount;
+    r.salary = person.salary.value_or(0);
+    r.aftPublic = rule.afterContribution(r.salary, last);
+
+    const auto &a = position.allowances;
+    r.forPosi = a[0], r.forEdu = a[1], r.forHouse = a[2], r.forTransport = a[3];
+    r.forCommunication = a[4], r.forEtc1 = a[5], r.forEtc2 = a[6], r.forEtc3 = a[7];
+
+    const auto &f = kind == Kind::Bulk ? position.fixed : person.fixed;
+    r.minSocial = f[0], r.minTax91 = f[1], r.minEtc1 = f[2], r.minEtc2 = f[3], r.minEtc3 = f[4];
+
+    if (kind == Kind::Single) {
+        const auto &u = person.rates;
+        r.minLate = u[0], r.minLeave = u[1], r.minLost = u[2], r.minLEtc1 = u[3], r.minLEtc2 = u[4], r.minLEtc3 = u[5];
+        r.ot = person.otRates;
+    }
+    r.computeTotals();
+    return r;
+}
+
+// ---- reading ----
+
+SocialSecurityRule PayPeriodService::readRule() const
+{
+    Sql q(m_db, QStringLiteral(" select minus_public from person_sys where of_id =:pof_id "));
+    q.bind("pof_id", kSettingsRow).exec();
+    const QVariant stored = q.next() ? q.value("minus_public") : QVariant();
+    bool ok = false;
+    const double percentage = stored.isNull() ? 0 : stored.toDouble(&ok);
+    if (!ok || !std::isfinite(percentage))
+        throw InputError(QStringLiteral("อ่านค่าร้อยละการหักประกันสังคมของระบบการทำงานไม่ได้ (%1) "
+                                        "กรุณาแก้ไขที่ \"ระบบการทำงาน - การตั้งค่าการพิมพ์\" ก่อน")
+                             .arg(stored.isNull() ? QStringLiteral("ไม่มีค่า") : stored.toString()));
+    SocialSecurityRule rule(percentage, SocialSecurityBase::bands(m_db));
+    if (rule.lacksBands())
+        throw InputError(QStringLiteral("ไม่พบฐานค่าจ้างขั้นต่ำ - ขั้นสูงสำหรับคำนวณเงินสมทบประกันสังคม "
+                                        "(ตาราง social_base) กรุณาให้ผู้ดูแลระบบเพิ่มข้อมูลก่อน"));
+    return rule;
+}
+
+int PayPeriodService::nextPeriodNumber() const
+{
+    Sql q(m_db, QStringLiteral(" select max(work_id) as last_id from process "));
+    q.exec();
+    return q.next() && !q.isNull("last_id") ? q.integer("last_id") + 1 : 1;
+}
+
+int PayPeriodService::takeNextNumber() const
+{
+    // Inside the caller's transaction, after it locked the table.
+    return nextPeriodNumber();
+}
+
+QList<PayRecord> PayPeriodService::records(int workId) const
+{
+    Sql q(m_db);
+    q << " Select * from process " << " where work_id =:p_work_id " << " order by per_no, process_id ";
+    q.bind("p_work_id", workId).exec();
+    QList<PayRecord> rows;
+    while (q.next())
+        rows.append(ProcessRow::read(q));
+    return rows;
+}
+
+QList<PayPeriodService::Period> PayPeriodService::periods() const
+{
+    Sql q(m_db, QStringLiteral("Select  distinct(work_id),  salary_date_beg, salary_date_end , salary_round , "
+                               "salary_day from  process order by work_id"));
+    q.exec();
+    QList<Period> rows;
+    while (q.next())
+        rows.append({q.integer("work_id"), q.date("salary_date_beg"), q.date("salary_date_end"),
+                     q.string("salary_round"), q.string("salary_day")});
+    return rows;
+}
+
+QList<PayPeriodService::Employee> PayPeriodService::employees(SearchBy order) const
+{
+    Sql q(m_db, QStringLiteral(" Select per_no, per_name from person order by %1 ")
+                    .arg(order == SearchBy::Number ? QStringLiteral("per_no") : QStringLiteral("per_name")));
+    q.exec();
+    QList<Employee> rows;
+    while (q.next())
+        rows.append({q.string("per_no"), q.string("per_name")});
+    return rows;
+}
+
+// ---- the bulk creation ----
+
+std::optional<PayPeriodService::Created> PayPeriodService::createForAll(const QDate &first, const QDate &last,
+                                                                        const Progress &progress) const
+{
+    Transaction tx(m_db);
+    tx.serializeWritersOf(QStringLiteral("process"));
+    const int workId = takeNextNumber();
+    const SocialSecurityRule rule = readRule();
+
+    // The first position each employee holds, by posi_person.
+    QHash<QString, PositionRow> held;
+    Sql positions(m_db, QStringLiteral(" select %1 from posi where posi_person <> '' order by posi_id ")
+                            .arg(QString::fromLatin1(kPositionColumns)));
+    positions.query().setForwardOnly(true);
+    positions.exec();
+    while (positions.next()) {
+        const QString person = positions.query().value(PosiPerson).toString();
+        if (!held.contains(person))
+            held.insert(person, readPosition(positions));
+    }
+
+    Sql people(m_db);
+    people << QStringLiteral(" Select %1 from person ").arg(QString::fromLatin1(kBulkPersonColumns))
+           << " where round_no =:p_round_no " << " order by per_no ";
+    people.query().setForwardOnly(true);
+    people.bind("p_round_no", kNormalRound).exec();
+    QList<QPair<PersonRow, PositionRow>> eligible;
+    QList<PersonRow> missingSalary;
+    while (people.next()) {
+        PersonRow person = readPerson(people, false);
+        const auto position = held.constFind(person.perNo);
+        if (position == held.constEnd() || position->status != kHeld)
+            continue;
+        if (!person.salary)
+            missingSalary.append(person);
+        eligible.append({std::move(person), *position});
+    }
+    if (!missingSalary.isEmpty())
+        throw withoutSalary(missingSalary);
+    if (eligible.isEmpty())
+        throw InputError(QStringLiteral("ไม่มีพนักงานที่ครองตำแหน่งอยู่ จึงไม่ได้สร้างตาราง"));
+
+    BulkInsert insert(m_db, QStringLiteral("process"), ProcessRow::insertColumns());
+    const int total = int(eligible.size());
+    for (int i = 0; i < total; ++i) {
+        const PayRecord record =
+            computeRecord(Kind::Bulk, eligible[i].first, eligible[i].second, rule, workId, first, last);
+        insert.add(ProcessRow::values(record));
+        if (progress && !progress(i + 1, total))
+            return std::nullopt; // the transaction rolls back
+    }
+    insert.finish();
+    tx.commit();
+    return Created{workId, total};
+}
+
+// ---- single records ----
+
+void PayPeriodService::insertSingle(int workId, const QDate &first, const QDate &last, const QString &perNo,
+                                    int replacedProcessId) const
+{
+    Sql personQuery(m_db);
+    personQuery << QStringLiteral(" Select %1 from person ").arg(QString::fromLatin1(kPersonColumns))
+                << " where per_no =:pper_no ";
+    personQuery.bind("pper_no", perNo).exec();
+    if (!personQuery.next())
+        throw InputError(QStringLiteral("ไม่พบรหัสนี้..."));
+    const PersonRow person = readPerson(personQuery, true);
+
+    Sql existing(m_db);
+    existing << " select process_id from process " << " where work_id =:pwork_id and per_no =:pper_no "
+             << " and process_id <> :pprocess_id ";
+    existing.bind("pwork_id", workId).bind("pper_no", person.perNo).bind("pprocess_id", replacedProcessId).exec();
+    if (existing.next())
+        throw InputError(QStringLiteral("พนักงาน %1 มีข้อมูลในงวดเลขที่ %2 อยู่แล้ว "
+                                        "ถ้าต้องการคำนวณใหม่ให้เลือกรายการนั้นแล้วกด \"*แก้ไข\"")
+                             .arg(employeeText(person.perNo, person.perName))
+                             .arg(workId));
+
+    Sql positionQuery(m_db);
+    positionQuery << QStringLiteral(" select %1 from posi ").arg(QString::fromLatin1(kPositionColumns))
+                  << " where posi_no =:pposi_no " << " order by posi_id ";
+    positionQuery.bind("pposi_no", person.posiNo).exec();
+    if (!positionQuery.next())
+        throw InputError(QStringLiteral("ไม่พบตำแหน่งที่ต้องการ..."));
+    const PositionRow position = readPosition(positionQuery);
+
+    if (!person.salary)
+        throw InputError(QStringLiteral("พนักงาน %1 ยังไม่มีเงินเดือน จึงยังสร้างข้อมูลไม่ได้ กรุณากำหนดเงินเดือนก่อน")
+                             .arg(employeeText(person.perNo, person.perName)));
+    const PayRecord record = computeRecord(Kind::Single, person, position, readRule(), workId, first, last);
+
+    if (replacedProcessId > 0) {
+        Sql remove(m_db);
+        remove << " delete from process " << " where process_id =:p_id ";
+        remove.bind("p_id", replacedProcessId).execOneRow();
+    }
+    insertRecord(m_db, record);
+}
+
+int PayPeriodService::createWithEmployee(const QDate &first, const QDate &last, const QString &perNo) const
+{
+    Transaction tx(m_db);
+    tx.serializeWritersOf(QStringLiteral("process"));
+    const int workId = takeNextNumber();
+    insertSingle(workId, first, last, perNo, 0);
+    tx.commit();
+    return workId;
+}
+
+void PayPeriodService::addEmployee(int workId, const QDate &first, const QDate &last, const QString &perNo) const
+{
+    Transaction tx(m_db);
+    tx.serializeWritersOf(QStringLiteral("process"));
+    insertSingle(workId, first, last, perNo, 0);
+    tx.commit();
+}
+
+void PayPeriodService::remakeRecord(int processId, const QString &perNo) const
+{
+    Transaction tx(m_db);
+    tx.serializeWritersOf(QStringLiteral("process"));
+    Sql q(m_db);
+    q << " select work_id, per_no, per_name, salary_date_beg, salary_date_end from process "
+      << " where process_id =:p_id ";
+    q.bind("p_id", processId).exec();
+    if (!q.next())
+        throw DbError::deletedByOther(q.text());
+    if (q.string("per_no").compare(perNo, Qt::CaseInsensitive) != 0)
+        throw InputError(QStringLiteral("รายการที่เลือกเป็นของพนักงาน %1 \"*แก้ไข\" สร้างข้อมูลใหม่ได้เฉพาะพนักงานคนเดิม "
+                                        "ถ้าต้องการเพิ่มพนักงานอื่นให้ใช้ \"เพิ่มรายบุคคล\"")
+                             .arg(employeeText(q.string("per_no"), q.string("per_name"))));
+    const int workId = q.integer("work_id");
+    const QDate first = q.date("salary_date_beg");
+    const QDate last = q.date("salary_date_end");
+    insertSingle(workId, first, last, perNo, processId);
+    tx.commit();
+}
+
+// ---- deleting ----
+
+void PayPeriodService::deleteRecord(int processId) const
+{
+    Transaction tx(m_db);
+    Sql q(m_db);
+    q << " delete from process " << " where process_id =:p_id ";
+    q.bind("p_id", processId).execOneRow();
+    tx.commit();
+}
+
+int PayPeriodService::deletePeriod(int workId) const
+{
+    Transaction tx(m_db);
+    Sql q(m_db);
+    q << " delete from process " << " where work_id =:pwork_id ";
+    q.bind("pwork_id", workId).exec();
+    const int deleted = q.rowsAffected();
+    tx.commit();
+    return deleted;
+}

@@ -1,0 +1,56 @@
+#include "payroll/PayRecord.h"
+
+#include "common/MoneyFormat.h"
+
+namespace {
+
+void roundToSatang(double &amount)
+{
+    amount = MoneyFormat::roundedToSatang(amount);
+}
+
+}
+
+double PayRecord::overtime() const
+{
+    double sum = 0;
+    for (double amount : ot)
+        sum += amount;
+    return sum;
+}
+
+double PayRecord::allowances() const
+{
+    return forPosi + forEdu + forHouse + forTransport + forCommunication + forEtc1 + forEtc2;
+}
+
+double PayRecord::leaveDeductions() const
+{
+    return minLate + minLeave + minLost + minLEtc1 + minLEtc2 + minLEtc3;
+}
+
+double PayRecord::otherDeductions() const
+{
+    return minLEtc1 + minLEtc2 + minLEtc3 + minEtc1 + minEtc2 + minEtc3;
+}
+
+double PayRecord::fixedDeductions() const
+{
+    return minSocial + minTax91 + minEtc1 + minEtc2 + minEtc3;
+}
+
+void PayRecord::computeTotals()
+{
+    for (double *amount : {&salary, &aftPublic, &commission, &minLate, &minLeave, &minLost, &minLEtc1, &minLEtc2,
+                           &minLEtc3, &forPosi, &forEdu, &forHouse, &forTransport, &forCommunication, &forEtc1,
+                           &forEtc2, &forEtc3, &minSocial, &minTax91, &minEtc1, &minEtc2, &minEtc3, &taxMin,
+                           &taxPlus, &sumTax})
+        roundToSatang(*amount);
+    for (double &amount : ot)
+        roundToSatang(amount);
+    sumPiece = MoneyFormat::roundedToSatang(perPiece * qtyPiece);
+    sumPlus = MoneyFormat::roundedToSatang(allowances() + overtime());
+    sumMin = MoneyFormat::roundedToSatang(deductions());
+    total = MoneyFormat::roundedToSatang(aftPublic + sumPiece + commission + sumPlus - sumMin);
+    grandTotal = MoneyFormat::roundedToSatang(total - sumTax);
+}

@@ -1,0 +1,93 @@
+#include "payroll/ProcessRow.h"
+
+#include "data/Sql.h"
+
+namespace ProcessRow {
+
+const QStringList &insertColumns()
+{
+    static const QStringList columns = {
+        "work_id", "salary_date_beg", "salary_date_end", "salary_day", "salary_round", "pay_type",
+        "per_no", "per_name", "posi_no", "posi_name", "salary", "aft_public",
+        "per_piece", "qty_piece", "sum_piece", "commission",
+        "min_late", "min_leave", "min_lost", "min_l_etc1", "min_l_etc2", "min_l_etc3",
+        "ot_1", "ot_2", "ot_3", "ot_4", "ot_5", "ot_6",
+        "for_posi", "for_edu", "for_house", "for_transport", "for_communication", "for_etc1", "for_etc2", "for_etc3",
+        "min_social", "min_tax91", "min_etc1", "min_etc2", "min_etc3",
+        "sum_min", "tax_min", "sum_plus", "tax_plus", "total", "sum_tax", "grandtotal",
+        "per_bank_no", "per_bank_account",
+    };
+    return columns;
+}
+
+QVariantList values(const PayRecord &r)
+{
+    QVariantList v;
+    v.reserve(insertColumns().size());
+    v << r.workId << r.salaryDateBeg << r.salaryDateEnd << r.salaryDay << r.salaryRound << r.payType
+      << r.perNo << r.perName << r.posiNo << r.posiName << r.salary << r.aftPublic
+      << r.perPiece << r.qtyPiece << r.sumPiece << r.commission
+      << r.minLate << r.minLeave << r.minLost << r.minLEtc1 << r.minLEtc2 << r.minLEtc3;
+    for (double amount : r.ot)
+        v << amount;
+    v << r.forPosi << r.forEdu << r.forHouse << r.forTransport << r.forCommunication << r.forEtc1 << r.forEtc2
+      << r.forEtc3 << r.minSocial << r.minTax91 << r.minEtc1 << r.minEtc2 << r.minEtc3
+      << r.sumMin << r.taxMin << r.sumPlus << r.taxPlus << r.total << r.sumTax << r.grandTotal
+      << r.perBankNo << r.perBankAccount;
+    return v;
+}
+
+PayRecord read(const Sql &q)
+{
+    PayRecord r;
+    r.processId = q.integer("process_id");
+    r.workId = q.integer("work_id");
+    r.salaryDateBeg = q.date("salary_date_beg");
+    r.salaryDateEnd = q.date("salary_date_end");
+    r.salaryDay = q.string("salary_day");
+    r.salaryRound = q.string("salary_round");
+    r.payType = q.string("pay_type");
+    r.perNo = q.string("per_no");
+    r.perName = q.string("per_name");
+    r.posiNo = q.string("posi_no");
+    r.posiName = q.string("posi_name");
+    r.perBankNo = q.string("per_bank_no");
+    r.perBankAccount = q.string("per_bank_account");
+    r.salary = q.number("salary");
+    r.aftPublic = q.number("aft_public");
+    r.perPiece = q.number("per_piece");
+    r.qtyPiece = q.number("qty_piece");
+    r.sumPiece = q.number("sum_piece");
+    r.commission = q.number("commission");
+    r.minLate = q.number("min_late");
+    r.minLeave = q.number("min_leave");
+    r.minLost = q.number("min_lost");
+    r.minLEtc1 = q.number("min_l_etc1");
+    r.minLEtc2 = q.number("min_l_etc2");
+    r.minLEtc3 = q.number("min_l_etc3");
+    for (int i = 0; i < 6; ++i)
+        r.ot[i] = q.number(QStringLiteral("ot_%1").arg(i + 1));
+    r.forPosi = q.number("for_posi");
+    r.forEdu = q.number("for_edu");
+    r.forHouse = q.number("for_house");
+    r.forTransport = q.number("for_transport");
+    r.forCommunication = q.number("for_communication");
+    r.forEtc1 = q.number("for_etc1");
+    r.forEtc2 = q.number("for_etc2");
+    r.forEtc3 = q.number("for_etc3");
+    r.minSocial = q.number("min_social");
+    r.minTax91 = q.number("min_tax91");
+    r.minEtc1 = q.number("min_etc1");
+    r.minEtc2 = q.number("min_etc2");
+    r.minEtc3 = q.number("min_etc3");
+    r.sumMin = q.number("sum_min");
+    r.taxMin = q.number("tax_min");
+    r.sumPlus = q.number("sum_plus");
+    r.taxPlus = q.number("tax_plus");
+    r.total = q.number("total");
+    r.sumTax = q.number("sum_tax");
+    r.grandTotal = q.number("grandtotal");
+    return r;
+}
+
+}

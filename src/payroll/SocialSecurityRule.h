@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/SocialSecurityBase.h"
+
+#include <QDate>
+#include <QList>
+
+// The employee's social-security contribution: the configured percentage
+// (minus_public of the settings) of the wage held between the floor and the
+// ceiling of the band in force on the period's last day, rounded to the whole
+// baht (half a baht and more up). No wage (0, as a piece worker's) or a
+// percentage of 0 or less gives no contribution. A last day before the first
+// band takes the first band.
+class SocialSecurityRule
+{
+public:
+    SocialSecurityRule(double percentage, QList<SocialSecurityBase::Band> bands);
+
+    double percentage() const { return m_percentage; }
+    // True when the rule needs a band and there is none (an emptied table).
+    bool lacksBands() const { return m_percentage > 0 && m_bands.isEmpty(); }
+
+    double contribution(double salary, const QDate &periodEnd) const;
+    double afterContribution(double salary, const QDate &periodEnd) const;
+
+private:
+    const SocialSecurityBase::Band *bandOn(const QDate &day) const;
+
+    double m_percentage;
+    QList<SocialSecurityBase::Band> m_bands; // earliest first
+};
