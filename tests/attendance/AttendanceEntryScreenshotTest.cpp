@@ -34,7 +34,6 @@
 
 namespace {
 
-const QDate kShownDay(2026, 11, 2);
 
 QString shotFolder()
 {
@@ -74,15 +73,24 @@ class AttendanceScreenshot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        DemoData::fill(folder.db(), {40, QDate(2026, 11, 1), {}});
-        perNo = scalar(folder.db(), "select per_no from work_day order by work_id");
-        // A few leave days for the absence list and its report.
-        const QStringList ids = column(folder.db(), "select work_id from work_day where wk_day = '2026-11-02' "
-                                                    "and fg_day = '0' order by work_id");
+        const DemoData::Options options{40, QDate(2026, 11, 2), {}};
+        DemoData::fill(folder.db(), options);
+        shownDay = DemoData::attendanceMonday(options);
+        Sql first(folder.db(), "select per_no from work_day where wk_day = :pday order by work_id");
+        first.bind("pday", shownDay).exec();
+        ASSERT_TRUE(first.next());
+        perNo = first.string("per_no");
+        // A few more leave days for the absence list and its report.
+        Sql day(folder.db(), "select work_id from work_day where wk_day = :pday and fg_day = '0' order by work_id");
+        day.bind("pday", shownDay).exec();
+        QList<int> ids;
+        while (day.next())
+            ids << day.integer("work_id");
+        ASSERT_GE(ids.size(), 12);
         const AttendanceStampService stamps(folder.db());
-        stamps.recordAbsence(ids[3].toInt(), "4");
-        stamps.recordAbsence(ids[7].toInt(), "3");
-        stamps.recordAbsence(ids[11].toInt(), "8");
+        stamps.recordAbsence(ids[3], "4");
+        stamps.recordAbsence(ids[7], "3");
+        stamps.recordAbsence(ids[11], "8");
         Sql(folder.db(), "update person set per_pass = :ppass where per_no = :pno")
             .bind("ppass", PasswordHash::hash("1234")).bind("pno", perNo).exec();
         QFile::copy(folder.path() + "/picture/temp.jpg", folder.path() + "/picture/" + perNo + ".jpg");
@@ -94,6 +102,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!window)
+            return;
         prompt.answers({true, true, true});
         window->mdiArea()->closeAllSubWindows();
         settle();
@@ -116,6 +126,7 @@ protected:
     ScopedScriptedPrompt prompt;
     std::unique_ptr<TMAIN_PAYROLL> window;
     QString perNo;
+    QDate shownDay;
 };
 
 }
@@ -132,7 +143,7 @@ TEST_F(AttendanceScreenshot, EntryInEachModeFromItsMenuCommandAndItsReport)
         settle();
         auto *screen = active<Tgen_arrive_easy>();
         ASSERT_NE(screen, nullptr) << action;
-        screen->calendar()->setSelectedDate(kShownDay);
+        screen->calendar()->setSelectedDate(shownDay);
         screen->findChild<QPushButton *>("show_table")->click();
         screen->rowList()->setCurrentCell(3, 0);
         emit screen->rowList()->cellClicked(3, 0);
@@ -157,8 +168,9 @@ TEST_F(AttendanceScreenshot, StationInEachModeFromItsMenuCommand)
         auto *station = active<Tworking>();
         ASSERT_NE(station, nullptr) << caption;
         EXPECT_TRUE(window->grab().save(shotFolder() + "/" + shot + "_setup.png"));
-        station->setClock([] { return QDateTime(kShownDay, QTime(7, 58, 12)); });
-        station->calendar()->setSelectedDate(kShownDay);
+        const QDate day = shownDay;
+        station->setClock([day] { return QDateTime(day, QTime(7, 58, 12)); });
+        station->calendar()->setSelectedDate(shownDay);
         station->findChild<QPushButton *>("open_station")->click();
         auto *number = station->findChild<QLineEdit *>("per_no");
         typeText(number, perNo);
