@@ -154,7 +154,8 @@ TEST_F(Tgen_arrive_easyTest, TypedArrivalTimesAreReadAsTheOperatorMeansThem)
     const Typed cases[] = {{"8.31", "8:31", QTime(8, 31), "สาย"},
                            {"9", "9", QTime(9, 0), "สาย"},
                            {"7:30", "7:30", QTime(7, 30), "ปกติ"},
-                           {"8", "8", QTime(8, 0), "ปกติ"}};
+                           {"8", "8", QTime(8, 0), "ปกติ"},
+                           {"17:30", "17:30", QTime(17, 30), "สาย"}};
     open(1);
     chooseDay();
     for (const Typed &c : cases) {
