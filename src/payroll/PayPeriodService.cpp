@@ -37,7 +37,7 @@ enum PositionColumn { PosiNo, PosiName, PosiStatus, PosiPerson, Allowances = 4, 
 
 PayPeriodService::PersonRow readPerson(Sql &q, bool withRates)
 {
-    const QSqlQuery &r = q.query();
+    const Sql &r = q;
     PayPeriodService::PersonRow p;
     p.perNo = r.value(PerNo).toString();
     p.perName = r.value(PerName).toString();
@@ -61,7 +61,7 @@ PayPeriodService::PersonRow readPerson(Sql &q, bool withRates)
 
 PayPeriodService::PositionRow readPosition(Sql &q)
 {
-    const QSqlQuery &r = q.query();
+    const Sql &r = q;
     PayPeriodService::PositionRow p;
     p.posiNo = r.value(PosiNo).toString();
     p.posiName = r.value(PosiName).toString();
@@ -215,10 +215,9 @@ std::optional<PayPeriodService::Created> PayPeriodService::createForAll(const QD
     QHash<QString, PositionRow> held;
     Sql positions(m_db, QStringLiteral(" select %1 from posi where posi_person <> '' order by posi_id ")
                             .arg(QString::fromLatin1(kPositionColumns)));
-    positions.query().setForwardOnly(true);
     positions.exec();
     while (positions.next()) {
-        const QString person = positions.query().value(PosiPerson).toString();
+        const QString person = positions.value(PosiPerson).toString();
         if (!held.contains(person))
             held.insert(person, readPosition(positions));
     }
@@ -226,7 +225,6 @@ std::optional<PayPeriodService::Created> PayPeriodService::createForAll(const QD
     Sql people(m_db);
     people << QStringLiteral(" Select %1 from person ").arg(QString::fromLatin1(kBulkPersonColumns))
            << " where round_no =:p_round_no " << " order by per_no ";
-    people.query().setForwardOnly(true);
     people.bind("p_round_no", kNormalRound).exec();
     QList<QPair<PersonRow, PositionRow>> eligible;
     QList<PersonRow> missingSalary;

@@ -558,7 +558,8 @@ void TRef_Person::firstActivation()
     } catch (const DbError &e) {
         Prompt::current().error(e.message());
     }
-    m_search->load();
+    // The search page reads its list each time it is opened, so it is not
+    // read here: the first record shows without waiting for it.
     fillCodeLists();
     reload();
     moveTo(int(m_rows.size()) - 1);
@@ -570,8 +571,12 @@ void TRef_Person::reactivated()
     // typed is left alone. The row to return to is the one shown: while
     // another screen is in front the register cannot move, and an activation
     // that follows a message box must not jump to an older row.
-    if (!m_service || m_mode != kNormal)
+    if (!m_service)
         return;
+    if (m_mode != kNormal) {
+        rereadOnNextActivation();
+        return;
+    }
     const int id = current() ? current()->id : 0;
     reload();
     returnTo(id, m_index);

@@ -128,7 +128,7 @@ int check(const QString &dir)
         Sql integrity(*db, QStringLiteral("PRAGMA integrity_check"));
         integrity.exec();
         while (integrity.next()) {
-            const QString line = integrity.query().value(0).toString();
+            const QString line = integrity.value(0).toString();
             if (line != QLatin1String("ok"))
                 problems << line;
         }
