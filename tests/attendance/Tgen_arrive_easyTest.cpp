@@ -170,7 +170,7 @@ TEST_F(Tgen_arrive_easyTest, TypedArrivalTimesAreReadAsTheOperatorMeansThem)
         EXPECT_EQ(box("arrival_time")->text(), c.shown);
         EXPECT_EQ(box("arrival_status")->text(), c.status);
         EXPECT_EQ(screen->focusWidget(), button("save"));
-        button("save")->click();
+        enter(button("save"));
         EXPECT_FALSE(screen->isEditing());
         EXPECT_EQ(stored(first).wkIn, c.stored);
         EXPECT_EQ(stored(first).fgArrive, c.stored > kStart ? "2" : "1");

@@ -162,7 +162,7 @@ TEST_F(TworkingTest, ClockInStampsTheRunningTimeAndResetsForTheNextEmployee)
     now = QTime(8, 0, 1);
     station->tick();
     prompt.clear();
-    button("stamp")->click();
+    enter(button("stamp"));
     EXPECT_EQ(prompt.texts(), QStringList{"post01/12/2026 fg_day 0 fg_round 0 08:00:01  fg_arrive 2"});
     const WorkDayRow r = stored(first);
     EXPECT_EQ(r.wkIn, QTime(8, 0, 1));
