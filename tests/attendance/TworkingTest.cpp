@@ -256,3 +256,22 @@ TEST_F(TworkingTest, CancelWritesNothingAndNoKeepsTheStationOpen)
     ASSERT_FALSE(station.isNull());
     EXPECT_TRUE(station->isVisible());
 }
+
+// Another workstation records the departure while the employee stands at
+// the station: the arrival stamped afterwards leaves it as recorded.
+TEST_F(TworkingTest, StampKeepsWhatAnotherWorkstationWroteMeanwhile)
+{
+    open(1);
+    identify("A01", "1234");
+    ASSERT_TRUE(station->isEditing());
+    const auto other = folder.open("d_other");
+    AttendanceStampService(*other).leave(first, QTime(17, 10));
+    now = QTime(7, 58);
+    button("stamp")->click();
+    const WorkDayRow r = stored(first);
+    EXPECT_EQ(r.fgArrive, "1");
+    EXPECT_EQ(r.countEarly, QTime(0, 2));
+    EXPECT_EQ(r.fgOut, "1");
+    EXPECT_EQ(r.wkOut, QTime(17, 10));
+    EXPECT_EQ(r.countAfter, QTime(0, 10));
+}
