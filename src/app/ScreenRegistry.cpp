@@ -9,10 +9,14 @@
 #include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
 #include "personnel/TRef_Edu.h"
+#include "personnel/TRef_Edu_His.h"
+#include "personnel/TRef_Good_His.h"
+#include "personnel/TRef_Hobby.h"
 #include "personnel/TRef_Nation.h"
 #include "personnel/TRef_Religion.h"
 #include "personnel/TRef_Retire_T.h"
 #include "personnel/TRef_Train.h"
+#include "personnel/TRef_Train_His.h"
 #include "payroll/Tgen_pay.h"
 #include "personnel/TRef_Person.h"
 #include "personnel/TRef_Posi.h"
@@ -51,6 +55,10 @@ const QHash<QString, Factory> &factories()
         {"TRef_Posi", make<TRef_Posi>()},
         {"TRef_Person", employeeRegister},
         {"TRef_Posi_His", make<TRef_Posi_His>()},
+        {"TRef_Edu_His", make<TRef_Edu_His>()},
+        {"TRef_Train_His", make<TRef_Train_His>()},
+        {"TRef_Good_His", make<TRef_Good_His>()},
+        {"TRef_Hobby", make<TRef_Hobby>()},
         {"TRef_Nation", make<TRef_Nation>()},
         {"TRef_Religion", make<TRef_Religion>()},
         {"TRef_Train", make<TRef_Train>()},

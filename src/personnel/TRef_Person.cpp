@@ -117,14 +117,6 @@ QString shownText(const QVariant &value, Shown shown)
     return value.toString();
 }
 
-QToolButton *findButton(const char *name, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("?"));
-    return b;
-}
-
 QLabel *caption(const char *text, QWidget *parent)
 {
     return new QLabel(QString::fromUtf8(text), parent);
@@ -292,8 +284,8 @@ QWidget *TRef_Person::buildPersonalBlock()
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(3);
 
-    m_findByNo = findButton("find_by_no", block);
-    m_findByName = findButton("find_by_name", block);
+    m_findByNo = ScreenButtons::lookUp("find_by_no", block);
+    m_findByName = ScreenButtons::lookUp("find_by_name", block);
     connect(m_findByNo, &QToolButton::clicked, this, [this] { openSearch(SearchBy::Number); });
     connect(m_findByName, &QToolButton::clicked, this, [this] { openSearch(SearchBy::Name); });
 
@@ -384,7 +376,7 @@ QWidget *TRef_Person::buildAddressTab()
         grid->addWidget(makeBox(left[i], page), i, 1, Qt::AlignLeft);
     }
 
-    m_findBank = findButton("find_bank", page);
+    m_findBank = ScreenButtons::lookUp("find_bank", page);
     connect(m_findBank, &QToolButton::clicked, this, [this] { m_bank->open(); });
     auto *bankRow = new QHBoxLayout;
     bankRow->addWidget(makeBox(BankNo, page));
@@ -395,23 +387,33 @@ QWidget *TRef_Person::buildAddressTab()
     grid->addWidget(caption("รหัสบัญชีเงินฝากธนาคาร / สาขา", page), 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     grid->addLayout(bankRow, 0, 3);
     const Box right[] = {Account, CardBegin, CardEnd};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         if (right[i] != Account)
             makeBox(right[i], page);
         grid->addWidget(new QLabel(QString::fromUtf8(kBoxes[right[i]].caption), page), i + 1, 2,
                         Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(box(right[i]), i + 1, 3, Qt::AlignLeft);
     }
+    // The card is printed from beside its expiry date, which leaves the
+    // rows below for the bank panel: the page then fits a maximised window
+    // on a 1366x768 desktop.
     m_printCard = ScreenButtons::button(QStringLiteral("พิมพ์บัตรพนักงาน"), "print_card", page);
     connect(m_printCard, &QPushButton::clicked, this, &TRef_Person::printCardClicked);
-    grid->addWidget(m_printCard, 4, 3, Qt::AlignLeft);
+    auto *cardEndRow = new QHBoxLayout;
+    cardEndRow->setSpacing(8);
+    cardEndRow->addWidget(makeBox(CardEnd, page));
+    cardEndRow->addWidget(m_printCard);
+    cardEndRow->addStretch();
+    grid->addWidget(new QLabel(QString::fromUtf8(kBoxes[CardEnd].caption), page), 3, 2,
+                    Qt::AlignRight | Qt::AlignVCenter);
+    grid->addLayout(cardEndRow, 3, 3);
 
     m_bank = new BankPicker(page);
     m_bank->setService(m_service.get());
     m_bank->hide();
     connect(m_bank, &BankPicker::picked, this, [this](const QString &code) { box(BankNo)->setText(code); });
     // The panel opens in the free room under the account and card boxes.
-    grid->addWidget(m_bank, 5, 2, 3, 3);
+    grid->addWidget(m_bank, 4, 2, 4, 3);
     grid->setColumnStretch(4, 1);
     grid->setRowStretch(7, 1);
     return page;

@@ -1,6 +1,7 @@
 #include "ui/ChildScreen.h"
 
 #include "common/Prompt.h"
+#include "ui/EnterPressesButton.h"
 
 #include <QEvent>
 #include <QMdiSubWindow>
@@ -9,6 +10,7 @@ ChildScreen::ChildScreen(const QString &dataFolder, const QString &alias, QWidge
     : QWidget(parent), m_dataFolder(dataFolder)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    EnterPressesButton::install(this);
     try {
         m_db = Database::open(dataFolder, alias);
     } catch (const DbError &e) {

@@ -11,7 +11,7 @@
 // screen is made, closed when it is freed), runs the one-time set-up on the
 // first activation, and frees itself when closed. A later activation is
 // passed on only when another connection may have changed the data since
-// the screen last read it.
+// the screen last read it. Enter on a focused button of the screen presses it.
 class ChildScreen : public QWidget
 {
     Q_OBJECT

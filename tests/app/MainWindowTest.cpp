@@ -292,8 +292,9 @@ TEST(MainWindow, EmployeeRegisterOpensThePositionHistoryOfItsEmployee)
     static_cast<ChildScreen *>(person)->activate();
     auto *button = person->findChild<QPushButton *>("history_edit_1");
     ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->isEnabled());
-    EXPECT_FALSE(person->findChild<QPushButton *>("history_edit_2")->isEnabled());
+    // Every history screen of the tabs is in this build.
+    for (int tab = 1; tab <= 6; ++tab)
+        EXPECT_TRUE(person->findChild<QPushButton *>(QString("history_edit_%1").arg(tab))->isEnabled()) << tab;
     auto *positions = person->findChild<QTableWidget *>("tab_list_1");
     ASSERT_NE(positions, nullptr);
     EXPECT_EQ(positions->rowCount(), 0);
