@@ -323,10 +323,6 @@ QWidget *Tgen_arrive_easy::buildEntry()
     m_edit = ScreenButtons::button(QStringLiteral("แ&ก้ไข"), "edit", panel);
     m_save = ScreenButtons::button(QStringLiteral("บันทึก"), "save", panel);
     m_cancel = ScreenButtons::button(QStringLiteral("ยกเลิก"), "cancel", panel);
-    // The search and the time boxes hand the focus to these: Enter presses
-    // the focused one.
-    for (QPushButton *b : {m_edit, m_save, m_cancel})
-        b->setAutoDefault(true);
     connect(m_edit, &QPushButton::clicked, this, &Tgen_arrive_easy::editClicked);
     connect(m_save, &QPushButton::clicked, this, &Tgen_arrive_easy::saveClicked);
     connect(m_cancel, &QPushButton::clicked, this, &Tgen_arrive_easy::cancelClicked);

@@ -175,9 +175,6 @@ QWidget *Tworking::buildEntryBoxes(QWidget *parent)
     m_times[OutBox] = entryBox("wk_out", QStringLiteral("เวลาออก"), panel, 130);
     m_stamp = ScreenButtons::button(QStringLiteral("ลงเวลา"), "stamp", panel, {}, 110);
     m_cancel = ScreenButtons::button(QStringLiteral("ยกเลิก"), "cancel", panel, {}, 110);
-    // The flow puts the focus on them: Enter presses the focused one.
-    m_stamp->setAutoDefault(true);
-    m_cancel->setAutoDefault(true);
     connect(m_stamp, &QPushButton::clicked, this, &Tworking::stampClicked);
     connect(m_cancel, &QPushButton::clicked, this, &Tworking::reset);
 

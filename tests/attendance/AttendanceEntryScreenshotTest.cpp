@@ -2,6 +2,7 @@
 // (two modes) as a user sees them: each opened from its menu command in a
 // 1366x768 main window, and the first page of an entry report. They are
 // written under the build folder (build/tests/screenshots) to be looked at.
+#include "ScreenShots.h"
 #include "TestDataFolder.h"
 #include "TypeText.h"
 
@@ -118,6 +119,7 @@ protected:
     {
         const QRect frame = screen->parentWidget()->geometry();
         EXPECT_TRUE(window->mdiArea()->rect().contains(frame)) << shot;
+        EXPECT_EQ(cutOffWidgets(screen), QStringList()) << shot;
         EXPECT_TRUE(window->grab().save(shotFolder() + "/" + shot + ".png"));
     }
 
