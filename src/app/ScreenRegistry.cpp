@@ -2,8 +2,10 @@
 
 #include "app/Tdata_payroll_tools.h"
 #include "app/Tpassword_payroll.h"
+#include "attendance/Tgen_arrive_easy.h"
 #include "attendance/Tgen_ot.h"
 #include "attendance/Tgen_work_day.h"
+#include "attendance/Tworking.h"
 #include "payroll/TCashDrawer.h"
 #include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
@@ -76,6 +78,8 @@ const QHash<QString, Factory> &factories()
         {"Tgen_pay", make<Tgen_pay>()},
         {"Tgen_work_day", make<Tgen_work_day>()},
         {"Tgen_ot", make<Tgen_ot>()},
+        {"Tgen_arrive_easy", make<Tgen_arrive_easy>()},
+        {"Tworking", make<Tworking>()},
         {"Tprn_cheque", make<Tprn_cheque>()},
         {"TCashDrawer", make<TCashDrawer>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
