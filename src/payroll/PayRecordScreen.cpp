@@ -189,12 +189,8 @@ QWidget *PayRecordScreen::buildPersonRows(QWidget *page)
     auto *area = new QWidget(page);
     auto *grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
-    m_findByNo = new QToolButton(area);
-    m_findByNo->setObjectName(QStringLiteral("find_by_no"));
-    m_findByNo->setText(QStringLiteral("?"));
-    m_findByName = new QToolButton(area);
-    m_findByName->setObjectName(QStringLiteral("find_by_name"));
-    m_findByName->setText(QStringLiteral("?"));
+    m_findByNo = ScreenButtons::lookUp("find_by_no", area);
+    m_findByName = ScreenButtons::lookUp("find_by_name", area);
     connect(m_findByNo, &QToolButton::clicked, this, &PayRecordScreen::openSearch);
     connect(m_findByName, &QToolButton::clicked, this, &PayRecordScreen::openSearch);
 
