@@ -64,6 +64,7 @@ double bare(const Pages &pages, const QPageLayout &layout, const QString &path)
     QElapsedTimer timer;
     timer.start();
     QPdfWriter writer(path);
+    writer.setResolution(300); // as the report layer writes its PDF files
     writer.setPageLayout(layout);
     QPainter painter(&writer);
     const qreal dotsPerMm = writer.resolution() / 25.4;
@@ -133,7 +134,7 @@ int main(int argc, char **argv)
     shared.gDataPath = dir.path() + QLatin1Char('/');
     double best[3] = {1e9, 1e9, 1e9};
     int pages = 0, shown = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         PageModel model;
         best[0] = std::min(best[0], viaReport(records, QDir(dir.path()).filePath("ours.pdf"), &model));
         pages = model.pageCount();
@@ -145,6 +146,12 @@ int main(int argc, char **argv)
     readTimer.start();
     const int reread = int(PayTableService(*db).period(created->workId).size());
     std::printf("period read        : %.1f ms (%d records)\n", readTimer.nsecsElapsed() / 1e6, reread);
+    {
+        QElapsedTimer layoutTimer;
+        layoutTimer.start();
+        const PageModel m = PayrollListReport::forPeriod(QStringLiteral("x"), records);
+        std::printf("of which layout    : %.1f ms\n", layoutTimer.nsecsElapsed() / 1e6);
+    }
     std::printf("records            : %d on %d pages\n", int(records.size()), pages);
     std::printf("report layer       : %.3f s (layout and PDF)\n", best[0]);
     std::printf("bare QPdfWriter    : %.3f s (the same cells)\n", best[1]);
