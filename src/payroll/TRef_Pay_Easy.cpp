@@ -3,6 +3,7 @@
 #include "common/Prompt.h"
 #include "common/report/ReportPreview.h"
 #include "data/DbError.h"
+#include "payroll/BankExportPage.h"
 #include "payroll/PayrollListReport.h"
 #include "ui/ScreenButtons.h"
 
@@ -61,6 +62,7 @@ TRef_Pay_Easy::TRef_Pay_Easy(Shared &shared, QWidget *parent) : PayRecordScreen(
     connect(m_personalSlip, &QPushButton::clicked, this, &TRef_Pay_Easy::personalSlipClicked);
     connect(m_periodSlips, &QPushButton::clicked, this, &TRef_Pay_Easy::periodSlipsClicked);
     connect(m_bankExport, &QPushButton::clicked, this, &TRef_Pay_Easy::bankExportClicked);
+    BankExportPage::attachTo(this);
 }
 
 QString TRef_Pay_Easy::helpVideo()
