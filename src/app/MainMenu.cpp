@@ -167,8 +167,9 @@ QList<MenuItemDef> build()
         m << screen(caption, {}, "Trep_working", report(kind));
     m << separator() << screen("กลับก่อนเวลา", {}, "Trep_out", report(10))
       << screen("กลับปกติ", {}, "Trep_out", report(11))
-      << hiddenScreen("รายงานประกันสังคม", "Tgen_social") << hiddenScreen("ค่าล่วงเวลา", "Tgen_sum_ot")
-      << hiddenScreen("ผลตอบแทน", "Tgen_slip") << hiddenScreen("ข้อมูลส่งธนาคาร", "Tgen_bank") << end();
+      << screen("รายงานประกันสังคม", "mm_social", "Tgen_social") << screen("ค่าล่วงเวลา", "mm_sum_ot", "Tgen_sum_ot")
+      << hiddenScreen("ผลตอบแทน", "Tgen_slip") << screen("ข้อมูลส่งธนาคาร", "mm_gen_bank", "Tgen_bank")
+      << screen("ToBank", "mm_to_bank", "TToBank") << end();
 
     m << menu("Help", "mabout")
       << document("Cannot Read THAI (Windows XP)", "Thai_Langque/index.html")

@@ -33,6 +33,8 @@ const QList<Row> &rows()
           "mm_office", "mm_sys"},
          {1, 1, 1, 0, 0, Unchanged, 0}},
         {{"mm_report"}, {1, 1, 0, 0, 0, 0, 0}},
+        // The pay summaries and bank lists of the report menu: as the menu.
+        {{"mm_social", "mm_sum_ot", "mm_gen_bank", "mm_to_bank"}, {1, 1, 0, 0, 0, 0, 0}},
     };
     return table;
 }

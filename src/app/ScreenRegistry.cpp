@@ -6,7 +6,10 @@
 #include "attendance/Tgen_ot.h"
 #include "attendance/Tgen_work_day.h"
 #include "attendance/Tworking.h"
+#include "payroll/PeriodSummaryScreen.h"
 #include "payroll/TCashDrawer.h"
+#include "payroll/TToBank.h"
+#include "payroll/Tgen_bank.h"
 #include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
 #include "personnel/TRef_Edu.h"
@@ -86,6 +89,10 @@ const QHash<QString, Factory> &factories()
         {"Tworking", make<Tworking>()},
         {"Tprn_cheque", make<Tprn_cheque>()},
         {"TCashDrawer", make<TCashDrawer>()},
+        {"Tgen_social", make<Tgen_social>()},
+        {"Tgen_sum_ot", make<Tgen_sum_ot>()},
+        {"Tgen_bank", make<Tgen_bank>()},
+        {"TToBank", make<TToBank>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };
     return all;

@@ -15,6 +15,7 @@
 #include "data/Sql.h"
 #include "data/SocialSecurityBase.h"
 #include "common/report/ReportPainter.h"
+#include "payroll/BankFileService.h"
 #include "payroll/PayPeriodService.h"
 #include "payroll/PayTableService.h"
 #include "payroll/PayrollListReport.h"
@@ -57,6 +58,7 @@ int usage()
              "       quorvistaff-admin pay-period DIR FIRST LAST   (dates YYYY-MM-DD)\n"
              "       quorvistaff-admin social-base DIR [FROM FLOOR CEILING]\n"
              "       quorvistaff-admin payroll-list DIR WORK_ID FILE.pdf\n"
+             "       quorvistaff-admin bank-file DIR PERIOD FILE [--bank CODE]\n"
              "init, demo and admin read the administrator's name and password, one per line,\n"
              "from standard input (asked for when it is a terminal).\n";
     err().flush();
@@ -345,6 +347,39 @@ int payrollList(const QString &dir, const QString &workIdText, const QString &fi
     return 0;
 }
 
+// The pay table's Report_Bank.csv of one period (every bank, or the one
+// bank of --bank) written to FILE, byte for byte as its export page writes
+// it into the data folder. An empty set writes nothing, as on the screen.
+int bankFile(const QStringList &args)
+{
+    if (args.size() != 5 && !(args.size() == 7 && args[5] == QLatin1String("--bank")))
+        return usage();
+    bool ok = false;
+    const int workId = args[3].toInt(&ok);
+    auto db = Database::open(QDir(args[2]).absolutePath(), QStringLiteral("d_payroll_tools"));
+    const BankFileService service(*db, QDir(args[2]).absolutePath());
+    BankFiles::Bank bank;
+    std::optional<QString> bankCode;
+    if (args.size() == 7) {
+        const std::optional<BankFiles::Bank> found = service.bank(args[6]);
+        if (!found) {
+            err() << "ไม่พบธนาคารรหัส " << args[6] << "\n";
+            return 1;
+        }
+        bank = *found;
+        bankCode = bank.code;
+    }
+    const QList<PayRecord> records = service.periodRecords(ok ? workId : 0, bankCode);
+    if (records.isEmpty()) {
+        err() << "ไม่มีรายการ... (งวด " << args[3] << ")\n";
+        return 1;
+    }
+    BankFileService::writeWhole(args[4], BankFiles::payTableCsv(records, bank));
+    out() << "Report_Bank.csv of period " << workId << ": " << records.size() << " records -> "
+          << QFileInfo(args[4]).absoluteFilePath() << "\n";
+    return 0;
+}
+
 int run(const QStringList &args)
 {
     if (args.size() < 2)
@@ -379,6 +414,8 @@ int run(const QStringList &args)
         return payPeriod(args[2], args[3], args[4]);
     if (command == QLatin1String("payroll-list") && args.size() == 5)
         return payrollList(args[2], args[3], args[4]);
+    if (command == QLatin1String("bank-file"))
+        return bankFile(args);
     if (command == QLatin1String("social-base") && (args.size() == 3 || args.size() == 6))
         return socialBase(args[2], args.mid(3));
     return usage();

@@ -38,6 +38,8 @@ const MenuScreen kScreens[] = {
     {"mm_cash", "mdi_TCashDrawer"},
     {"mm_retire", "mdi_TRef_Retire"},             {"mm_service", "mdi_Tdata_payroll_tools"},
     {"เกี่ยวกับโปรแกรม", "mdi_TAboutMe"},
+    {"mm_social", "mdi_Tgen_social"},             {"mm_sum_ot", "mdi_Tgen_sum_ot"},
+    {"mm_gen_bank", "mdi_Tgen_bank"},             {"mm_to_bank", "mdi_TToBank"},
 };
 
 }

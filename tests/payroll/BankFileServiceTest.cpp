@@ -106,7 +106,7 @@ TEST_P(BankFileServiceTest, ANameCp874CannotHoldStopsTheExportNamingTheEmployee)
         s.writePayTableFile(s.periodRecords(3), {});
         FAIL() << "exported";
     } catch (const InputError &e) {
-        const QString message = QString::fromStdString(e.what());
+        const QString message = e.message();
         EXPECT_TRUE(message.contains("007") && message.contains("Zoë") && message.contains("ë"))
             << message.toStdString();
     }
@@ -121,7 +121,7 @@ TEST_P(BankFileServiceTest, AFolderThatCannotBeWrittenLeavesNoFileAndSaysWhy)
         s.writePayTableFile(s.periodRecords(1), {});
         FAIL() << "exported";
     } catch (const InputError &e) {
-        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QDir::toNativeSeparators(gone + "/Report_Bank.csv")));
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(gone + "/Report_Bank.csv")));
     }
     EXPECT_FALSE(QDir(gone).exists());
     EXPECT_TRUE(QDir(folder->path()).entryList({"Report_Bank*"}, QDir::Files | QDir::Hidden).isEmpty());

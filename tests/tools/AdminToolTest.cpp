@@ -4,6 +4,7 @@
 #include "data/DemoData.h"
 #include "common/PasswordHash.h"
 #include "data/Sql.h"
+#include "payroll/BankFileService.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -356,4 +358,44 @@ TEST(AdminTool, RepairPrintsWhatTheCheckFoundAndMendsTheIndex)
     EXPECT_EQ(scalar(folder.db(), "select count(*) from posi where posi_no = 'P9'"), "1");
     const ToolRun again = admin({"repair", folder.path()});
     EXPECT_TRUE(again.out.startsWith("Repair เสร็จแล้ว ... : ")) << again.out.toStdString();
+}
+
+namespace {
+
+// bank-file writes the pay table's Report_Bank.csv, the same bytes as the
+// export page, of every bank or of one; an empty choice writes nothing.
+TEST(AdminTool, BankFileWritesThePayTablesExport)
+{
+    TestDataFolder folder;
+    Sql(folder.db(), "insert into bank (bank_code, bank_name, bank_branch) values ('002', 'กรุงเทพ', 'สีลม')").exec();
+    for (const auto &[perNo, bank, net] : {std::tuple{"001", "002", 16123.45}, std::tuple{"002", "004", 19250.0}}) {
+        Sql q(folder.db(), "insert into process (work_id, per_no, per_name, per_bank_no, per_bank_account, grandtotal) "
+                           "values (1, :pn, :name, :bank, '1234567890', :net)");
+        q.bind("pn", perNo).bind("name", QStringLiteral("พนักงาน ") + perNo).bind("bank", bank).bind("net", net).exec();
+    }
+    const BankFileService service(folder.db(), folder.path());
+    const QString file = folder.path() + "/bank.csv";
+    const auto read = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    ToolRun run = admin({"bank-file", folder.path(), "1", file});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(read(file), read(service.writePayTableFile(service.periodRecords(1), {})));
+
+    run = admin({"bank-file", folder.path(), "1", file, "--bank", "002"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(read(file), read(service.writePayTableFile(service.periodRecords(1, "002"), *service.bank("002"))));
+    EXPECT_FALSE(read(file).contains("002\",\"")); // only 001's line
+
+    for (const QStringList &refused : {QStringList{"2"}, QStringList{"1", "--bank", "999"}}) {
+        const QString other = folder.path() + "/other.csv";
+        run = admin(QStringList{"bank-file", folder.path(), refused[0], other} + refused.mid(1));
+        EXPECT_NE(run.exitCode, 0) << refused.join(' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty());
+        EXPECT_FALSE(QFile::exists(other));
+    }
+}
+
 }
