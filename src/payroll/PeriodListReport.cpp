@@ -30,7 +30,7 @@ ReportDefinition PeriodListReport::definition() const
         const QRectF caption(left, 13, c.width - kGap, kLine);
         const QRectF cell(left, 0, c.width - kGap, kLine);
         const ReportAlign align = c.amount || c.key == QLatin1String("#") ? ReportAlign::Right : ReportAlign::Left;
-        header.add(ReportItem::label(c.caption, caption).setFont(kCaptionFont, 11).setBold().setAlign(align));
+        header.add(ReportItem::label(c.caption, caption).setFont(kCaptionFont, 10).setBold().setAlign(align));
         ReportItem item = c.key == QLatin1String("#") ? ReportItem::runningNumber(cell) : ReportItem::field(c.key, cell);
         item.setFont(kDataFont, 11).setAlign(align);
         if (c.amount)

@@ -15,12 +15,12 @@ PeriodSummary socialSecurity()
                      {"ประกันสังคมนายจ้าง", "mSocial", true},
                      {"รวม", "mSumSocial", true}},
                     {QStringLiteral("รายงานการโอนเงินประกันสังคม"),
-                     {{"ที่", "#", 10, false},
-                      {"รหัสพนักงาน", "per_no", 22, false},
-                      {"ชื่อพนักงาน", "per_name", 68, false},
-                      {"ประกันสังคมลูกจ้าง", "mpublic", 32, true},
-                      {"ประกันสังคมนายจ้าง", "mSocial", 32, true},
-                      {"จำนวนเงิน", "mSumSocial", 31.9, true}},
+                     {{"ที่", "#", 9, false},
+                      {"รหัสพนักงาน", "per_no", 25, false},
+                      {"ชื่อพนักงาน", "per_name", 57.9, false},
+                      {"ประกันสังคมลูกจ้าง", "mpublic", 35, true},
+                      {"ประกันสังคมนายจ้าง", "mSocial", 35, true},
+                      {"จำนวนเงิน", "mSumSocial", 34, true}},
                      QStringLiteral("mSumSocial")}};
     return s;
 }
@@ -29,7 +29,7 @@ PeriodSummary overtime()
 {
     QList<RecordGrid::Column> grid = {{"เลขที่พนักงาน", "per_no"}, {"ชื่อพนักงาน", "per_name"}};
     QList<PeriodListReport::Column> columns = {
-        {"ที่", "#", 8, false}, {"รหัสพนักงาน", "per_no", 18, false}, {"ชื่อพนักงาน", "per_name", 50.9, false}};
+        {"ที่", "#", 8, false}, {"รหัสพนักงาน", "per_no", 23, false}, {"ชื่อพนักงาน", "per_name", 45.9, false}};
     for (int i = 1; i <= 6; ++i) {
         grid.append({QStringLiteral("OT-%1").arg(i), QStringLiteral("ot_%1").arg(i), true});
         columns.append({QStringLiteral("OT-%1").arg(i), QStringLiteral("ot_%1").arg(i), 16, true});

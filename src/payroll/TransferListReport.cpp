@@ -29,12 +29,12 @@ const QList<RecordGrid::Column> &gridColumns()
 PageModel layout(const QList<BankFiles::TransferRow> &transfers)
 {
     const PeriodListReport::Layout layout{QStringLiteral("รายงานการโอนเงินเข้าบัญชีธนาคาร"),
-                                          {{"รหัสพนักงาน", "per_no", 22, false},
-                                           {"ชื่อพนักงาน", "per_name", 55, false},
-                                           {"ชื่อธนาคาร", "bank_name", 36, false},
-                                           {"สาขา", "bank_branch", 26, false},
+                                          {{"รหัสพนักงาน", "per_no", 24, false},
+                                           {"ชื่อพนักงาน", "per_name", 45, false},
+                                           {"ชื่อธนาคาร", "bank_name", 34, false},
+                                           {"สาขา", "bank_branch", 38, false},
                                            {"เลขที่บัญชี", "account", 28, false},
-                                           {"จำนวนเงิน", "grandtotal", 28.9, true}},
+                                           {"จำนวนเงิน", "grandtotal", 26.9, true}},
                                           QStringLiteral("grandtotal")};
     return PeriodListReport(layout).layout(rows(transfers));
 }
