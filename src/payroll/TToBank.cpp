@@ -32,7 +32,9 @@ QDateEdit *dateBox(const char *name, QWidget *parent)
     auto *box = new QDateEdit(QDate::currentDate(), parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    box->setCalendarPopup(true);
+    // The days of the period found; they are shown, not chosen.
+    box->setReadOnly(true);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     return box;
 }
 
