@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
+#include "data/IncomeTaxTables.h"
 #include "data/SocialSecurityBase.h"
 #include "data/Transaction.h"
 
@@ -163,6 +164,7 @@ void writeFirstRows(const Database &db, const NewFolder &request, const std::fun
     createTables(db);
     insertDefaults(db);
     SocialSecurityBase::insertLegalBands(db);
+    IncomeTaxTables::insertLegalRows(db);
     insertAdministrator(db, request.adminName.trimmed(), request.adminPassword);
     if (beforeCommit)
         beforeCommit();
@@ -307,6 +309,7 @@ QStringList addMissingTables(const Database &db)
         Sql(db, createTableStatement(db.dialect(), *t)).exec();
         if (t->name == QLatin1String("social_base"))
             SocialSecurityBase::insertLegalBands(db);
+        IncomeTaxTables::insertLegalRowsOf(db, t->name);
         added << t->name;
     }
     tx.commit();
