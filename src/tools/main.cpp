@@ -5,6 +5,7 @@
 #include "attendance/WorkTableRefusal.h"
 #include "attendance/WorkTableService.h"
 #include "common/BahtText.h"
+#include "common/MoneyFormat.h"
 #include "ui/PlaceholderPicture.h"
 #include "data/DataFolder.h"
 #include "data/Database.h"
@@ -14,6 +15,8 @@
 #include "data/Sql.h"
 #include "data/SocialSecurityBase.h"
 #include "payroll/PayPeriodService.h"
+#include "payroll/Pnd1Service.h"
+#include "payroll/WithholdingService.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,6 +51,8 @@ int usage()
              "       quorvistaff-admin day-table DIR YYYY-MM-DD [--holiday] [--overtime]\n"
              "       quorvistaff-admin pay-period DIR FIRST LAST   (dates YYYY-MM-DD)\n"
              "       quorvistaff-admin social-base DIR [FROM FLOOR CEILING]\n"
+             "       quorvistaff-admin withholding DIR PERIOD [--apply]\n"
+             "       quorvistaff-admin pnd1-file DIR PERIOD FILE\n"
              "init, demo and admin read the administrator's name and password, one per line,\n"
              "from standard input (asked for when it is a terminal).\n";
     err().flush();
@@ -266,6 +271,61 @@ int socialBase(const QString &dir, const QStringList &band)
     return 0;
 }
 
+std::optional<int> periodNumber(const QString &text)
+{
+    bool ok = false;
+    const int workId = text.toInt(&ok);
+    if (!ok || workId < 1) {
+        err() << "เลขที่งวดต้องเป็นตัวเลขตั้งแต่ 1 ขึ้นไป : " << text << "\n";
+        return std::nullopt;
+    }
+    return workId;
+}
+
+// Each employee's income-tax withholding of a pay period (per_no, a tab, the
+// amount); with --apply stored as the pay table's command stores it, figures
+// typed by hand kept.
+int withholding(const QString &dir, const QString &periodText, bool apply)
+{
+    const auto workId = periodNumber(periodText);
+    if (!workId)
+        return 1;
+    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    DataFolder::addMissingTables(*db);
+    try {
+        const WithholdingService service(*db);
+        if (apply) {
+            const auto result = service.fillPeriod(*workId);
+            err() << "stored " << result.filled << ", kept as typed " << result.kept << "\n";
+        }
+        for (const auto &c : service.computePeriod(*workId))
+            out() << c.perNo << "\t" << MoneyFormat::twoDecimals(apply && c.handTyped ? c.stored : c.withholding.amount)
+                  << "\n";
+        return 0;
+    } catch (const InputError &e) {
+        err() << e.message() << "\n";
+        return 1;
+    }
+}
+
+// The PND1 import file of a pay period for the Revenue Department's
+// preparation program.
+int pnd1File(const QString &dir, const QString &periodText, const QString &file)
+{
+    const auto workId = periodNumber(periodText);
+    if (!workId)
+        return 1;
+    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    DataFolder::addMissingTables(*db);
+    try {
+        Pnd1Service(*db).writeImportFile(*workId, file);
+        return 0;
+    } catch (const InputError &e) {
+        err() << e.message() << "\n";
+        return 1;
+    }
+}
+
 int run(const QStringList &args)
 {
     if (args.size() < 2)
@@ -296,6 +356,10 @@ int run(const QStringList &args)
         return payPeriod(args[2], args[3], args[4]);
     if (command == QLatin1String("social-base") && (args.size() == 3 || args.size() == 6))
         return socialBase(args[2], args.mid(3));
+    if (command == QLatin1String("withholding") && (args.size() == 4 || (args.size() == 5 && args[4] == QLatin1String("--apply"))))
+        return withholding(args[2], args[3], args.size() == 5);
+    if (command == QLatin1String("pnd1-file") && args.size() == 5)
+        return pnd1File(args[2], args[3], args[4]);
     return usage();
 }
 
