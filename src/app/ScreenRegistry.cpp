@@ -4,6 +4,7 @@
 #include "attendance/Tgen_ot.h"
 #include "attendance/Tgen_work_day.h"
 #include "payroll/TCashDrawer.h"
+#include "payroll/IncomeTaxFilingScreen.h"
 #include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
 #include "personnel/TRef_Edu.h"
@@ -69,6 +70,7 @@ const QHash<QString, Factory> &factories()
         {"Tgen_work_day", make<Tgen_work_day>()},
         {"Tgen_ot", make<Tgen_ot>()},
         {"Tprn_cheque", make<Tprn_cheque>()},
+        {"IncomeTaxFilingScreen", make<IncomeTaxFilingScreen>()},
         {"TCashDrawer", make<TCashDrawer>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };

@@ -24,9 +24,9 @@ struct ColumnDef
 const ColumnDef kMonthColumns[] = {
     {"ลำดับ", "seq", 0, 12, ReportAlign::Right},
     {"เลขประจำตัวผู้เสียภาษี", "tax_id", 15, 49, ReportAlign::Left},
-    {"คำนำหน้า", "title", 66, 15, ReportAlign::Left},
-    {"ชื่อ", "first_name", 83, 38, ReportAlign::Left},
-    {"ชื่อสกุล", "last_name", 123, 40, ReportAlign::Left},
+    {"คำนำหน้า", "title", 66, 19, ReportAlign::Left},
+    {"ชื่อ", "first_name", 87, 36, ReportAlign::Left},
+    {"ชื่อสกุล", "last_name", 125, 38, ReportAlign::Left},
     {"วันที่จ่าย", "paid", 165, 22, ReportAlign::Left},
     {"จำนวนเงินที่จ่าย", "amount", 189, 32, ReportAlign::Right},
     {"ภาษีที่หัก", "tax", 223, 30, ReportAlign::Right},

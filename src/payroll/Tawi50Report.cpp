@@ -4,6 +4,12 @@
 #include "common/MoneyFormat.h"
 #include "common/ThaiDateText.h"
 #include "common/report/ReportNumberFormat.h"
+#include "common/report/ReportPainter.h"
+#include "data/DbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include "common/report/ReportRow.h"
 #include "common/report/VariantMapRows.h"
 
@@ -138,4 +144,29 @@ PageModel Tawi50Report::layout(const QList<Pnd1Service::Line> &lines) const
     for (const auto &l : lines)
         rows.append(rowValues(l));
     return definition().layout(rows);
+}
+
+QString Tawi50Report::fileName(int taxYear, const QString &perNo)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_-]"));
+    QString safe = perNo;
+    safe.replace(unsafe, QStringLiteral("_"));
+    return QStringLiteral("50tawi_%1_%2.pdf").arg(taxYear + 543).arg(safe);
+}
+
+QStringList Tawi50Report::saveEach(const QList<Pnd1Service::Line> &lines, const QString &folder) const
+{
+    QStringList files;
+    for (const Pnd1Service::Line &line : lines) {
+        const QString target = QDir(folder).filePath(fileName(m_taxYear, line.payee.perNo));
+        const QString temporary = target + QStringLiteral(".part");
+        const PageModel model = layout({line});
+        const bool written = ReportPainter(model).savePdf(temporary);
+        if (!written || (QFile::exists(target) && !QFile::remove(target)) || !QFile::rename(temporary, target)) {
+            QFile::remove(temporary);
+            throw InputError(QStringLiteral("ไม่สามารถเขียนแฟ้ม %1").arg(QDir::toNativeSeparators(target)));
+        }
+        files << target;
+    }
+    return files;
 }

@@ -20,6 +20,13 @@ public:
 
     static QString title();
 
+    // One PDF per employee in `folder`, named 50tawi_YEAR_PERNO.pdf (the
+    // employee number cut to letters, digits, "-" and "_", so that the file
+    // stays in the folder); each written under a temporary name first.
+    // Returns the files; a failure throws InputError naming the file.
+    QStringList saveEach(const QList<Pnd1Service::Line> &lines, const QString &folder) const;
+    static QString fileName(int taxYear, const QString &perNo);
+
 private:
     Pnd1Service::Payer m_payer;
     int m_taxYear;
