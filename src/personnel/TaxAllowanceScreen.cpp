@@ -43,6 +43,7 @@ TaxAllowanceScreen::TaxAllowanceScreen(const Database &db, QString perNo, const 
     m_year->setObjectName(QStringLiteral("tax_year"));
     m_year->setRange(2500, 2700);
     m_year->setValue(QDate::currentDate().year() + kBuddhistEra);
+    m_year->setMinimumWidth(90);
     top->addWidget(m_year);
     layout->addLayout(top);
 
@@ -50,6 +51,10 @@ TaxAllowanceScreen::TaxAllowanceScreen(const Database &db, QString perNo, const 
     m_table->setHorizontalHeaderLabels({QStringLiteral("รายการลดหย่อน"), QStringLiteral("เพดานตามกฎหมาย"),
                                         QStringLiteral("จำนวนที่แจ้ง"), QStringLiteral("ใช้คำนวณ")});
     m_table->horizontalHeader()->setSectionResizeMode(KindColumn, QHeaderView::Stretch);
+    for (int column : {CapColumn, DeclaredColumn, CountedColumn}) {
+        m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    m_table->horizontalHeader()->setMinimumSectionSize(120);
     m_table->verticalHeader()->hide();
     m_table->setMinimumSize(640, 330);
     layout->addWidget(m_table);
