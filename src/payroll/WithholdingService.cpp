@@ -136,7 +136,7 @@ WithholdingService::Computed WithholdingService::compute(int processId) const
     throw InputError(QStringLiteral("ไม่พบรายการจ่ายเงินนี้ อาจถูกลบโดยผู้ใช้อื่น"));
 }
 
-QList<WithholdingService::Computed> WithholdingService::computePeriod(int workId) const
+QList<int> WithholdingService::recordsOf(int workId) const
 {
     Sql q(m_db);
     q << " select process_id from process " << " where work_id =:p_work_id " << " order by per_no, process_id ";
@@ -146,8 +146,13 @@ QList<WithholdingService::Computed> WithholdingService::computePeriod(int workId
         ids << q.integer("process_id");
     if (ids.isEmpty())
         throw InputError(QStringLiteral("ไม่พบข้อมูลงวดจ่ายเงินเลขที่ %1").arg(workId));
+    return ids;
+}
+
+QList<WithholdingService::Computed> WithholdingService::computePeriod(int workId) const
+{
     QList<Computed> all;
-    for (int id : ids)
+    for (int id : recordsOf(workId))
         all << compute(id);
     return all;
 }
@@ -159,9 +164,8 @@ WithholdingService::FillResult WithholdingService::fillPeriod(int workId) const
     FillResult result;
     // Records are filled one after another, so a second record of the same
     // employee in the period sees the first one's figure.
-    const QList<Computed> first = computePeriod(workId);
-    for (const Computed &planned : first) {
-        const Computed c = compute(planned.processId);
+    for (int processId : recordsOf(workId)) {
+        const Computed c = compute(processId);
         Sql q(m_db, QStringLiteral(" select * from process where process_id =:pprocess_id "));
         q.bind("pprocess_id", c.processId).exec();
         q.next();

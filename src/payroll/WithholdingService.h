@@ -72,6 +72,7 @@ private:
         Mark mark;
     };
 
+    QList<int> recordsOf(int workId) const; // refused when the period has none
     QList<Entry> yearOf(const QString &perNo, int year) const;
     Computed computeEntry(const Entry &entry, const QList<Entry> &year) const;
     static bool isHandTyped(const Entry &entry);
