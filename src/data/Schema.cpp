@@ -235,8 +235,10 @@ Table taxAllowance()
 
 Table processTax()
 {
-    return {"process_tax", {integer("process_id"), real("computed_share"), real("offered_tax"),
-                            text("hand_typed", 1)}, "process_id"};
+    // work_id and per_no tie a row to its record: a record deleted and a new
+    // one given the same process_id later must not inherit its mark.
+    return {"process_tax", {integer("process_id"), integer("work_id"), text("per_no", 10), real("computed_share"),
+                            real("offered_tax"), text("hand_typed", 1)}, "process_id"};
 }
 
 Table workDay()

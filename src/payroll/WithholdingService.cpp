@@ -78,7 +78,8 @@ QList<WithholdingService::Entry> WithholdingService::yearOf(const QString &perNo
 {
     Sql q(m_db);
     q << " select p.*, t.computed_share, t.offered_tax, t.hand_typed "
-      << " from process p left join process_tax t on t.process_id = p.process_id "
+      << " from process p left join process_tax t "
+      << " on t.process_id = p.process_id and t.work_id = p.work_id and t.per_no = p.per_no "
       << " where p.per_no =:pper_no and p.salary_date_end >=:pyear_first and p.salary_date_end <=:pyear_last ";
     q.bind("pper_no", perNo).bind("pyear_first", QDate(year, 1, 1)).bind("pyear_last", QDate(year, 12, 31)).exec();
     QList<Entry> all;
@@ -201,10 +202,16 @@ void WithholdingService::storeMark(int processId, double share, double offered, 
 {
     Sql remove(m_db, QStringLiteral(" delete from process_tax where process_id =:pprocess_id "));
     remove.bind("pprocess_id", processId).exec();
+    Sql record(m_db, QStringLiteral(" select work_id, per_no from process where process_id =:pprocess_id "));
+    record.bind("pprocess_id", processId).exec();
+    if (!record.next())
+        throw InputError(QStringLiteral("ไม่พบรายการจ่ายเงินนี้ อาจถูกลบโดยผู้ใช้อื่น"));
     Sql insert(m_db);
-    insert << " insert into process_tax (process_id, computed_share, offered_tax, hand_typed) "
-           << " values (:pprocess_id, :pcomputed_share, :poffered_tax, :phand_typed) ";
-    insert.bind("pprocess_id", processId).bind("pcomputed_share", share).bind("poffered_tax", offered);
+    insert << " insert into process_tax (process_id, work_id, per_no, computed_share, offered_tax, hand_typed) "
+           << " values (:pprocess_id, :pwork_id, :pper_no, :pcomputed_share, :poffered_tax, :phand_typed) ";
+    insert.bind("pprocess_id", processId).bind("pwork_id", record.integer("work_id"));
+    insert.bind("pper_no", record.string("per_no"));
+    insert.bind("pcomputed_share", share).bind("poffered_tax", offered);
     insert.bind("phand_typed", handTyped ? kYes : QStringLiteral("0")).exec();
 }
 

@@ -161,3 +161,19 @@ TEST_P(WithholdingServiceTest, TheExplanationAndAReleasedFigure)
     EXPECT_DOUBLE_EQ(scalar(db(), "select sum_tax from process").toDouble(), 164.58);
     EXPECT_THROW(service->computePeriod(999), InputError);
 }
+
+TEST_P(WithholdingServiceTest, AMarkDoesNotPassToARecordThatTakesADeletedRecordsNumber)
+{
+    addHolder("R1", 30000);
+    const int workId = createMonth(1);
+    service->fillPeriod(workId);
+    const int processId = scalar(db(), "select process_id from process").toInt();
+    // As if the record were deleted and another period's record took its number.
+    Sql(db(), "update process_tax set work_id = 99").exec();
+    Sql q(db(), "update process set sum_tax = 0 where process_id = :pid");
+    q.bind("pid", processId).exec();
+    const auto computed = service->compute(processId);
+    EXPECT_FALSE(computed.handTyped);
+    EXPECT_EQ(service->fillPeriod(workId).filled, 1);
+    EXPECT_DOUBLE_EQ(scalar(db(), "select sum_tax from process").toDouble(), 164.58);
+}
