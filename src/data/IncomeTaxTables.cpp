@@ -1,6 +1,7 @@
 #include "data/IncomeTaxTables.h"
 
 #include "data/Sql.h"
+#include "data/Transaction.h"
 
 #include <QMap>
 
@@ -102,6 +103,45 @@ QList<AllowanceKind> allowanceKinds(const Database &db, int taxYear)
     std::stable_sort(all.begin(), all.end(),
                      [](const AllowanceKind &a, const AllowanceKind &b) { return a.sortNo < b.sortNo; });
     return all;
+}
+
+QList<AllowanceKind> allowanceKindRows(const Database &db)
+{
+    Sql q(db);
+    q << " select allow_code, allow_name, year_from, cap_amount, default_amount, sort_no from tax_allowance_cap "
+      << " order by sort_no, allow_code, year_from ";
+    q.exec();
+    QList<AllowanceKind> all;
+    while (q.next()) {
+        AllowanceKind k{q.string("allow_code"), q.string("allow_name"), q.integer("year_from"), std::nullopt,
+                        q.number("default_amount"), q.integer("sort_no")};
+        if (!q.isNull("cap_amount"))
+            k.cap = q.number("cap_amount");
+        all << k;
+    }
+    return all;
+}
+
+void setAllowanceKind(const Database &db, const QString &code, const QString &name, int yearFrom,
+                      std::optional<double> cap)
+{
+    Transaction tx(db);
+    tx.serializeWritersOf(QStringLiteral("tax_allowance_cap"));
+    AllowanceKind kind{code, name, yearFrom, cap, 0, 0};
+    int lastSort = 0;
+    for (const AllowanceKind &k : allowanceKindRows(db)) {
+        lastSort = std::max(lastSort, k.sortNo);
+        if (k.code == code) {
+            kind.defaultAmount = k.defaultAmount;
+            kind.sortNo = k.sortNo;
+        }
+    }
+    if (kind.sortNo == 0)
+        kind.sortNo = lastSort + 1;
+    Sql remove(db, QStringLiteral(" delete from tax_allowance_cap where allow_code =:pallow_code and year_from =:pyear_from "));
+    remove.bind("pallow_code", code).bind("pyear_from", yearFrom).exec();
+    insertKind(db, kind);
+    tx.commit();
 }
 
 }

@@ -50,5 +50,12 @@ void insertLegalRowsOf(const Database &db, const QString &table);
 QList<Bracket> bracketsOn(const Database &db, const QDate &day);
 // Every allowance kind with the row in force for a tax year, in sort order.
 QList<AllowanceKind> allowanceKinds(const Database &db, int taxYear);
+// Every row of tax_allowance_cap, by kind and year.
+QList<AllowanceKind> allowanceKindRows(const Database &db);
+// Adds a kind's row from a tax year on, or replaces the row of that year, in
+// one transaction. A kind already known keeps its default amount and its
+// place in the list; a new one goes last with no default.
+void setAllowanceKind(const Database &db, const QString &code, const QString &name, int yearFrom,
+                      std::optional<double> cap);
 
 }

@@ -14,6 +14,7 @@
 #include "data/DemoParticulars.h"
 #include "ui/DemoLogo.h"
 #include "data/Sql.h"
+#include "data/IncomeTaxTables.h"
 #include "data/SocialSecurityBase.h"
 #include "payroll/PayPeriodService.h"
 #include "payroll/Pnd1Service.h"
@@ -56,6 +57,7 @@ int usage()
              "       quorvistaff-admin social-base DIR [FROM FLOOR CEILING]\n"
              "       quorvistaff-admin withholding DIR PERIOD [--apply]\n"
              "       quorvistaff-admin pnd1-file DIR PERIOD FILE\n"
+             "       quorvistaff-admin tax-caps DIR [CODE YEAR CAP|none NAME]\n"
              "init, demo and admin read the administrator's name and password, one per line,\n"
              "from standard input (asked for when it is a terminal).\n";
     err().flush();
@@ -361,6 +363,32 @@ int pnd1File(const QString &dir, const QString &periodText, const QString &file)
     }
 }
 
+// Lists the income-tax allowance kinds with their caps by tax year, or adds
+// (replaces) a kind's cap from a tax year (Christian era) on.
+int taxCaps(const QString &dir, const QStringList &row)
+{
+    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    DataFolder::addMissingTables(*db);
+    if (!row.isEmpty()) {
+        bool yearOk = false, capOk = false;
+        const int year = row[1].toInt(&yearOk);
+        const bool noCap = row[2] == QLatin1String("none");
+        const double cap = noCap ? 0 : row[2].toDouble(&capOk);
+        static const QRegularExpression code(QStringLiteral("^[a-z0-9_]{1,10}$"));
+        if (!code.match(row[0]).hasMatch() || !yearOk || year < 1900 || year > 2200 || (!noCap && (!capOk || cap < 0))
+            || row[3].trimmed().isEmpty()) {
+            err() << "ต้องระบุ CODE (a-z 0-9 _ ไม่เกิน 10 ตัว) YEAR (ค.ศ.) CAP (ตัวเลข หรือ none) และ NAME\n";
+            return 1;
+        }
+        IncomeTaxTables::setAllowanceKind(*db, row[0], row[3].trimmed(), year,
+                                          noCap ? std::nullopt : std::optional<double>(cap));
+    }
+    for (const auto &k : IncomeTaxTables::allowanceKindRows(*db))
+        out() << k.code << "  " << k.yearFrom << "  " << (k.cap ? MoneyFormat::twoDecimals(*k.cap) : QStringLiteral("none"))
+              << "  " << k.name << "\n";
+    return 0;
+}
+
 int run(const QStringList &args)
 {
     if (args.size() < 2)
@@ -397,6 +425,8 @@ int run(const QStringList &args)
         return socialBase(args[2], args.mid(3));
     if (command == QLatin1String("withholding") && (args.size() == 4 || (args.size() == 5 && args[4] == QLatin1String("--apply"))))
         return withholding(args[2], args[3], args.size() == 5);
+    if (command == QLatin1String("tax-caps") && (args.size() == 3 || args.size() == 7))
+        return taxCaps(args[2], args.mid(3));
     if (command == QLatin1String("pnd1-file") && args.size() == 5)
         return pnd1File(args[2], args[3], args[4]);
     return usage();

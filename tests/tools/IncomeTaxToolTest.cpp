@@ -76,3 +76,18 @@ TEST(IncomeTaxTool, RefusalsLeaveNoFile)
         EXPECT_NE(tool({"pnd1-file", folder.path(), period, file}).exitCode, 0) << period.toStdString();
     }
 }
+
+TEST(IncomeTaxTool, TaxCapsListsAndSetsACapFromATaxYear)
+{
+    TestDataFolder folder;
+    const ToolResult list = tool({"tax-caps", folder.path()});
+    EXPECT_EQ(list.exitCode, 0);
+    EXPECT_TRUE(list.out.contains(QStringLiteral("life_ins  2017  100000.00  เบี้ยประกันชีวิต\n"))) << list.out.toStdString();
+    const ToolResult set = tool({"tax-caps", folder.path(), "health_ins", "2027", "30000", QStringLiteral("เบี้ยประกันสุขภาพ")});
+    EXPECT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_TRUE(set.out.contains(QStringLiteral("health_ins  2027  30000.00  เบี้ยประกันสุขภาพ\n")));
+    const ToolResult added = tool({"tax-caps", folder.path(), "donation", "2027", "none", QStringLiteral("เงินบริจาค")});
+    EXPECT_TRUE(added.out.endsWith(QStringLiteral("donation  2027  none  เงินบริจาค\n"))) << added.out.toStdString();
+    EXPECT_NE(tool({"tax-caps", folder.path(), "Bad Code", "2027", "1", "x"}).exitCode, 0);
+    EXPECT_NE(tool({"tax-caps", folder.path(), "x", "2027", "-1", "x"}).exitCode, 0);
+}
