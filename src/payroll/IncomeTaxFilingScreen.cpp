@@ -7,6 +7,7 @@
 #include "payroll/Pnd1Report.h"
 #include "payroll/Pnd1Service.h"
 #include "payroll/Tawi50Report.h"
+#include "payroll/WithholdingReviewDialog.h"
 #include "payroll/WithholdingService.h"
 #include "ui/ScreenButtons.h"
 
@@ -45,6 +46,7 @@ IncomeTaxFilingScreen::IncomeTaxFilingScreen(Shared &shared, QWidget *parent)
         return QFileDialog::getExistingDirectory(this, QStringLiteral("เลือกโฟลเดอร์สำหรับแฟ้ม 50 ทวิ"), suggested);
     };
 
+    m_showReview = [](QDialog &dialog) { dialog.exec(); };
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buildMonthGroup());
     layout->addWidget(buildYearGroup());
@@ -68,9 +70,12 @@ QWidget *IncomeTaxFilingScreen::buildMonthGroup()
     auto *fill = ScreenButtons::button(QStringLiteral("คำนวณภาษีหัก ณ ที่จ่ายทั้งงวด"), "fill_withholding", group, {}, 210);
     auto *list = ScreenButtons::button(QStringLiteral("พิมพ์ ภ.ง.ด.1"), "print_pnd1", group, {}, 210);
     auto *file = ScreenButtons::button(QStringLiteral("เขียนแฟ้มนำเข้า ภ.ง.ด.1"), "write_pnd1_file", group, {}, 210);
+    auto *review = ScreenButtons::button(QStringLiteral("ดูการคำนวณรายคน"), "review_withholding", group, {}, 210);
     grid->addWidget(fill, 1, 0);
     grid->addWidget(list, 1, 1);
     grid->addWidget(file, 1, 2);
+    grid->addWidget(review, 2, 0);
+    connect(review, &QPushButton::clicked, this, &IncomeTaxFilingScreen::reviewClicked);
     connect(fill, &QPushButton::clicked, this, &IncomeTaxFilingScreen::fillClicked);
     connect(list, &QPushButton::clicked, this, &IncomeTaxFilingScreen::pnd1Clicked);
     connect(file, &QPushButton::clicked, this, &IncomeTaxFilingScreen::pnd1FileClicked);
@@ -161,6 +166,21 @@ void IncomeTaxFilingScreen::fillClicked()
                                                      "คงตัวเลขที่พิมพ์เองไว้ %2 รายการ")
                                           .arg(result.filled)
                                           .arg(result.kept));
+    });
+}
+
+void IncomeTaxFilingScreen::reviewClicked()
+{
+    if (!m_service)
+        return;
+    if (chosenPeriod() < 1) {
+        Prompt::current().warning(kNoPeriod);
+        return;
+    }
+    guarded([this] {
+        WithholdingReviewDialog dialog(WithholdingService(db()).computePeriod(chosenPeriod()), m_periods->currentText(),
+                                       this);
+        m_showReview(dialog);
     });
 }
 

@@ -9,6 +9,7 @@
 
 class Pnd1Service;
 class QComboBox;
+class QDialog;
 class QPushButton;
 
 // The income-tax screen of the payroll menu: for a pay period it fills the
@@ -30,6 +31,8 @@ public:
     void setPreview(Preview preview) { m_preview = std::move(preview); }
     void setFileChooser(PathChooser chooser) { m_chooseFile = std::move(chooser); }
     void setFolderChooser(PathChooser chooser) { m_chooseFolder = std::move(chooser); }
+    // How the per-employee computation is shown; tests look at it instead.
+    void setReviewShower(std::function<void(QDialog &)> show) { m_showReview = std::move(show); }
 
     QComboBox *periodList() const { return m_periods; }
     QComboBox *yearList() const { return m_years; }
@@ -48,6 +51,7 @@ private:
     void guarded(const std::function<void()> &operation);
 
     void fillClicked();
+    void reviewClicked();
     void pnd1Clicked();
     void pnd1FileClicked();
     void pnd1KorClicked();
@@ -59,6 +63,7 @@ private:
     Preview m_preview;
     PathChooser m_chooseFile;
     PathChooser m_chooseFolder;
+    std::function<void(QDialog &)> m_showReview;
     QComboBox *m_periods = nullptr;
     QComboBox *m_years = nullptr;
 };

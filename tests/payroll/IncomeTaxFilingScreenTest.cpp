@@ -8,6 +8,9 @@
 #include "data/Sql.h"
 #include "payroll/IncomeTaxFilingScreen.h"
 #include "payroll/PayPeriodService.h"
+#include "payroll/WithholdingReviewDialog.h"
+
+#include <QPlainTextEdit>
 
 #include <QComboBox>
 #include <QDir>
@@ -40,6 +43,17 @@ TEST(IncomeTaxFilingScreen, FillsPrintsAndWritesTheFilingsOfThePeriodAndTheYear)
     EXPECT_EQ(prompt.lastText(), QStringLiteral("บันทึกภาษีหัก ณ ที่จ่ายแล้ว %1 รายการ คงตัวเลขที่พิมพ์เองไว้ 0 รายการ")
                                      .arg(created->records));
     EXPECT_NE(scalar(main.folder().db(), "select max(sum_tax) from process"), "0");
+
+    QString explained;
+    screen->setReviewShower([&explained](QDialog &dialog) {
+        auto *review = qobject_cast<WithholdingReviewDialog *>(&dialog);
+        ASSERT_NE(review, nullptr);
+        review->resize(review->sizeHint());
+        saveScreenshot(review, "income_tax_review");
+        explained = review->explanation()->toPlainText();
+    });
+    screen->findChild<QPushButton *>("review_withholding")->click();
+    EXPECT_TRUE(explained.contains(QStringLiteral("เงินได้ทั้งปี (ประมาณ) : 1,086,000.00"))) << explained.toStdString();
 
     QList<PageModel> previews;
     screen->setPreview([&previews](const PageModel &pages) { previews << pages; });
