@@ -133,7 +133,7 @@ QList<MenuItemDef> build()
       << screen("จ่ายเงินเดือน - ผลตอบแทน - รายชื่อส่งธนาคาร  ", "mm_pay_edit", "TRef_Pay_Easy")
       << screen("ภาษีเงินได้หัก ณ ที่จ่าย ภ.ง.ด.1 / ภ.ง.ด.1ก / 50 ทวิ", "mm_income_tax", "IncomeTaxFilingScreen")
       << separator()
-      << screen("จ่ายผลตอบแทน คิดเป็นรายชิ้น", "mm_pay_piece", "TRef_Pay_Piece_Easy", {}, true)
+      << screen("จ่ายผลตอบแทน คิดเป็นรายชิ้น", "mm_pay_piece", "TRef_Pay_Piece_Easy")
       << nothing("***พิมพ์ใบรับรองเงินเตือน") << separator(true) << separator()
       << screen("พิมพ์เช็ค", "mm_print_cheque", "Tprn_cheque")
       << screen("เปิดลิ้นชักเก็บเงิน", "mm_cash", "TCashDrawer") << end();
