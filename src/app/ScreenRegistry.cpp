@@ -3,6 +3,7 @@
 #include "app/Tpassword_payroll.h"
 #include "attendance/Tgen_ot.h"
 #include "attendance/Tgen_work_day.h"
+#include "payroll/SocialSecurityFilingScreen.h"
 #include "payroll/TCashDrawer.h"
 #include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
@@ -70,6 +71,7 @@ const QHash<QString, Factory> &factories()
         {"Tgen_ot", make<Tgen_ot>()},
         {"Tprn_cheque", make<Tprn_cheque>()},
         {"TCashDrawer", make<TCashDrawer>()},
+        {"SocialSecurityFilingScreen", make<SocialSecurityFilingScreen>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };
     return all;
