@@ -9,7 +9,8 @@ namespace {
 const QString kCaptionFont = QStringLiteral("EucrosiaUPC");
 const QString kDataFont = QStringLiteral("CordiaUPC");
 
-// A4 is 210 mm wide; 190 mm between the 10 mm margins.
+// A4 is 210 mm wide; 190 mm between the 10 mm margins. The widths hold the
+// bold captions in the installed Thai fonts and names of about 15 letters.
 constexpr qreal kWidth = 190;
 constexpr qreal kLine = 7;
 
@@ -22,13 +23,13 @@ struct ColumnDef
     ReportAlign align;
 };
 const ColumnDef kColumns[] = {
-    {"ที่", "", 0, 10, ReportAlign::Right},
-    {"เลขประจำตัวประชาชน", "national_id", 13, 34, ReportAlign::Left},
-    {"คำนำหน้า", "title", 48, 15, ReportAlign::Left},
-    {"ชื่อ", "first_name", 64, 38, ReportAlign::Left},
-    {"ชื่อสกุล", "surname", 103, 41, ReportAlign::Left},
-    {"ค่าจ้าง", "wage", 145, 24, ReportAlign::Right},
-    {"เงินสมทบ", "contribution", 170, 20, ReportAlign::Right},
+    {"ที่", "", 0, 7, ReportAlign::Right},
+    {"เลขประจำตัวประชาชน", "national_id", 9, 48, ReportAlign::Left},
+    {"คำนำหน้า", "title", 59, 20, ReportAlign::Left},
+    {"ชื่อ", "first_name", 81, 31, ReportAlign::Left},
+    {"ชื่อสกุล", "surname", 114, 31, ReportAlign::Left},
+    {"ค่าจ้าง", "wage", 147, 22, ReportAlign::Right},
+    {"เงินสมทบ", "contribution", 172, 18, ReportAlign::Right},
 };
 
 const char *const kMonths[] = {"มกราคม", "กุมภาพันธ์", "มีนาคม", "เมษายน", "พฤษภาคม", "มิถุนายน",
@@ -77,23 +78,23 @@ PageModel SocialSecurityFilingReport::layout() const
 void SocialSecurityFilingReport::addPageHeader(ReportDefinition &report) const
 {
     ReportBand &band = report.pageHeader();
-    band.setHeight(38);
+    band.setHeight(44);
     band.add(ReportItem::label(title(), {0, 0, kWidth, 9}).setFont(kCaptionFont, 18).setBold().setAlign(ReportAlign::Centre));
     band.add(ReportItem::label(m_filing.companyName, {0, 10, kWidth, kLine}).setFont(kDataFont, 15).setAlign(ReportAlign::Centre));
     const QString account = m_filing.account.isEmpty() ? QStringLiteral("-") : m_filing.account;
     const QString branch = m_filing.branch.isEmpty() ? QStringLiteral("-") : m_filing.branch;
     band.add(ReportItem::label(QStringLiteral("เลขที่บัญชีนายจ้าง %1   ลำดับที่สาขา %2").arg(account, branch),
-                               {0, 18, 110, kLine})
+                               {0, 18, kWidth, kLine})
                  .setFont(kDataFont, 14));
     band.add(ReportItem::label(QStringLiteral("งวดค่าจ้างเดือน %1   อัตราเงินสมทบร้อยละ %2")
                                    .arg(wageMonth(m_filing.periodEnd), MoneyFormat::twoDecimals(m_filing.percentage)),
-                               {110, 18, kWidth - 110, kLine})
-                 .setFont(kDataFont, 14).setAlign(ReportAlign::Right));
+                               {0, 25, kWidth, kLine})
+                 .setFont(kDataFont, 14));
     for (const ColumnDef &c : kColumns)
-        band.add(ReportItem::label(QString::fromUtf8(c.caption), {c.left, 28, c.width, kLine})
-                     .setFont(kCaptionFont, 14).setBold().setAlign(c.align));
-    band.add(ReportItem::rule({0, 27}, {kWidth, 27}));
-    band.add(ReportItem::rule({0, 36}, {kWidth, 36}));
+        band.add(ReportItem::label(QString::fromUtf8(c.caption), {c.left, 34, c.width, kLine})
+                     .setFont(kCaptionFont, 13).setBold().setAlign(c.align));
+    band.add(ReportItem::rule({0, 33}, {kWidth, 33}));
+    band.add(ReportItem::rule({0, 42}, {kWidth, 42}));
 }
 
 void SocialSecurityFilingReport::addDetail(ReportDefinition &report) const
@@ -131,7 +132,7 @@ void SocialSecurityFilingReport::addSummary(ReportDefinition &report) const
     };
     qreal top = 2;
     for (const auto &line : lines) {
-        band.add(ReportItem::label(line.caption, {100, top, 50, kLine}).setFont(kCaptionFont, 14).setBold());
+        band.add(ReportItem::label(line.caption, {92, top, 56, kLine}).setFont(kCaptionFont, 14).setBold());
         band.add(ReportItem::label(MoneyFormat::money(line.amount), {150, top, 40, kLine})
                      .setFont(kDataFont, 14).setAlign(ReportAlign::Right));
         top += kLine;
