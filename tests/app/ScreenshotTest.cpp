@@ -35,6 +35,7 @@ const MenuScreen kScreens[] = {
     {"mm_add_ot_table", "mdi_Tgen_ot_add"},       {"mm_edit_ot_table", "mdi_Tgen_ot_edit"},
     {"mm_pay_table", "mdi_Tgen_pay"},             {"mm_print_cheque", "mdi_Tprn_cheque"},
     {"mm_cash", "mdi_TCashDrawer"},
+    {"mm_retire", "mdi_TRef_Retire"},             {"mm_service", "mdi_Tdata_payroll_tools"},
     {"เกี่ยวกับโปรแกรม", "mdi_TAboutMe"},
 };
 
