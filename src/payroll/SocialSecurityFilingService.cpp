@@ -61,15 +61,23 @@ SocialSecurityFiling SocialSecurityFilingService::filing(int workId) const
     f.percentage = rule.percentage();
 
     Sql q(m_db);
-    q << " select p.per_no, p.per_name, p.salary, p.aft_public, p.salary_date_beg, p.salary_date_end, "
+    q << " select p.process_id, p.per_no, p.per_name, p.salary, p.aft_public, p.salary_date_beg, p.salary_date_end, "
       << " e.per_no as registered, e.per_idcard, e.per_sex, e.per_status "
       << " from process p left join person e on e.per_no = p.per_no "
       << " where p.work_id =:pwork_id "
-      << " order by p.per_no, p.process_id ";
+      << " order by p.per_no, p.process_id, e.per_id ";
     q.bind("pwork_id", workId).exec();
     QStringList problems;
     bool any = false;
+    int lastProcessId = 0;
+    QString lastPerNo;
     while (q.next()) {
+        // An employee number given twice in the register joins its record
+        // twice: the first register row counts.
+        const int processId = q.integer("process_id");
+        if (any && processId == lastProcessId)
+            continue;
+        lastProcessId = processId;
         if (!any) {
             f.periodBegin = q.date("salary_date_beg");
             f.periodEnd = q.date("salary_date_end");
@@ -82,6 +90,11 @@ SocialSecurityFiling SocialSecurityFilingService::filing(int workId) const
         i.perNo = q.string("per_no");
         i.perName = q.string("per_name");
         const QString who = QStringLiteral("รหัส %1 ชื่อ %2 : ").arg(i.perNo, i.perName);
+        if (i.perNo == lastPerNo) {
+            problems << who + QStringLiteral("มีข้อมูลการจ่ายเงินในงวดนี้มากกว่าหนึ่งรายการ (ลบรายการที่ซ้ำก่อน)");
+            continue;
+        }
+        lastPerNo = i.perNo;
         if (q.isNull("registered")) {
             problems << who + QStringLiteral("ไม่พบในทะเบียนพนักงาน");
             continue;

@@ -159,6 +159,22 @@ TEST_P(SocialSecurityFilingTest, EmployeesWhoCannotBeFiledAreNamedAndNothingIsWr
     }
 }
 
+// A record given twice would file one person twice; an employee number
+// given twice in the register is still one person.
+TEST_P(SocialSecurityFilingTest, APersonIsFiledOnce)
+{
+    PayrollRows::insert(db(), "person", {{"per_no", "E01"}, {"per_name", "สมชาย ซ้ำ"}, {"per_idcard", "1101700123456"}});
+    const int workId = createPeriod();
+    EXPECT_EQ(SocialSecurityFilingService(db()).filing(workId).insured.size(), 3);
+
+    Sql(db(), "insert into process (work_id, per_no, per_name, salary, aft_public, salary_date_beg, salary_date_end)"
+              " select work_id, per_no, per_name, salary, aft_public, salary_date_beg, salary_date_end"
+              " from process where per_no = 'E02'").exec();
+    const QString message = refusal(workId);
+    EXPECT_TRUE(message.contains("รหัส E02 ชื่อ วิภา รักงาน : มีข้อมูลการจ่ายเงินในงวดนี้มากกว่าหนึ่งรายการ"))
+        << message.toStdString();
+}
+
 // A deduction made under another rate or base than the law of the period's
 // last day would file figures that do not add up; the employer's account is
 // needed in the header.
