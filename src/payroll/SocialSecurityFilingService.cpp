@@ -1,5 +1,6 @@
 #include "payroll/SocialSecurityFilingService.h"
 
+#include "common/Cp874Codec.h"
 #include "common/MoneyFormat.h"
 #include "common/ThaiNationalId.h"
 #include "data/DbError.h"
@@ -107,6 +108,14 @@ SocialSecurityFiling SocialSecurityFilingService::filing(int workId) const
             problems << who + QStringLiteral("แยกชื่อและนามสกุลไม่ได้ (ต้องมีช่องว่างคั่นระหว่างชื่อกับนามสกุล)");
         i.firstName = name.first;
         i.surname = name.surname;
+        if (!Cp874Codec::canEncode(i.perName))
+            problems << who + QStringLiteral("ชื่อมีอักขระที่แฟ้มส่งประกันสังคม (รหัส CP874) เขียนไม่ได้");
+        else if (SsoUploadFile::printedWidth(i.firstName) > SsoUploadFile::FirstNameWidth
+                 || SsoUploadFile::printedWidth(i.surname) > SsoUploadFile::SurnameWidth)
+            problems << who + QStringLiteral("ชื่อหรือนามสกุลยาวเกินกว่าที่แฟ้มส่งประกันสังคมรับได้ "
+                                             "(ชื่อ %1 ตัวอักษร นามสกุล %2 ตัวอักษร)")
+                                  .arg(SsoUploadFile::FirstNameWidth)
+                                  .arg(SsoUploadFile::SurnameWidth);
         const SsoTitle title = SsoTitle::of(q.string("per_sex"), q.string("per_status"));
         i.titleCode = title.code;
         i.title = title.text;

@@ -194,6 +194,24 @@ TEST_P(SocialSecurityFilingTest, AStaleDeductionOrAMissingAccountIsRefused)
     EXPECT_TRUE(refusal(workId + 1).contains("ไม่พบข้อมูลการจ่ายเงินของงวดเลขที่")) << refusal(workId + 1).toStdString();
 }
 
+TEST_P(SocialSecurityFilingTest, NamesTheFileCannotHoldAreRefusedNamingTheEmployee)
+{
+    const struct
+    {
+        QString name;
+        const char *reason;
+    } cases[] = {{QStringLiteral("Zoë Smith"), "CP874"},
+                 {QString(31, QChar(u'ก')) + QStringLiteral(" ใจดี"), "ยาวเกินกว่าที่แฟ้มส่งประกันสังคมรับได้"}};
+    for (const auto &c : cases) {
+        Sql(db(), "delete from process").exec();
+        Sql set(db(), "update person set per_name = :pname where per_no = 'E03'");
+        set.bind("pname", c.name).exec();
+        const QString message = refusal(createPeriod());
+        EXPECT_TRUE(message.contains("รหัส E03 ชื่อ " + c.name + " : ")) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason))) << message.toStdString();
+    }
+}
+
 TEST_P(SocialSecurityFilingTest, AFolderThatCannotBeWrittenLeavesNoFileAndSaysWhy)
 {
     const int workId = createPeriod();
