@@ -6,6 +6,7 @@
 #include "attendance/Tgen_ot.h"
 #include "attendance/Tgen_work_day.h"
 #include "attendance/Tworking.h"
+#include "payroll/SocialSecurityFilingScreen.h"
 #include "payroll/TCashDrawer.h"
 #include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
@@ -86,6 +87,7 @@ const QHash<QString, Factory> &factories()
         {"Tworking", make<Tworking>()},
         {"Tprn_cheque", make<Tprn_cheque>()},
         {"TCashDrawer", make<TCashDrawer>()},
+        {"SocialSecurityFilingScreen", make<SocialSecurityFilingScreen>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };
     return all;
