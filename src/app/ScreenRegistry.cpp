@@ -6,6 +6,7 @@
 #include "attendance/Tgen_ot.h"
 #include "attendance/Tgen_work_day.h"
 #include "attendance/Tworking.h"
+#include "payroll/SocialSecurityFilingScreen.h"
 #include "payroll/TCashDrawer.h"
 #include "payroll/IncomeTaxFilingScreen.h"
 #include "payroll/Tprn_cheque.h"
@@ -88,6 +89,7 @@ const QHash<QString, Factory> &factories()
         {"Tprn_cheque", make<Tprn_cheque>()},
         {"IncomeTaxFilingScreen", make<IncomeTaxFilingScreen>()},
         {"TCashDrawer", make<TCashDrawer>()},
+        {"SocialSecurityFilingScreen", make<SocialSecurityFilingScreen>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };
     return all;

@@ -6,6 +6,7 @@
 #include "data/Sql.h"
 #include "data/IncomeTaxTables.h"
 #include "data/SocialSecurityBase.h"
+#include "data/SsoEmployer.h"
 #include "data/Transaction.h"
 
 #include <QDir>
@@ -165,6 +166,7 @@ void writeFirstRows(const Database &db, const NewFolder &request, const std::fun
     insertDefaults(db);
     SocialSecurityBase::insertLegalBands(db);
     IncomeTaxTables::insertLegalRows(db);
+    SsoEmployer::insertFirstRow(db);
     insertAdministrator(db, request.adminName.trimmed(), request.adminPassword);
     if (beforeCommit)
         beforeCommit();
@@ -310,6 +312,8 @@ QStringList addMissingTables(const Database &db)
         if (t->name == QLatin1String("social_base"))
             SocialSecurityBase::insertLegalBands(db);
         IncomeTaxTables::insertLegalRowsOf(db, t->name);
+        if (t->name == QLatin1String("sso_employer"))
+            SsoEmployer::insertFirstRow(db);
         added << t->name;
     }
     tx.commit();
