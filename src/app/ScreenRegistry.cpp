@@ -3,6 +3,9 @@
 #include "app/Tpassword_payroll.h"
 #include "attendance/Tgen_ot.h"
 #include "attendance/Tgen_work_day.h"
+#include "attendance/Trep_out.h"
+#include "attendance/Trep_working.h"
+#include "attendance/Trep_working_person.h"
 #include "payroll/TCashDrawer.h"
 #include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
@@ -60,6 +63,9 @@ const QHash<QString, Factory> &factories()
         {"Tgen_pay", make<Tgen_pay>()},
         {"Tgen_work_day", make<Tgen_work_day>()},
         {"Tgen_ot", make<Tgen_ot>()},
+        {"Trep_working", make<Trep_working>()},
+        {"Trep_out", make<Trep_out>()},
+        {"Trep_working_person", make<Trep_working_person>()},
         {"Tprn_cheque", make<Tprn_cheque>()},
         {"TCashDrawer", make<TCashDrawer>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
