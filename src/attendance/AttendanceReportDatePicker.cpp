@@ -2,7 +2,6 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLocale>
 
 AttendanceReportDatePicker::AttendanceReportDatePicker(const QDate &date, QWidget *parent) : QDateEdit(date, parent)
@@ -12,12 +11,6 @@ AttendanceReportDatePicker::AttendanceReportDatePicker(const QDate &date, QWidge
     calendarWidget()->setLocale(QLocale(QLocale::Thai, QLocale::Thailand));
     // The calendar is hidden with its drop-down window.
     calendarWidget()->installEventFilter(this);
-}
-
-void AttendanceReportDatePicker::openDropDown()
-{
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
-    keyPressEvent(&press);
 }
 
 bool AttendanceReportDatePicker::eventFilter(QObject *watched, QEvent *event)

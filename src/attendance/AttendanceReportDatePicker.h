@@ -11,9 +11,6 @@ class AttendanceReportDatePicker : public QDateEdit
 public:
     explicit AttendanceReportDatePicker(const QDate &date, QWidget *parent = nullptr);
 
-    // Opens the drop-down calendar, as a click on the arrow does.
-    void openDropDown();
-
 signals:
     void dropDownClosed();
     void clicked();
