@@ -31,7 +31,7 @@ const QList<Column> &arrivalList()
         {QStringLiteral("วันที่"), Field::WkDay, 85, false},
         {QStringLiteral("#วัน"), Field::FgDay, 40, false},
         {QStringLiteral("#เวลา"), Field::FgRound, 45, false},
-        {QStringLiteral("สถานะ"), Field::FgArrive, 45, false},
+        {QStringLiteral("สถานะ"), Field::FgArrive, 50, false},
         {QStringLiteral("เข้างาน"), Field::WkIn, 70, false},
         {QStringLiteral("มาสาย"), Field::CountLate, 70, true},
         {QStringLiteral("# ออก"), Field::FgOut, 45, false},

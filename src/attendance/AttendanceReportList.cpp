@@ -22,14 +22,14 @@ struct ColumnDef
     ReportAlign align;
 };
 const ColumnDef kColumns[] = {
-    {"#", "", 0, 9, ReportAlign::Right},
-    {"วันที่", "wk_day", 11, 21, ReportAlign::Left},
-    {"รหัสพนักงาน", "per_no", 33, 24, ReportAlign::Left},
-    {"ชื่อพนักงาน", "per_name", 58, 56, ReportAlign::Left},
-    {"เวลามา", "wk_in", 115, 16, ReportAlign::Left},
-    {"มาสาย", "count_late", 132, 16, ReportAlign::Left},
-    {"เวลากลับ", "wk_out", 149, 16, ReportAlign::Left},
-    {"กลับก่อน", "count_before", 166, 16, ReportAlign::Left},
+    {"#", "", 0, 7, ReportAlign::Right},
+    {"วันที่", "wk_day", 9, 22, ReportAlign::Left},
+    {"รหัสพนักงาน", "per_no", 32, 23, ReportAlign::Left},
+    {"ชื่อพนักงาน", "per_name", 57, 53, ReportAlign::Left},
+    {"เวลามา", "wk_in", 111, 17, ReportAlign::Left},
+    {"มาสาย", "count_late", 129, 17, ReportAlign::Left},
+    {"เวลากลับ", "wk_out", 147, 17, ReportAlign::Left},
+    {"กลับก่อน", "count_before", 165, 17, ReportAlign::Left},
     {"สถานะ", "status", 183, 12.9, ReportAlign::Centre},
 };
 const ColumnDef &kLate = kColumns[5];
@@ -73,8 +73,8 @@ void AttendanceReportList::addPageHeader(ReportDefinition &report) const
         band.add(ReportItem::label(rangeLine(m_texts.from, m_texts.to), {0, 10, 120, kLine}).setFont(kDataFont, 15));
     } else {
         // Evaluated against the first row of each page.
-        band.add(ReportItem::label(QStringLiteral("ประจำวันที่"), {0, 10, 22, kLine}).setFont(kDataFont, 15));
-        band.add(ReportItem::field(QStringLiteral("wk_day"), {23, 10, 40, kLine}).setFont(kDataFont, 15));
+        band.add(ReportItem::label(QStringLiteral("ประจำวันที่"), {0, 10, 26, kLine}).setFont(kDataFont, 15));
+        band.add(ReportItem::field(QStringLiteral("wk_day"), {28, 10, 40, kLine}).setFont(kDataFont, 15));
     }
     band.add(ReportItem::label(QStringLiteral("หน้า"), {166, 10, 10, kLine}).setFont(kDataFont, 15));
     band.add(ReportItem::pageNumber(QStringLiteral("%1"), {176, 10, 19.9, kLine})
@@ -82,7 +82,7 @@ void AttendanceReportList::addPageHeader(ReportDefinition &report) const
     band.add(ReportItem::rule({0, 18}, {kWidth, 18}));
     for (const ColumnDef &c : kColumns)
         band.add(ReportItem::label(QString::fromUtf8(c.caption), {c.left, 19.5, c.width, kLine})
-                     .setFont(kCaptionFont, 13).setBold().setAlign(c.align));
+                     .setFont(kCaptionFont, 11).setBold().setAlign(c.align));
     band.add(ReportItem::rule({0, 27}, {kWidth, 27}));
 }
 
@@ -97,7 +97,7 @@ void AttendanceReportList::addDetail(ReportDefinition &report) const
         const QString column = QString::fromLatin1(c.column);
         ReportItem item = column.isEmpty() ? ReportItem::runningNumber(rect)
                                            : ReportItem::field(column == QStringLiteral("status") ? status : column, rect);
-        band.add(item.setFont(kDataFont, 13).setAlign(c.align));
+        band.add(item.setFont(kDataFont, 11).setAlign(c.align));
     }
 }
 
@@ -116,7 +116,7 @@ void AttendanceReportList::addPageFooter(ReportDefinition &report) const
     ReportBand &band = report.pageFooter();
     band.setHeight(m_totalsAt == TotalsAt::PageFooter ? 15 : 8);
     band.add(ReportItem::rule({0, 1}, {kWidth, 1}));
-    band.add(ReportItem::label(m_layout.legend, {0, 1.5, kWidth, kLine}).setFont(kDataFont, 12));
+    band.add(ReportItem::label(m_layout.legend, {0, 1.5, kWidth, kLine}).setFont(kDataFont, 9.5));
     if (m_totalsAt == TotalsAt::PageFooter)
         addTotals(band, 8);
 }
@@ -124,12 +124,12 @@ void AttendanceReportList::addPageFooter(ReportDefinition &report) const
 // "มาสาย" and "กลับก่อน" with their totals, each total under its column.
 void AttendanceReportList::addTotals(ReportBand &band, qreal top) const
 {
-    const auto font = [](ReportItem item) { return item.setFont(kDataFont, 13).setBold(); };
-    band.add(font(ReportItem::label(QStringLiteral("มาสาย"), {kLate.left - 14, top, 13, kLine}))
+    const auto font = [](ReportItem item) { return item.setFont(kDataFont, 11).setBold(); };
+    band.add(font(ReportItem::label(QStringLiteral("มาสาย"), {kLate.left - 16, top, 15, kLine}))
                  .setAlign(ReportAlign::Right));
     band.add(font(ReportItem::label(AttendanceReportTotals::text(m_totals.lateSeconds),
                                     {kLate.left, top, kLate.width, kLine})));
-    band.add(font(ReportItem::label(QStringLiteral("กลับก่อน"), {kBefore.left - 16, top, 15, kLine}))
+    band.add(font(ReportItem::label(QStringLiteral("กลับก่อน"), {kBefore.left - 17, top, 16, kLine}))
                  .setAlign(ReportAlign::Right));
     band.add(font(ReportItem::label(AttendanceReportTotals::text(m_totals.beforeSeconds),
                                     {kBefore.left, top, kBefore.width, kLine})));

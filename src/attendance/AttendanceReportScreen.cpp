@@ -24,7 +24,7 @@
 
 namespace {
 
-const QSize kScreenSize(1150, 600);
+const QSize kScreenSize(1240, 600);
 const QString kRoundRefusal = QStringLiteral("เลือกประเภทเวลาทำงานไม่ถูกต้อง... (เฉพาะประเภท 0 เท่านั้น)");
 const QString kNotYetDone = QStringLiteral("ยังไม่เสร็จ");
 const QString kAll = QStringLiteral("ทั้งหมด");

@@ -31,8 +31,8 @@ QString count(int n)
 }
 
 const ColumnDef kColumns[] = {
-    {"รหัสพนักงาน", 0, 25, [](const Line &l) { return l.perNo; }},
-    {"ชื่อพนักงาน", 26, 62, [](const Line &l) { return l.perName; }},
+    {"รหัสพนักงาน", 0, 26, [](const Line &l) { return l.perNo; }},
+    {"ชื่อพนักงาน", 28, 60, [](const Line &l) { return l.perName; }},
     {"มาปกติ", 90, 15, [](const Line &l) { return count(l.normal); }},
     {"ขาด", 107, 15, [](const Line &l) { return count(l.absent); }},
     {"มาสาย", 124, 19, [](const Line &l) { return AttendanceReportTotals::text(l.lateSeconds); }},
@@ -87,7 +87,7 @@ void AttendanceReportSummary::addPageHeader(ReportDefinition &report) const
     band.add(ReportItem::rule({0, 18}, {kWidth, 18}));
     for (const ColumnDef &c : kColumns)
         band.add(ReportItem::label(QString::fromUtf8(c.caption), {c.left, 19.5, c.width, kLine})
-                     .setFont(kCaptionFont, 13).setBold().setAlign(&c < &kColumns[2] ? ReportAlign::Left : ReportAlign::Right));
+                     .setFont(kCaptionFont, 12).setBold().setAlign(&c < &kColumns[2] ? ReportAlign::Left : ReportAlign::Right));
     band.add(ReportItem::rule({0, 27}, {kWidth, 27}));
 }
 

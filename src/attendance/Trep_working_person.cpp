@@ -25,7 +25,7 @@
 
 namespace {
 
-const QSize kScreenSize(1150, 600);
+const QSize kScreenSize(1240, 600);
 const QString kTitle = QStringLiteral("ประวัติการมาทำงาน (โดยพนักงาน)");
 
 QLineEdit *totalBox(const char *name, QWidget *parent)
