@@ -2,8 +2,8 @@
 // work_day rows): the list query of "มา /  ลา / ขาด (ทั้งหมด)" through
 // AttendanceReportService, then the per-employee summary (its grouped
 // query) and the summary report's page model, beside a bare SQLite C API
-// query that runs the list's statement on the same file and reads every
-// column of every row.
+// query that runs the list's statement on the same file and reads the same
+// columns into the same row structs.
 // Usage: bench_attendance_report [EMPLOYEES] [DAYS]   (default 1000 and 30).
 // Each side runs five times; the best times are compared, and the last line
 // is "ratio : R (limit 1.5)" with R = ours / bare.
@@ -13,7 +13,6 @@
 #include "data/Database.h"
 
 #include <QDir>
-#include <QSqlQuery>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -91,18 +90,43 @@ Result viaService(const AttendanceReportService &service, const AttendanceReport
     QElapsedTimer timer;
     timer.start();
     const QList<WorkDayRow> rows = service.rows(filter, 99);
-    if (getenv("QS_SPLIT")) std::printf("  list %.4f\n", timer.nsecsElapsed() / 1e9);
     const auto lines = service.summary(filter, 99, rows);
-    if (getenv("QS_SPLIT")) std::printf("  summary %.4f\n", timer.nsecsElapsed() / 1e9);
     const PageModel pages = AttendanceReportSummary(filter.from, filter.to, QStringLiteral("31/12/2026  09:00:00"))
                                 .layout(lines);
     return {timer.nsecsElapsed() / 1e9, rows.size(), pages.pageCount()};
 }
 
-// The list's statement with its values bound, every column of every row read.
+QString text(sqlite3_stmt *st, int c)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+}
+
+int number(const char *s, int from, int count)
+{
+    int v = 0;
+    for (int i = from; i < from + count; ++i)
+        v = v * 10 + (s[i] - '0');
+    return v;
+}
+
+// yyyy-MM-dd and HH:mm:ss texts, read digit by digit; NULL is none.
+QDate date(sqlite3_stmt *st, int c)
+{
+    const char *s = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
+    return s && sqlite3_column_bytes(st, c) >= 10 ? QDate(number(s, 0, 4), number(s, 5, 2), number(s, 8, 2)) : QDate();
+}
+
+QTime time(sqlite3_stmt *st, int c)
+{
+    const char *s = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
+    return s && sqlite3_column_bytes(st, c) >= 8 ? QTime(number(s, 0, 2), number(s, 3, 2), number(s, 6, 2)) : QTime();
+}
+
+// The list's statement with its values bound, its columns read into the
+// same row structs.
 Result bare(sqlite3 *db, const AttendanceReportFilter &filter)
 {
-    const QByteArray text =
+    const QByteArray statement =
         (QStringLiteral("select work_id, wk_day, per_no, per_name, fg_day, fg_round, fg_arrive, fg_out, wk_in, "
                         "wk_out, count_late, count_before from work_day where wk_day between ?1 and ?2 "
                         "and fg_day = ?3 and fg_round = ?4 ") +
@@ -112,30 +136,33 @@ Result bare(sqlite3 *db, const AttendanceReportFilter &filter)
     const QByteArray to = filter.to.toString(Qt::ISODate).toUtf8();
     QElapsedTimer timer;
     timer.start();
-    sqlite3_stmt *stmt = nullptr;
-    check(sqlite3_prepare_v2(db, text.constData(), -1, &stmt, nullptr), db, "prepare");
-    sqlite3_bind_text(stmt, 1, from.constData(), int(from.size()), SQLITE_STATIC);
-    sqlite3_bind_text(stmt, 2, to.constData(), int(to.size()), SQLITE_STATIC);
-    sqlite3_bind_text(stmt, 3, "0", 1, SQLITE_STATIC);
-    sqlite3_bind_text(stmt, 4, "0", 1, SQLITE_STATIC);
-    qsizetype rows = 0;
-    qint64 bytes = 0;
+    sqlite3_stmt *st = nullptr;
+    check(sqlite3_prepare_v2(db, statement.constData(), -1, &st, nullptr), db, "prepare");
+    sqlite3_bind_text(st, 1, from.constData(), int(from.size()), SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, to.constData(), int(to.size()), SQLITE_STATIC);
+    sqlite3_bind_text(st, 3, "0", 1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 4, "0", 1, SQLITE_STATIC);
+    QList<WorkDayRow> rows;
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        bytes += sqlite3_column_int(stmt, 0);
-        for (int c = 1; c < 12; ++c) {
-            sqlite3_column_text(stmt, c);
-            bytes += sqlite3_column_bytes(stmt, c);
-        }
-        ++rows;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        WorkDayRow r;
+        r.workId = sqlite3_column_int(st, 0);
+        r.wkDay = date(st, 1);
+        r.perNo = text(st, 2);
+        r.perName = text(st, 3);
+        r.fgDay = text(st, 4);
+        r.fgRound = text(st, 5);
+        r.fgArrive = text(st, 6);
+        r.fgOut = text(st, 7);
+        r.wkIn = time(st, 8);
+        r.wkOut = time(st, 9);
+        r.countLate = time(st, 10);
+        r.countBefore = time(st, 11);
+        rows.append(r);
     }
     check(rc, db, "step");
-    sqlite3_finalize(stmt);
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    if (getenv("QS_SPLIT")) std::printf("  bare %.4f\n", seconds);
-    if (bytes < 0)
-        std::printf("?");
-    return {seconds, rows, 0};
+    sqlite3_finalize(st);
+    return {timer.nsecsElapsed() / 1e9, rows.size(), 0};
 }
 
 }
@@ -159,22 +186,6 @@ int main(int argc, char **argv)
     filter.from = kFirst;
     filter.to = kFirst.addDays(days - 1);
     const AttendanceReportService service(*db);
-    if (getenv("QS_FLOOR")) {
-        for (int round = 0; round < atoi(getenv("QS_FLOOR")); ++round) {
-            QSqlQuery q(db->connection());
-            q.setForwardOnly(true);
-            QElapsedTimer t; t.start();
-            q.prepare(QStringLiteral("select work_id, wk_day, per_no, per_name, fg_day, fg_round, fg_arrive, fg_out, wk_in, "
-                        "wk_out, count_late, count_before from work_day where wk_day between :a and :b "
-                        "and fg_day = :c and fg_round = :d ") + AttendanceReportFilter::orderBy(filter.sort));
-            q.bindValue(":a", filter.from.toString(Qt::ISODate)); q.bindValue(":b", filter.to.toString(Qt::ISODate));
-            q.bindValue(":c", "0"); q.bindValue(":d", "0");
-            q.exec();
-            int n = 0; qint64 sz = 0;
-            while (q.next()) { for (int c = 0; c < 12; ++c) sz += q.value(c).toString().size(); ++n; }
-            std::printf("floor qt %.4f (%d rows)\n", t.nsecsElapsed() / 1e9, n);
-        }
-    }
     Result best[2] = {{1e9, 0, 0}, {1e9, 0, 0}};
     for (int round = 0; round < 5; ++round) {
         const Result ours = viaService(service, filter);

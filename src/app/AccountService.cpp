@@ -67,7 +67,7 @@ void AccountService::refuseLoweringLastAdministrator(const QString &usrname, int
         return;
     Sql others(m_db, QStringLiteral("select count(*) from market where ac1 = :plevel and usrname <> :pusrname"));
     others.bind("plevel", 1).bind("pusrname", usrname).exec();
-    if (others.next() && others.query().value(0).toInt() == 0)
+    if (others.next() && others.value(0).toInt() == 0)
         throw InputError(lastAdministratorMessage(usrname));
 }
 

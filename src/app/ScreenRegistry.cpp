@@ -1,21 +1,31 @@
 #include "app/ScreenRegistry.h"
 
+#include "app/Tdata_payroll_tools.h"
 #include "app/Tpassword_payroll.h"
+#include "attendance/Tgen_arrive_easy.h"
 #include "attendance/Tgen_ot.h"
 #include "attendance/Tgen_work_day.h"
 #include "attendance/Trep_out.h"
 #include "attendance/Trep_working.h"
 #include "attendance/Trep_working_person.h"
+#include "attendance/Tworking.h"
 #include "payroll/TCashDrawer.h"
 #include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
 #include "personnel/TRef_Edu.h"
+#include "personnel/TRef_Edu_His.h"
+#include "personnel/TRef_Good_His.h"
+#include "personnel/TRef_Hobby.h"
 #include "personnel/TRef_Nation.h"
 #include "personnel/TRef_Religion.h"
+#include "personnel/TRef_Retire.h"
 #include "personnel/TRef_Retire_T.h"
 #include "personnel/TRef_Train.h"
+#include "personnel/TRef_Train_His.h"
 #include "payroll/Tgen_pay.h"
 #include "personnel/TRef_Person.h"
+#include "personnel/TRef_Person_Bank.h"
+#include "personnel/TRef_Person_Cfg.h"
 #include "personnel/TRef_Posi.h"
 #include "personnel/TRef_Posi_His.h"
 #include "settings/TRef_Office.h"
@@ -51,13 +61,21 @@ const QHash<QString, Factory> &factories()
     static const QHash<QString, Factory> all = {
         {"TRef_Posi", make<TRef_Posi>()},
         {"TRef_Person", employeeRegister},
+        {"TRef_Person_Bank", make<TRef_Person_Bank>()},
+        {"TRef_Person_Cfg", make<TRef_Person_Cfg>()},
         {"TRef_Posi_His", make<TRef_Posi_His>()},
+        {"TRef_Edu_His", make<TRef_Edu_His>()},
+        {"TRef_Train_His", make<TRef_Train_His>()},
+        {"TRef_Good_His", make<TRef_Good_His>()},
+        {"TRef_Hobby", make<TRef_Hobby>()},
         {"TRef_Nation", make<TRef_Nation>()},
         {"TRef_Religion", make<TRef_Religion>()},
         {"TRef_Train", make<TRef_Train>()},
         {"TRef_Edu", make<TRef_Edu>()},
         {"TRef_Bank", make<TRef_Bank>()},
         {"TRef_Retire_T", make<TRef_Retire_T>()},
+        {"TRef_Retire", make<TRef_Retire>()},
+        {"Tdata_payroll_tools", make<Tdata_payroll_tools>()},
         {"TRef_Office", make<TRef_Office>()},
         {"TRef_Sys_Payroll", make<TRef_Sys_Payroll>()},
         {"Tgen_pay", make<Tgen_pay>()},
@@ -66,6 +84,8 @@ const QHash<QString, Factory> &factories()
         {"Trep_working", make<Trep_working>()},
         {"Trep_out", make<Trep_out>()},
         {"Trep_working_person", make<Trep_working_person>()},
+        {"Tgen_arrive_easy", make<Tgen_arrive_easy>()},
+        {"Tworking", make<Tworking>()},
         {"Tprn_cheque", make<Tprn_cheque>()},
         {"TCashDrawer", make<TCashDrawer>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},

@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "common/Cp874Codec.h"
+#include "data/DataFolder.h"
 #include "common/Prompt.h"
 #include "data/DataFolder.h"
 #include "data/Database.h"
@@ -84,6 +85,7 @@ Result load(Shared &shared, const QString &workingFolder)
     try {
         auto db = Database::open(shared.gDataPath, QStringLiteral("d_main"));
         DataFolder::addMissingTables(*db);
+        DataFolder::addMissingIndexes(*db);
         loadSettings(shared, *db);
     } catch (const DbError &e) {
         Prompt::current().error(e.message());

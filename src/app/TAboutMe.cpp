@@ -1,5 +1,7 @@
 #include "app/TAboutMe.h"
 
+#include "ui/EnterPressesButton.h"
+
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
@@ -8,6 +10,7 @@
 TAboutMe::TAboutMe(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    EnterPressesButton::install(this);
     setWindowTitle(QStringLiteral(" Korinex"));
     move(100, 25);
     auto *layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "app/MenuAccess.h"
 #include "app/ScreenRegistry.h"
+#include "app/SubWindowFit.h"
 #include "app/TAboutMe.h"
 #include "common/Prompt.h"
 #include "ui/HelpVideo.h"
@@ -120,15 +121,18 @@ QWidget *TMAIN_PAYROLL::openScreen(const QString &screenClass)
 }
 
 // A screen places itself (its own position) and frees itself on close; its
-// sub-window goes with it.
+// sub-window goes with it. The window is as large as the screen asked for
+// and its content needs, within the working area.
 QMdiSubWindow *TMAIN_PAYROLL::showScreen(QWidget *screen)
 {
     const QPoint position = screen->pos();
+    const QSize requested = SubWindowFit::requestedSize(screen);
     QMdiSubWindow *window = m_mdi->addSubWindow(screen);
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(screen, &QObject::destroyed, window, &QWidget::close);
     window->move(position);
     window->show();
+    SubWindowFit::fit(window, requested, m_mdi);
     return window;
 }
 

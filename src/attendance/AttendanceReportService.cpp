@@ -5,7 +5,6 @@
 #include "data/Sql.h"
 
 #include <QHash>
-#include <QStringView>
 
 namespace {
 
@@ -15,76 +14,32 @@ const QString kColumns = QStringLiteral(
     "count_before from work_day");
 const QString kRange = QStringLiteral("where wk_day between :mBegin and :mEnd");
 
-int digits(QStringView s, int from, int count, bool *ok)
-{
-    int value = 0;
-    for (int i = from; i < from + count; ++i) {
-        const char16_t c = s[i].unicode();
-        if (c < u'0' || c > u'9') {
-            *ok = false;
-            return 0;
-        }
-        value = value * 10 + (c - u'0');
-    }
-    return value;
-}
-
-// SQLite hands dates and times back as the ISO texts they are stored as;
-// a month of rows has a few hundred thousand of them, which the general
-// conversions of Sql read far more slowly than this.
-QTime timeOf(const QVariant &v)
-{
-    if (v.typeId() == QMetaType::QString) {
-        const QString s = v.toString();
-        bool ok = s.size() >= 8 && s[2] == u':' && s[5] == u':';
-        if (ok) {
-            const QTime t(digits(s, 0, 2, &ok), digits(s, 3, 2, &ok), digits(s, 6, 2, &ok));
-            if (ok && t.isValid())
-                return t;
-        }
-    }
-    return Sql::toTime(v);
-}
-
-QDate dateOf(const QVariant &v)
-{
-    if (v.typeId() == QMetaType::QString) {
-        const QString s = v.toString();
-        bool ok = s.size() >= 10 && s[4] == u'-' && s[7] == u'-';
-        if (ok) {
-            const QDate d(digits(s, 0, 4, &ok), digits(s, 5, 2, &ok), digits(s, 8, 2, &ok));
-            if (ok && d.isValid())
-                return d;
-        }
-    }
-    return Sql::toDate(v);
-}
-
-WorkDayRow readRow(const QSqlQuery &q)
+// A month of a large firm is tens of thousands of rows: the columns are
+// read by their place in kColumns.
+WorkDayRow readRow(const Sql &q)
 {
     WorkDayRow r;
-    r.workId = q.value(0).toInt();
-    r.wkDay = dateOf(q.value(1));
-    r.perNo = q.value(2).toString();
-    r.perName = q.value(3).toString();
-    r.fgDay = q.value(4).toString();
-    r.fgRound = q.value(5).toString();
-    r.fgArrive = q.value(6).toString();
-    r.fgOut = q.value(7).toString();
-    r.wkIn = timeOf(q.value(8));
-    r.wkOut = timeOf(q.value(9));
-    r.countLate = timeOf(q.value(10));
-    r.countBefore = timeOf(q.value(11));
+    r.workId = q.integer(0);
+    r.wkDay = q.date(1);
+    r.perNo = q.string(2);
+    r.perName = q.string(3);
+    r.fgDay = q.string(4);
+    r.fgRound = q.string(5);
+    r.fgArrive = q.string(6);
+    r.fgOut = q.string(7);
+    r.wkIn = q.time(8);
+    r.wkOut = q.time(9);
+    r.countLate = q.time(10);
+    r.countBefore = q.time(11);
     return r;
 }
 
 QList<WorkDayRow> readRows(Sql &q)
 {
-    q.query().setForwardOnly(true);
     q.exec();
     QList<WorkDayRow> rows;
     while (q.next())
-        rows.append(readRow(q.query()));
+        rows.append(readRow(q));
     return rows;
 }
 
@@ -177,13 +132,11 @@ QList<AttendanceReportSummary::Line> AttendanceReportService::summary(const Atte
     addSelection(q, filter);
     q << kindCondition(kind) << "group by per_no, fg_arrive, count_late";
     bindKind(q, kind);
-    q.query().setForwardOnly(true);
     q.exec();
-    QSqlQuery &result = q.query();
-    while (result.next()) {
-        const auto at = lineOf.constFind(result.value(0).toString());
+    while (q.next()) {
+        const auto at = lineOf.constFind(q.string(0));
         if (at != lineOf.constEnd())
-            addSummaryStatus(lines[*at], result.value(1).toString(), timeOf(result.value(2)), result.value(3).toInt());
+            addSummaryStatus(lines[*at], q.string(1), q.time(2), q.integer(3));
     }
     return lines;
 }
@@ -195,11 +148,10 @@ QStringList AttendanceReportService::employeeNames(const QDate &from, const QDat
       << "and per_name is not null" << "order by per_name";
     bindRange(q, from, to);
     q.bind("p_fg_day", fgDay);
-    q.query().setForwardOnly(true);
     q.exec();
     QStringList names;
     while (q.next())
-        names << q.query().value(0).toString();
+        names << q.string(0);
     return names;
 }
 

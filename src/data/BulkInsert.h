@@ -6,14 +6,15 @@
 #include <QVariantList>
 #include <memory>
 
-class Sql;
-
 // Writes many rows of one table, for the generators (day tables, pay periods,
 // demo data). The caller opens the Transaction; rows are given as values in the
 // order of the columns named at construction (QString, double, int, QDate,
 // QTime or a null QVariant). Texts are cut to their column's width like every
-// other store. finish() writes what is still buffered; it is also called by
-// the destructor, which swallows errors, so call it yourself before commit.
+// other store. Rows may be held back and written several at a time, so an
+// error can surface in a later add() or in finish(); finish() writes what is
+// still buffered; it is also called by the destructor, which swallows errors,
+// so call it yourself before commit. A BulkInsert must not outlive its
+// Database.
 class BulkInsert
 {
 public:
@@ -24,12 +25,17 @@ public:
 
     void add(const QVariantList &row);
     void finish();
+    // Rows handed to the database so far.
     int rowsWritten() const { return m_written; }
 
+    // How rows reach the database: straight through the SQLite library, or
+    // as multi-row inserts through Sql (PostgreSQL, or an SQLite driver that
+    // carries its own copy of the library).
+    class Writer;
+
 private:
-    const Database &m_db;
     QString m_table;
-    QStringList m_columns;
-    std::unique_ptr<Sql> m_statement;
+    int m_columnCount = 0;
+    std::unique_ptr<Writer> m_writer;
     int m_written = 0;
 };

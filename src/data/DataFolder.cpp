@@ -216,7 +216,7 @@ void createSqliteFile(const NewFolder &request, const QString &file, const Creat
                 steps.fill(*db);
             Sql mode(*db, QStringLiteral("PRAGMA journal_mode=DELETE"));
             mode.exec();
-            if (!mode.next() || mode.query().value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+            if (!mode.next() || mode.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
                 throw failure(QStringLiteral("ไม่สามารถเขียนฐานข้อมูลใหม่ให้ครบในแฟ้ม %1").arg(shown(temporary)));
         }
         if (steps.beforeCompletion)
@@ -311,6 +311,33 @@ QStringList addMissingTables(const Database &db)
     }
     tx.commit();
     return added;
+}
+
+QStringList addMissingIndexes(const Database &db)
+{
+    QStringList present;
+    {
+        Sql names(db, db.dialect().indexNamesStatement());
+        names.exec();
+        while (names.next())
+            present << names.string(QStringLiteral("name")).toLower();
+    }
+    QStringList made;
+    for (const IndexDef &i : Schema::indexes()) {
+        if (present.contains(i.name.toLower()))
+            continue;
+        QStringList cols;
+        for (const QString &c : i.columns)
+            cols << Schema::quoted(c);
+        try {
+            Sql(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                        .arg(i.name, i.table, cols.join(QStringLiteral(", "))))
+                .exec();
+            made << i.name;
+        } catch (const DbError &) {
+        }
+    }
+    return made;
 }
 
 QStringList schemaProblems(const Database &db)

@@ -54,6 +54,13 @@ void createTables(const Database &db);
 // transaction; the names of the tables added.
 QStringList addMissingTables(const Database &db);
 
+// Creates the indexes of the schema that an existing database lacks (a
+// folder made by an older version). Best effort: an index that cannot be
+// made now (the file is read-only, another workstation holds the lock) is
+// tried again at the next opening; only speed depends on it. Returns the
+// names of the indexes made.
+QStringList addMissingIndexes(const Database &db);
+
 // Differences between the database and the schema (missing tables, columns
 // missing or out of order); empty when the database matches.
 QStringList schemaProblems(const Database &db);

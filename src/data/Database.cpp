@@ -71,6 +71,14 @@ Database::~Database()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
+QVariant Database::changeStamp() const
+{
+    QSqlQuery q(connection());
+    if (!q.exec(m_dialect->changeStampStatement()) || !q.next())
+        return {};
+    return q.value(0);
+}
+
 void Database::setLockTimeoutMs(int ms) { g_lockTimeoutMs = ms; }
 int Database::lockTimeoutMs() { return g_lockTimeoutMs; }
 

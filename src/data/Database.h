@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <memory>
 
+struct sqlite3;
+
 // One open connection to the data folder's database, owned by one screen (or
 // tool) and closed when it is destroyed. Every screen opens its own, named by
 // its alias, so several screens and several workstations share the file.
@@ -38,8 +40,22 @@ public:
 
     // How long a statement waits for another connection's lock before it fails
     // as locked. Tests shorten it.
+    // A value that differs from an earlier one when another connection may
+    // have changed the data in between; null when the backend cannot tell
+    // (then anything may have changed).
+    QVariant changeStamp() const;
+
     static void setLockTimeoutMs(int ms);
     static int lockTimeoutMs();
+
+    // The SQLite connection under Qt's driver for the direct statements of
+    // SqliteDirect, looked up and checked once per connection.
+    struct DirectHandle
+    {
+        bool checked = false;
+        sqlite3 *handle = nullptr;
+    };
+    DirectHandle &directHandle() const { return m_direct; }
 
 private:
     Database(const QString &alias, const QString &dataFolder, SqlDialect::Backend backend);
@@ -54,4 +70,5 @@ private:
     QString m_dataFolder;
     QString m_displayName;
     std::unique_ptr<SqlDialect> m_dialect;
+    mutable DirectHandle m_direct;
 };

@@ -264,17 +264,26 @@ const Table *table(const QString &name)
 
 const QList<IndexDef> &indexes()
 {
-    // The columns that screens search and join on.
+    // Every column that a screen looks up per record shown or per row
+    // listed, and those the lists are read by. Data folders made before an
+    // index was added get it when they are opened (DataFolder::addMissingIndexes).
     static const QList<IndexDef> all = {
         {"idx_person_per_no", "person", {"per_no"}},
+        {"idx_person_posi_no", "person", {"posi_no"}},             // the position register's holder line
         {"idx_work_day_day", "work_day", {"wk_day", "fg_day", "fg_round"}},
-        {"idx_work_day_per_no", "work_day", {"per_no"}},
+        {"idx_work_day_per_no", "work_day", {"per_no", "wk_day"}}, // the clock-in station's day of one employee
         {"idx_process_work_id", "process", {"work_id"}},
+        {"idx_process_period", "process", {"salary_date_end", "salary_round"}},
         {"idx_posi_posi_no", "posi", {"posi_no"}},
         {"idx_posi_posi_person", "posi", {"posi_person"}},
         {"idx_posi_his_person", "posi_his", {"posi_person"}},
         {"idx_edu_his_person", "edu_his", {"edu_person"}},
         {"idx_train_his_person", "train_his", {"edu_person"}},
+        {"idx_good_t_good_no", "good_t", {"good_no"}},
+        {"idx_hobby_per_no", "hobby", {"per_no"}},
+        {"idx_nation_no", "nation", {"nation_no"}},
+        {"idx_religion_no", "religion", {"relig_no"}},
+        {"idx_bank_code", "bank", {"bank_code"}},
     };
     return all;
 }

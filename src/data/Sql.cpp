@@ -1,17 +1,38 @@
 #include "data/Sql.h"
 
+#include "data/SqliteDirect.h"
+
 #include <QRegularExpression>
 #include <QSqlRecord>
 
+namespace {
+
+bool isSelect(const QString &statement)
+{
+    qsizetype i = 0;
+    while (i < statement.size() && statement.at(i).isSpace())
+        ++i;
+    return statement.mid(i, 6).compare(QLatin1String("select"), Qt::CaseInsensitive) == 0
+        && (i + 6 >= statement.size() || !statement.at(i + 6).isLetterOrNumber());
+}
+
+}
+
+// Every reader goes through its rows once: a forward-only result keeps only
+// the current row, where a scrollable one would make the driver keep a copy
+// of every value of every row read so far.
 Sql::Sql(const Database &db) : m_db(db), m_query(db.connection())
 {
-    m_query.setForwardOnly(false);
+    m_query.setForwardOnly(true);
 }
 
 Sql::Sql(const Database &db, const QString &text) : Sql(db)
 {
     add(text);
 }
+
+Sql::~Sql() = default;
+Sql::Sql(Sql &&other) noexcept = default;
 
 Sql &Sql::add(const QString &line)
 {
@@ -23,20 +44,22 @@ void Sql::clear()
 {
     m_lines.clear();
     m_bindings.clear();
+    m_bindingIndex.clear();
     m_query.finish();
     m_preparedText.clear();
     m_columns.clear();
+    m_direct.reset();
+    m_onDirect = false;
 }
 
 Sql &Sql::bind(const QString &name, const QVariant &value)
 {
     const QString key = name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
-    for (auto &b : m_bindings) {
-        if (b.first == key) {
-            b.second = value;
-            return *this;
-        }
+    if (const auto found = m_bindingIndex.constFind(key); found != m_bindingIndex.constEnd()) {
+        m_bindings[*found].second = value;
+        return *this;
     }
+    m_bindingIndex.insert(key, m_bindings.size());
     m_bindings.append({key, value});
     return *this;
 }
@@ -97,9 +120,37 @@ void Sql::prepare()
     }
 }
 
+// A select on SQLite runs on the engine itself: only the columns that are
+// read are converted, where Qt's statement converts every column of every row.
+void Sql::execDirect()
+{
+    const QString statement = text();
+    if (!m_direct || m_direct->text() != statement)
+        m_direct = std::make_unique<SqliteDirect::Statement>(m_db, SqliteDirect::handle(m_db), statement);
+    else
+        m_direct->reset();
+    int bound = 0;
+    for (const auto &[name, value] : m_bindings)
+        if (const int at = m_direct->parameterIndex(name); at > 0) {
+            m_direct->bind(at, value);
+            ++bound;
+        }
+    if (bound != m_direct->parameterCount())
+        throw DbError(DbError::Kind::Other, QStringLiteral("Parameter count mismatch"), statement);
+    m_onDirect = true;
+}
+
 Sql &Sql::exec()
 {
     m_columns.clear();
+    m_askOrder.clear();
+    m_askPos = 0;
+    m_readAny = false;
+    m_onDirect = false;
+    if (isSelect(text()) && SqliteDirect::handle(m_db)) {
+        execDirect();
+        return *this;
+    }
     // A statement without parameters runs unprepared: PostgreSQL cannot
     // prepare DDL or transaction control.
     if (m_bindings.isEmpty()) {
@@ -120,28 +171,109 @@ void Sql::execOneRow()
         throw DbError::deletedByOther(text());
 }
 
-// The columns of a result are looked up by name once, not for every value
-// of every row.
-int Sql::indexOf(const QString &column) const
+bool Sql::next()
 {
-    if (m_columns.isEmpty()) {
-        const QSqlRecord rec = m_query.record();
-        for (int i = 0; i < rec.count(); ++i)
-            m_columns.insert(rec.fieldName(i).toLower(), i);
-    }
-    return m_columns.value(column.toLower(), -1);
+    m_readAny = true;
+    m_askPos = 0;
+    return m_onDirect ? m_direct->step() : m_query.next();
 }
 
-QVariant Sql::value(const QString &column) const
+bool Sql::first()
+{
+    if (!m_onDirect)
+        return m_query.first();
+    if (m_readAny)
+        return false; // forward only
+    return next();
+}
+
+// The columns of a result are looked up by name once, not for every value
+// of every row; a name is remembered as asked, so that asking again needs no
+// conversion to lower case.
+int Sql::indexOf(const QString &column) const
+{
+    if (m_askPos < m_askOrder.size() && m_askOrder[m_askPos].first == column)
+        return m_askOrder[m_askPos++].second;
+    const int i = lookUp(column);
+    if (m_askPos < m_askOrder.size())
+        m_askOrder[m_askPos] = {column, i};
+    else
+        m_askOrder.append({column, i});
+    ++m_askPos;
+    return i;
+}
+
+int Sql::lookUp(const QString &column) const
+{
+    if (m_columns.isEmpty()) {
+        if (m_onDirect) {
+            for (int i = 0; i < m_direct->columnCount(); ++i)
+                m_columns.insert(m_direct->columnName(i).toLower(), i);
+        } else {
+            const QSqlRecord rec = m_query.record();
+            for (int i = 0; i < rec.count(); ++i)
+                m_columns.insert(rec.fieldName(i).toLower(), i);
+        }
+    }
+    if (const auto found = m_columns.constFind(column); found != m_columns.constEnd())
+        return *found;
+    const int i = m_columns.value(column.toLower(), -1);
+    if (i >= 0)
+        m_columns.insert(column, i);
+    return i;
+}
+
+int Sql::columnOf(const QString &column) const
 {
     const int i = indexOf(column);
     if (i < 0)
         throw DbError(DbError::Kind::Other, QStringLiteral("Column not found: %1").arg(column), text());
-    return m_query.value(i);
+    return i;
 }
 
-QDate Sql::date(const QString &column) const { return toDate(value(column)); }
-QTime Sql::time(const QString &column) const { return toTime(value(column)); }
+QVariant Sql::value(int column) const
+{
+    return m_onDirect ? m_direct->value(column) : m_query.value(column);
+}
+
+QVariant Sql::value(const QString &column) const { return value(columnOf(column)); }
+
+QString Sql::string(int column) const
+{
+    return m_onDirect ? m_direct->string(column) : m_query.value(column).toString();
+}
+
+double Sql::number(int column) const
+{
+    return m_onDirect ? m_direct->number(column) : m_query.value(column).toDouble();
+}
+
+int Sql::integer(int column) const
+{
+    return m_onDirect ? m_direct->integer(column) : m_query.value(column).toInt();
+}
+
+bool Sql::isNull(int column) const
+{
+    return m_onDirect ? m_direct->isNull(column) : m_query.value(column).isNull();
+}
+
+QDate Sql::date(int column) const
+{
+    return m_onDirect ? m_direct->date(column) : toDate(m_query.value(column));
+}
+
+QTime Sql::time(int column) const
+{
+    return m_onDirect ? m_direct->time(column) : toTime(m_query.value(column));
+}
+
+QString Sql::string(const QString &column) const { return string(columnOf(column)); }
+double Sql::number(const QString &column) const { return number(columnOf(column)); }
+int Sql::integer(const QString &column) const { return integer(columnOf(column)); }
+bool Sql::isNull(const QString &column) const { return isNull(columnOf(column)); }
+QDate Sql::date(const QString &column) const { return date(columnOf(column)); }
+QTime Sql::time(const QString &column) const { return time(columnOf(column)); }
 
 QDate Sql::toDate(const QVariant &v)
 {
@@ -168,11 +300,19 @@ QTime Sql::toTime(const QVariant &v)
 QList<QVariantMap> Sql::rows()
 {
     QList<QVariantMap> out;
-    const QSqlRecord rec = m_query.record();
-    while (m_query.next()) {
-        QVariantMap row;
+    QStringList names;
+    if (m_onDirect) {
+        for (int i = 0; i < m_direct->columnCount(); ++i)
+            names << m_direct->columnName(i).toLower();
+    } else {
+        const QSqlRecord rec = m_query.record();
         for (int i = 0; i < rec.count(); ++i)
-            row.insert(rec.fieldName(i).toLower(), m_query.value(i));
+            names << rec.fieldName(i).toLower();
+    }
+    while (next()) {
+        QVariantMap row;
+        for (int i = 0; i < names.size(); ++i)
+            row.insert(names[i], value(i));
         out.append(row);
     }
     return out;

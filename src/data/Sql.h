@@ -8,17 +8,27 @@
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
+#include <memory>
+
+namespace SqliteDirect {
+class Statement;
+}
 
 // One SQL statement, written as lines with named parameters (":pposi_no") and
 // run on a screen's connection. Values are always bound, never pasted into the
 // text. Texts bound to a column of an insert or to the set part of an update
 // are cut to the column's width; dates and times are converted for the
 // backend. Every failure throws a classified DbError carrying the statement.
+// On SQLite a select runs straight on the engine where that is available
+// (SqliteDirect), so that a list reads only the columns asked for; the
+// values read are the same either way. A Sql must not outlive its Database.
 class Sql
 {
 public:
     explicit Sql(const Database &db);
     Sql(const Database &db, const QString &text);
+    ~Sql();
+    Sql(Sql &&other) noexcept;
 
     Sql &add(const QString &line);
     Sql &operator<<(const QString &line) { return add(line); }
@@ -36,21 +46,31 @@ public:
     int rowsAffected() const { return m_query.numRowsAffected(); }
     QVariant lastInsertId() const { return m_query.lastInsertId(); }
 
-    bool next() { return m_query.next(); }
-    bool first() { return m_query.first(); }
+    // Results are read forward only: first() moves to the first row only
+    // before any row has been read.
+    bool next();
+    bool first();
     // Column values of the current row, by case-insensitive column name.
     QVariant value(const QString &column) const;
-    QString string(const QString &column) const { return value(column).toString(); }
-    double number(const QString &column) const { return value(column).toDouble(); }
-    int integer(const QString &column) const { return value(column).toInt(); }
+    // The value of the column at this place of the result (0 for the first).
+    QVariant value(int column) const;
+    QString string(const QString &column) const;
+    double number(const QString &column) const;
+    int integer(const QString &column) const;
     QDate date(const QString &column) const;
     QTime time(const QString &column) const;
-    bool isNull(const QString &column) const { return value(column).isNull(); }
+    bool isNull(const QString &column) const;
+    // The same by place in the result (0 for the first), for readers of
+    // long lists that know their columns' order.
+    QString string(int column) const;
+    double number(int column) const;
+    int integer(int column) const;
+    QDate date(int column) const;
+    QTime time(int column) const;
+    bool isNull(int column) const;
 
     // All rows of a select, each as column name (lower case) to value.
     QList<QVariantMap> rows();
-
-    QSqlQuery &query() { return m_query; }
 
     // Dates and times as the backends return them, read the same way.
     static QDate toDate(const QVariant &v);
@@ -58,14 +78,26 @@ public:
 
 private:
     void prepare();
+    void execDirect();
     int indexOf(const QString &column) const;
+    int lookUp(const QString &column) const;
+    int columnOf(const QString &column) const; // indexOf, or a DbError
     QHash<QString, int> parameterWidths() const;
 
     const Database &m_db;
     QStringList m_lines;
     QList<QPair<QString, QVariant>> m_bindings;
+    QHash<QString, qsizetype> m_bindingIndex; // name -> place in m_bindings
     QSqlQuery m_query;
     QString m_preparedText;
     QHash<QString, int> m_widths;
-    mutable QHash<QString, int> m_columns; // lower-case name -> index in the current result
+    mutable QHash<QString, int> m_columns; // name as asked, and lower-case name -> index in the current result
+    // The columns asked for in the current row, in order: a reader asks for
+    // the same names in the same order on every row, so the name is compared
+    // with the one asked at the same place of the row before.
+    mutable QList<QPair<QString, int>> m_askOrder;
+    mutable qsizetype m_askPos = 0;
+    std::unique_ptr<SqliteDirect::Statement> m_direct;
+    bool m_onDirect = false; // the current result is m_direct's
+    bool m_readAny = false;
 };

@@ -32,6 +32,15 @@ public:
     QString beginStatement() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     QString serializeWritersStatement(const QString &) const override { return {}; }
 
+    // Changes when any other connection (of this or another process)
+    // commits to the file; this connection's own commits leave it alone.
+    QString changeStampStatement() const override { return QStringLiteral("PRAGMA data_version"); }
+
+    QString indexNamesStatement() const override
+    {
+        return QStringLiteral("select name from sqlite_master where type = 'index'");
+    }
+
     // SQLite has no date type: dates and times are stored as ISO text, which
     // sorts and compares correctly.
     QVariant toDatabase(const QVariant &value) const override
@@ -92,6 +101,17 @@ public:
     QString serializeWritersStatement(const QString &table) const override
     {
         return QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table);
+    }
+
+    // The server's snapshot: every commit that could change what a select
+    // sees moves its upper bound or takes a transaction out of its
+    // in-progress list. It also moves for writes to other databases of the
+    // server and for this connection's own, which only cost a re-read.
+    QString changeStampStatement() const override { return QStringLiteral("select pg_current_snapshot()::text"); }
+
+    QString indexNamesStatement() const override
+    {
+        return QStringLiteral("select indexname as name from pg_indexes where schemaname = current_schema()");
     }
 
     QVariant toDatabase(const QVariant &value) const override

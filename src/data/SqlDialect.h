@@ -31,6 +31,11 @@ public:
     // A value as it is bound to a statement of this backend.
     virtual QVariant toDatabase(const QVariant &value) const = 0;
     virtual DbError classify(const QSqlError &error, const QString &statement) const = 0;
+    // A select of one value that changes whenever another connection may have
+    // committed a change since it was last read.
+    virtual QString changeStampStatement() const = 0;
+    // A select of the names of the indexes that the database holds.
+    virtual QString indexNamesStatement() const = 0;
 
     static std::unique_ptr<SqlDialect> create(Backend backend);
 };

@@ -8,22 +8,68 @@ const QString kFont = QStringLiteral("EucrosiaUPC");
 constexpr qreal kFront = 0;
 constexpr qreal kBack = IdentityCardReport::cardWidth + IdentityCardReport::gap;
 constexpr qreal kLine = 6.5;
-// The room of the texts left of the small photo, and of the captions that
-// stand beside their values (bold 14 point, with a little space after).
+// The room of the texts left of the small photo.
 constexpr qreal kText = 54;
-constexpr qreal kNumberCaption = 31;
-constexpr qreal kNameCaption = 10;
-constexpr qreal kPositionCaption = 19;
-constexpr qreal kOfficeCaption = 15;
+// Space between a caption and the value beside it, and between a text and
+// the frame round it.
+constexpr qreal kCaptionSpace = 1.5;
+constexpr qreal kFramePadding = 1;
+
+// Room left at the end of a text's place, so that it never touches what
+// stands next to it.
+constexpr qreal kSpare = 0.5;
+// The smallest size a card's text is printed at.
+constexpr qreal kSmallest = 10;
+
+// The largest size up to the font's own at which a text fits a width, with
+// a little to spare; kSmallest at the least.
+qreal fittingPointSize(const QString &text, ReportFont font, qreal widthMm)
+{
+    while (font.pointSize > kSmallest && font.textWidthMm(text) + kSpare > widthMm)
+        font.pointSize -= 0.5;
+    return font.pointSize;
+}
+
+ReportFont captionFont()
+{
+    return ReportFont{kFont, 14, true, true};
+}
 
 ReportItem caption(const QString &text, const QRectF &rect)
 {
-    return ReportItem::label(text, rect).setFont(kFont, 14).setBold().setUnderline();
+    const ReportFont font = captionFont();
+    return ReportItem::label(text, rect).setFont(font.family, font.pointSize).setBold().setUnderline();
 }
 
-ReportItem value(const QString &column, const QRectF &rect)
+// The room a caption takes beside its value: its printed width and a space,
+// so that no value touches its caption in any installed font.
+qreal captionRoom(const QString &text)
 {
-    return ReportItem::field(column, rect).setFont(kFont, 14);
+    return captionFont().textWidthMm(text) + kCaptionSpace;
+}
+
+// A value at 14 point, or as much smaller as its place needs: a long name or
+// affiliation prints smaller rather than run under the photo or off the
+// card, and one too long even at the smallest size is cut with an ellipsis.
+ReportItem value(const QVariantMap &row, const QString &column, const QRectF &rect, const QString &prefix = {})
+{
+    const QString text = prefix + row.value(column).toString();
+    ReportFont font{kFont, 14, false, false};
+    font.pointSize = fittingPointSize(text, font, rect.width());
+    if (prefix.isEmpty() && font.textWidthMm(text) + kSpare <= rect.width())
+        return ReportItem::field(column, rect).setFont(kFont, font.pointSize);
+    const qreal room = rect.width() - kSpare;
+    return ReportItem::field([=](const ReportRow &r) { return font.elided(prefix + r.text(column), room); }, rect)
+        .setFont(kFont, font.pointSize);
+}
+
+// A caption with its value on the same line, from the left edge l.
+void addCaptionAndValue(ReportBand &band, const QVariantMap &row, const QString &text, const QString &column, qreal l,
+                        qreal top)
+{
+    const qreal room = captionRoom(text);
+    band.add(caption(text, {l, top, room, kLine}));
+    band.add(value(row, column, {l + room, top, kText - room, kLine}));
 }
 
 }
@@ -69,25 +115,37 @@ void IdentityCardReport::addOutlines(ReportBand &band) const
 {
     for (const qreal left : {kFront, kBack}) {
         band.add(ReportItem::box({left, 0, cardWidth, cardHeight}).setLineWidth(0.3));
-        band.add(ReportItem::label(m_companyName, {left + 2, 1.5, cardWidth - 4, 8})
-                     .setFont(kFont, 16).setBold().setAlign(ReportAlign::Centre));
+        // A long company name prints smaller rather than run over the outline.
+        const QRectF place(left + 2, 1.5, cardWidth - 4, 8);
+        ReportFont font{kFont, 16, true, false};
+        font.pointSize = fittingPointSize(m_companyName, font, place.width() - 2);
+        band.add(ReportItem::label(font.elided(m_companyName, place.width() - 2), place)
+                     .setFont(kFont, font.pointSize)
+                     .setBold()
+                     .setAlign(ReportAlign::Centre));
     }
 }
 
 void IdentityCardReport::addBack(ReportBand &band) const
 {
     const qreal left = kBack;
-    const qreal half = (cardWidth - 8) / 2;
-    band.add(ReportItem::box({left + 4, 11, cardWidth - 8, 17}));
-    band.add(ReportItem::rule({left + 4 + half, 11}, {left + 4 + half, 28}));
-    band.add(ReportItem::label(QStringLiteral("วันที่ออกบัตร"), {left + 4, 12, half, 6})
-                 .setFont(kFont, 12).setBold().setAlign(ReportAlign::Centre));
-    band.add(ReportItem::label(QStringLiteral("วันที่บัตรหมดอายุ"), {left + 4 + half, 12, half, 6})
-                 .setFont(kFont, 12).setBold().setAlign(ReportAlign::Centre));
-    band.add(ReportItem::field(QStringLiteral("card_begin"), {left + 4, 20, half, 6})
-                 .setFont(kFont, 12).setAlign(ReportAlign::Centre));
-    band.add(ReportItem::field(QStringLiteral("card_end"), {left + 4 + half, 20, half, 6})
-                 .setFont(kFont, 12).setAlign(ReportAlign::Centre));
+    const qreal tableLeft = left + 2;
+    const qreal half = (cardWidth - 4) / 2;
+    band.add(ReportItem::box({tableLeft, 11, 2 * half, 17}));
+    band.add(ReportItem::rule({tableLeft + half, 11}, {tableLeft + half, 28}));
+    // The texts keep clear of the table's lines: a caption too wide for its
+    // cell in the installed font prints a little smaller.
+    const qreal inner = half - 2 * kFramePadding;
+    const QString captions[] = {QStringLiteral("วันที่ออกบัตร"), QStringLiteral("วันที่บัตรหมดอายุ")};
+    const QString columns[] = {QStringLiteral("card_begin"), QStringLiteral("card_end")};
+    auto cell = [&](int i) { return tableLeft + i * half + kFramePadding; };
+    for (int i = 0; i < 2; ++i) {
+        const qreal size = fittingPointSize(captions[i], ReportFont{kFont, 12, true, false}, inner);
+        band.add(ReportItem::label(captions[i], {cell(i), 12, inner, 6})
+                     .setFont(kFont, size).setBold().setAlign(ReportAlign::Centre));
+    }
+    for (int i = 0; i < 2; ++i)
+        band.add(ReportItem::field(columns[i], {cell(i), 20, inner, 6}).setFont(kFont, 12).setAlign(ReportAlign::Centre));
 
     const qreal signLeft[] = {left + 5, left + cardWidth / 2 + 5};
     const QString signCaption[] = {QStringLiteral("ผู้อนุมัติ"), QStringLiteral("เจ้าของบัตร")};
@@ -104,9 +162,11 @@ void IdentityCardReport::addFrontNumberAndName(ReportBand &band) const
 {
     const qreal l = kFront + 3;
     band.add(caption(QStringLiteral("รหัสพนักงาน"), {l, 11, 46, kLine}));
-    band.add(value(QStringLiteral("per_no"), {l, 11 + kLine, 46, kLine}));
+    band.add(value(m_row, QStringLiteral("per_no"), {l, 11 + kLine, 46, kLine}));
     band.add(caption(QStringLiteral("ชื่อ"), {l, 11 + 2 * kLine, 46, kLine}));
-    band.add(value(QStringLiteral("per_name"), {l, 11 + 3 * kLine, 47, 2 * kLine}).setWordWrap());
+    band.add(ReportItem::field(QStringLiteral("per_name"), {l, 11 + 3 * kLine, 47, 2 * kLine})
+                 .setFont(kFont, 14)
+                 .setWordWrap());
     addPhoto(band, {kFront + 52, 11, 25, 36});
 }
 
@@ -115,13 +175,13 @@ void IdentityCardReport::addFrontNumberAndName(ReportBand &band) const
 void IdentityCardReport::addFrontWithOffice(ReportBand &band) const
 {
     const qreal l = kFront + 3;
-    band.add(caption(QStringLiteral("เลขประจำตัว"), {l, 11, kNumberCaption, kLine}));
-    band.add(value(QStringLiteral("per_no"), {l + kNumberCaption, 11, kText - kNumberCaption, kLine}));
-    band.add(caption(QStringLiteral("ชื่อ"), {l, 11 + kLine, kNameCaption, kLine}));
-    band.add(value(QStringLiteral("per_name"), {l, 11 + 2 * kLine, kText, kLine}));
-    band.add(caption(QStringLiteral("สังกัด"), {l, 11 + 3 * kLine, kOfficeCaption, kLine}));
-    band.add(value(QStringLiteral("posi_office1"), {l + kOfficeCaption, 11 + 3 * kLine, kText - kOfficeCaption, kLine}));
-    band.add(value(QStringLiteral("posi_office2"), {l + kOfficeCaption, 11 + 4 * kLine, kText - kOfficeCaption, kLine}));
+    addCaptionAndValue(band, m_row, QStringLiteral("เลขประจำตัว"), QStringLiteral("per_no"), l, 11);
+    band.add(caption(QStringLiteral("ชื่อ"), {l, 11 + kLine, captionRoom(QStringLiteral("ชื่อ")), kLine}));
+    band.add(value(m_row, QStringLiteral("per_name"), {l, 11 + 2 * kLine, kText, kLine}));
+    const QString office = QStringLiteral("สังกัด");
+    addCaptionAndValue(band, m_row, office, QStringLiteral("posi_office1"), l, 11 + 3 * kLine);
+    const qreal room = captionRoom(office);
+    band.add(value(m_row, QStringLiteral("posi_office2"), {l + room, 11 + 4 * kLine, kText - room, kLine}));
     addPhoto(band, {kFront + 58, 11, 19, 25});
 }
 
@@ -130,19 +190,15 @@ void IdentityCardReport::addFrontWithOffice(ReportBand &band) const
 void IdentityCardReport::addFrontWithPosition(ReportBand &band) const
 {
     const qreal l = kFront + 3;
-    band.add(caption(QStringLiteral("เลขประจำตัว"), {l, 11, kNumberCaption, kLine}));
-    band.add(value(QStringLiteral("per_no"), {l + kNumberCaption, 11, kText - kNumberCaption, kLine}));
-    band.add(caption(QStringLiteral("ชื่อ"), {l, 11 + kLine, kNameCaption, kLine}));
-    band.add(value(QStringLiteral("per_name"), {l + kNameCaption, 11 + kLine, kText - kNameCaption, kLine}));
-    band.add(caption(QStringLiteral("ตำแหน่ง"), {l, 11 + 2 * kLine, kPositionCaption, kLine}));
-    band.add(value(QStringLiteral("posi_name"), {l + kPositionCaption, 11 + 2 * kLine, kText - kPositionCaption, kLine}));
-    band.add(caption(QStringLiteral("สังกัด"), {l, 11 + 3 * kLine, kOfficeCaption, kLine}));
-    band.add(value(QStringLiteral("posi_office1"), {l + kOfficeCaption, 11 + 3 * kLine, kText - kOfficeCaption, kLine}));
+    addCaptionAndValue(band, m_row, QStringLiteral("เลขประจำตัว"), QStringLiteral("per_no"), l, 11);
+    addCaptionAndValue(band, m_row, QStringLiteral("ชื่อ"), QStringLiteral("per_name"), l, 11 + kLine);
+    addCaptionAndValue(band, m_row, QStringLiteral("ตำแหน่ง"), QStringLiteral("posi_name"), l, 11 + 2 * kLine);
+    const QString office = QStringLiteral("สังกัด");
+    addCaptionAndValue(band, m_row, office, QStringLiteral("posi_office1"), l, 11 + 3 * kLine);
+    const qreal room = captionRoom(office);
     if (!m_row.value(QStringLiteral("posi_office2")).toString().isEmpty())
-        band.add(ReportItem::field(
-                     [](const ReportRow &row) { return QStringLiteral(" ") + row.text(QStringLiteral("posi_office2")); },
-                     {l + kOfficeCaption, 11 + 4 * kLine, kText - kOfficeCaption, kLine})
-                     .setFont(kFont, 14));
+        band.add(value(m_row, QStringLiteral("posi_office2"), {l + room, 11 + 4 * kLine, kText - room, kLine},
+                       QStringLiteral(" ")));
     addPhoto(band, {kFront + 58, 11, 19, 25});
 }
 

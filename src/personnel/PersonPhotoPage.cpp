@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -63,7 +64,17 @@ PersonPhotoPage::PersonPhotoPage(QWidget *parent) : QWidget(parent)
     connect(m_use, &QPushButton::clicked, this, &PersonPhotoPage::useRequested);
     connect(m_cancel, &QPushButton::clicked, this, &PersonPhotoPage::cancelRequested);
 
-    showFolder(QDir::currentPath());
+    showFolder(startFolder());
+}
+
+// Photos come from the user's own files (a camera's card copied into the
+// pictures folder), not from the program's working folder.
+QString PersonPhotoPage::startFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QDir(pictures).exists())
+        return pictures;
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
 }
 
 void PersonPhotoPage::showFolder(const QString &folder)

@@ -10,7 +10,7 @@ class QPushButton;
 class QTreeView;
 
 // The photo page of the employee register: a folder tree (opened at the
-// working folder), the "*.jpg" files of the folder chosen in it and a preview
+// user's pictures folder, or the home folder when there is none), the "*.jpg" files of the folder chosen in it and a preview
 // of the file clicked last. The page remembers that file across its uses;
 // "กลับ/ใช้รูปนี้" asks the register to take it, "กลับ/ยกเลิก" to go back
 // without a photo.
@@ -23,6 +23,8 @@ public:
     // Shows the page's folder in the tree and lists its pictures.
     void showFolder(const QString &folder);
     QString folder() const { return m_folder; }
+    // Where the page opens: the user's pictures folder, else the home folder.
+    static QString startFolder();
     // The full path of the file clicked last; empty when none ever was.
     QString chosenFile() const { return m_chosen; }
 

@@ -68,38 +68,38 @@ void bindPerson(Sql &q, const Person &p, const std::array<double, Person::cfgCou
 Person readPerson(const Sql &q)
 {
     Person p;
-    p.id = q.integer("per_id");
-    p.perNo = q.string("per_no");
-    p.passHash = q.string("per_pass");
-    p.pict = q.string("per_pict");
-    p.idCard = q.string("per_idcard");
-    p.name = q.string("per_name");
-    p.birth = q.date("per_birth");
-    p.sex = q.string("per_sex");
-    p.nation = q.string("per_nation");
-    p.religion = q.string("per_religion");
-    p.status = q.string("per_status");
-    p.add1 = q.string("per_add1");
-    p.add2 = q.string("per_add2");
-    p.add4 = q.string("per_add4");
-    p.zip = q.string("per_zip");
-    p.tel = q.string("per_tel");
-    p.fax = q.string("per_fax");
-    p.email = q.string("per_email");
-    p.cardBegin = q.date("card_begin");
-    p.cardEnd = q.date("card_end");
+    p.id = q.integer(QStringLiteral("per_id"));
+    p.perNo = q.string(QStringLiteral("per_no"));
+    p.passHash = q.string(QStringLiteral("per_pass"));
+    p.pict = q.string(QStringLiteral("per_pict"));
+    p.idCard = q.string(QStringLiteral("per_idcard"));
+    p.name = q.string(QStringLiteral("per_name"));
+    p.birth = q.date(QStringLiteral("per_birth"));
+    p.sex = q.string(QStringLiteral("per_sex"));
+    p.nation = q.string(QStringLiteral("per_nation"));
+    p.religion = q.string(QStringLiteral("per_religion"));
+    p.status = q.string(QStringLiteral("per_status"));
+    p.add1 = q.string(QStringLiteral("per_add1"));
+    p.add2 = q.string(QStringLiteral("per_add2"));
+    p.add4 = q.string(QStringLiteral("per_add4"));
+    p.zip = q.string(QStringLiteral("per_zip"));
+    p.tel = q.string(QStringLiteral("per_tel"));
+    p.fax = q.string(QStringLiteral("per_fax"));
+    p.email = q.string(QStringLiteral("per_email"));
+    p.cardBegin = q.date(QStringLiteral("card_begin"));
+    p.cardEnd = q.date(QStringLiteral("card_end"));
     const QStringList &columns = PersonService::cfgColumns();
     for (int i = 0; i < Person::cfgCount; ++i)
         p.cfg[i] = q.number(columns[i]);
-    p.payType = q.string("pay_type");
-    p.roundNo = q.string("round_no");
-    p.bankNo = q.string("per_bank_no");
-    p.bankAccount = q.string("per_bank_account");
-    p.personIn = q.date("person_in");
-    p.posiFirstName = q.string("posi_first_name");
-    p.posiFirstLev = q.string("posi_first_lev");
-    p.posiFirstOffice1 = q.string("posi_first_office1");
-    p.posiFirstOffice2 = q.string("posi_first_office2");
+    p.payType = q.string(QStringLiteral("pay_type"));
+    p.roundNo = q.string(QStringLiteral("round_no"));
+    p.bankNo = q.string(QStringLiteral("per_bank_no"));
+    p.bankAccount = q.string(QStringLiteral("per_bank_account"));
+    p.personIn = q.date(QStringLiteral("person_in"));
+    p.posiFirstName = q.string(QStringLiteral("posi_first_name"));
+    p.posiFirstLev = q.string(QStringLiteral("posi_first_lev"));
+    p.posiFirstOffice1 = q.string(QStringLiteral("posi_first_office1"));
+    p.posiFirstOffice2 = q.string(QStringLiteral("posi_first_office2"));
     return p;
 }
 

@@ -50,7 +50,10 @@ QVariantMap rowValues(const Appointment &row)
 
 }
 
-PositionHistoryReport::PositionHistoryReport(QString printedDate) : m_printedDate(std::move(printedDate)) {}
+PositionHistoryReport::PositionHistoryReport(QString perNo, QString perName, QString printedDate)
+    : m_perNo(std::move(perNo)), m_perName(std::move(perName)), m_printedDate(std::move(printedDate))
+{
+}
 
 QString PositionHistoryReport::officeLine(const QString &office1, const QString &office2)
 {
@@ -78,12 +81,23 @@ PageModel PositionHistoryReport::layout(const QList<Appointment> &rows) const
 void PositionHistoryReport::addPageHeader(ReportDefinition &report) const
 {
     ReportBand &band = report.pageHeader();
-    band.setHeight(22);
+    band.setHeight(30);
     band.add(ReportItem::label(kTitle, {0, 0, kWidth, 10}).setFont(kCaptionFont, 16).setAlign(ReportAlign::Centre));
+    // Whose history it is, on every page: a loose page names its employee.
+    constexpr qreal employeeTop = 11;
+    constexpr qreal nameCaptionLeft = 75; // the bold caption needs about 26 mm
+    constexpr qreal nameLeft = nameCaptionLeft + 30;
+    band.add(ReportItem::label(QStringLiteral("รหัสพนักงาน"), {0, employeeTop, 30, kLine}).setFont(kCaptionFont, 14).setBold());
+    band.add(ReportItem::label(m_perNo, {kColumns[1].left, employeeTop, nameCaptionLeft - kColumns[1].left - 2, kLine})
+                 .setFont(kDataFont, 14));
+    band.add(ReportItem::label(QStringLiteral("ชื่อพนักงาน"), {nameCaptionLeft, employeeTop, 28, kLine})
+                 .setFont(kCaptionFont, 14).setBold());
+    band.add(ReportItem::label(m_perName, {nameLeft, employeeTop, kWidth - nameLeft, kLine}).setFont(kDataFont, 14));
+    constexpr qreal captionTop = 20;
     for (const ColumnDef &c : kColumns)
-        band.add(ReportItem::label(QString::fromUtf8(c.caption), {c.left, 12, c.width, kLine})
+        band.add(ReportItem::label(QString::fromUtf8(c.caption), {c.left, captionTop, c.width, kLine})
                      .setFont(kCaptionFont, 14).setBold().setUnderline().setAlign(c.align));
-    band.add(ReportItem::rule({0, 20.5}, {kWidth, 20.5}));
+    band.add(ReportItem::rule({0, 28.5}, {kWidth, 28.5}));
 }
 
 void PositionHistoryReport::addDetail(ReportDefinition &report) const

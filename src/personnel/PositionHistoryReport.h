@@ -8,18 +8,19 @@
 #include <QString>
 
 // The printed position history of one employee, Letter portrait: the title
-// "รายงานประวัติการดำรงตำแหน่ง" and the column captions at the top of every
-// page; per history row its number, name, level, step, salary and dates on
+// "รายงานประวัติการดำรงตำแหน่ง", the employee's number and name and the
+// column captions at the top of every page; per history row its number, name, level, step, salary and dates on
 // one line and "สังกัด" with the affiliation lines under it; "หน้า" with the
 // page number, a line and the printing date at the foot of every page.
 //
-//     PositionHistoryReport report(printedDate);
+//     PositionHistoryReport report(perNo, perName, printedDate);
 //     ReportPreview(report.layout(history), this).exec();
 class PositionHistoryReport
 {
 public:
-    // The date as it is to be printed (the caller formats it).
-    explicit PositionHistoryReport(QString printedDate);
+    // The employee whose history it is; the date as it is to be printed (the
+    // caller formats it).
+    PositionHistoryReport(QString perNo, QString perName, QString printedDate);
 
     ReportDefinition definition() const;
     PageModel layout(const QList<Appointment> &rows) const;
@@ -33,5 +34,7 @@ private:
     void addDetail(ReportDefinition &report) const;
     void addPageFooter(ReportDefinition &report) const;
 
+    QString m_perNo;
+    QString m_perName;
     QString m_printedDate;
 };

@@ -15,6 +15,8 @@
 #include "data/Sql.h"
 #include "personnel/BankPicker.h"
 #include "personnel/IdentityCardReport.h"
+#include "personnel/PersonChoices.h"
+#include "personnel/PersonPhotoBox.h"
 #include "personnel/PersonPhotoPage.h"
 #include "ui/PrefixSearchPage.h"
 
@@ -71,9 +73,8 @@ const BoxDef kBoxes[] = {
     {"card_end", "วันที่บัตรหมดอายุ", 10, 110},
 };
 
-const QStringList kSexes = {QStringLiteral("หญิง"), QStringLiteral("ชาย")};
-const QStringList kStatuses = {QStringLiteral("โสด"), QStringLiteral("สมรส"), QStringLiteral("หย่า"),
-                               QStringLiteral("หม้าย")};
+const QStringList &kSexes = PersonChoices::sexes();
+const QStringList &kStatuses = PersonChoices::statuses();
 
 // What a column of a tab list shows.
 enum class Shown { Text, Money, Date, ForPosition };
@@ -115,14 +116,6 @@ QString shownText(const QVariant &value, Shown shown)
     case Shown::Text: break;
     }
     return value.toString();
-}
-
-QToolButton *findButton(const char *name, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("?"));
-    return b;
 }
 
 QLabel *caption(const char *text, QWidget *parent)
@@ -215,6 +208,16 @@ QString TRef_Person::historyScreen(int tab)
     }
 }
 
+QFrame *TRef_Person::photoFrame() const
+{
+    return m_photoFrame;
+}
+
+QString TRef_Person::shownPhotoFile() const
+{
+    return m_photoFrame->shownFile();
+}
+
 const Person *TRef_Person::current() const
 {
     return m_index >= 0 && m_index < m_rows.size() ? &m_rows[m_index] : nullptr;
@@ -292,8 +295,8 @@ QWidget *TRef_Person::buildPersonalBlock()
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(3);
 
-    m_findByNo = findButton("find_by_no", block);
-    m_findByName = findButton("find_by_name", block);
+    m_findByNo = ScreenButtons::lookUp("find_by_no", block);
+    m_findByName = ScreenButtons::lookUp("find_by_name", block);
     connect(m_findByNo, &QToolButton::clicked, this, [this] { openSearch(SearchBy::Number); });
     connect(m_findByName, &QToolButton::clicked, this, [this] { openSearch(SearchBy::Name); });
 
@@ -348,17 +351,10 @@ QWidget *TRef_Person::buildPhoto()
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    m_photoFrame = new QFrame(holder);
-    m_photoFrame->setObjectName(QStringLiteral("photo_frame"));
-    auto *frameLayout = new QVBoxLayout(m_photoFrame);
-    frameLayout->setContentsMargins(3, 3, 3, 3);
-    m_photo = new QLabel(m_photoFrame);
-    m_photo->setObjectName(QStringLiteral("photo"));
-    m_photo->setFixedSize(104, 130);
-    m_photo->setAlignment(Qt::AlignCenter);
+    m_photoFrame = new PersonPhotoBox(m_photos, QSize(104, 130), holder);
+    m_photo = m_photoFrame->picture();
     m_photo->setCursor(Qt::PointingHandCursor);
     m_photo->installEventFilter(this);
-    frameLayout->addWidget(m_photo);
 
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(caption("ชื่อแฟ้มภาพ", holder));
@@ -384,7 +380,7 @@ QWidget *TRef_Person::buildAddressTab()
         grid->addWidget(makeBox(left[i], page), i, 1, Qt::AlignLeft);
     }
 
-    m_findBank = findButton("find_bank", page);
+    m_findBank = ScreenButtons::lookUp("find_bank", page);
     connect(m_findBank, &QToolButton::clicked, this, [this] { m_bank->open(); });
     auto *bankRow = new QHBoxLayout;
     bankRow->addWidget(makeBox(BankNo, page));
@@ -395,23 +391,33 @@ QWidget *TRef_Person::buildAddressTab()
     grid->addWidget(caption("รหัสบัญชีเงินฝากธนาคาร / สาขา", page), 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     grid->addLayout(bankRow, 0, 3);
     const Box right[] = {Account, CardBegin, CardEnd};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         if (right[i] != Account)
             makeBox(right[i], page);
         grid->addWidget(new QLabel(QString::fromUtf8(kBoxes[right[i]].caption), page), i + 1, 2,
                         Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(box(right[i]), i + 1, 3, Qt::AlignLeft);
     }
+    // The card is printed from beside its expiry date, which leaves the
+    // rows below for the bank panel: the page then fits a maximised window
+    // on a 1366x768 desktop.
     m_printCard = ScreenButtons::button(QStringLiteral("พิมพ์บัตรพนักงาน"), "print_card", page);
     connect(m_printCard, &QPushButton::clicked, this, &TRef_Person::printCardClicked);
-    grid->addWidget(m_printCard, 4, 3, Qt::AlignLeft);
+    auto *cardEndRow = new QHBoxLayout;
+    cardEndRow->setSpacing(8);
+    cardEndRow->addWidget(makeBox(CardEnd, page));
+    cardEndRow->addWidget(m_printCard);
+    cardEndRow->addStretch();
+    grid->addWidget(new QLabel(QString::fromUtf8(kBoxes[CardEnd].caption), page), 3, 2,
+                    Qt::AlignRight | Qt::AlignVCenter);
+    grid->addLayout(cardEndRow, 3, 3);
 
     m_bank = new BankPicker(page);
     m_bank->setService(m_service.get());
     m_bank->hide();
     connect(m_bank, &BankPicker::picked, this, [this](const QString &code) { box(BankNo)->setText(code); });
     // The panel opens in the free room under the account and card boxes.
-    grid->addWidget(m_bank, 5, 2, 3, 3);
+    grid->addWidget(m_bank, 4, 2, 4, 3);
     grid->setColumnStretch(4, 1);
     grid->setRowStretch(7, 1);
     return page;
@@ -558,7 +564,8 @@ void TRef_Person::firstActivation()
     } catch (const DbError &e) {
         Prompt::current().error(e.message());
     }
-    m_search->load();
+    // The search page reads its list each time it is opened, so it is not
+    // read here: the first record shows without waiting for it.
     fillCodeLists();
     reload();
     moveTo(int(m_rows.size()) - 1);
@@ -570,8 +577,12 @@ void TRef_Person::reactivated()
     // typed is left alone. The row to return to is the one shown: while
     // another screen is in front the register cannot move, and an activation
     // that follows a message box must not jump to an older row.
-    if (!m_service || m_mode != kNormal)
+    if (!m_service)
         return;
+    if (m_mode != kNormal) {
+        rereadOnNextActivation();
+        return;
+    }
     const int id = current() ? current()->id : 0;
     reload();
     returnTo(id, m_index);
@@ -608,8 +619,7 @@ void TRef_Person::setEditing(bool editing)
     for (QComboBox *combo : {m_sex, m_nation, m_religion, m_status})
         combo->setEnabled(editing);
     box(Pass)->setPlaceholderText(m_mode == kEdit ? QStringLiteral("ไม่เปลี่ยน") : QString());
-    m_photoFrame->setStyleSheet(editing ? QStringLiteral("#photo_frame { border: 3px solid yellow; }")
-                                        : QStringLiteral("#photo_frame { border: 3px solid silver; }"));
+    m_photoFrame->setEditing(editing);
     m_navigator->setBrowsing(!editing);
 }
 
@@ -678,7 +688,7 @@ void TRef_Person::showCurrent()
     m_counter->setText(QStringLiteral("รายการ  %1/%2").arg(m_index + 1).arg(m_rows.size()));
     showBottomStrip(p);
     if (!p) {
-        showPhoto(QString());
+        m_photoFrame->showPhoto(QString());
         for (int tab = PositionTab; tab < TabCount; ++tab)
             loadTab(tab, QString());
         return;
@@ -691,8 +701,8 @@ void TRef_Person::showCurrent()
         {CardBegin, PersonService::dateText(p->cardBegin)}, {CardEnd, PersonService::dateText(p->cardEnd)}};
     for (const auto &[b, text] : texts)
         box(b)->setText(text);
-    m_sex->setCurrentText(p->sex == kSexes[1] ? kSexes[1] : kSexes[0]);
-    m_status->setCurrentText(kStatuses.contains(p->status) ? p->status : kStatuses[0]);
+    m_sex->setCurrentText(PersonChoices::shownSex(p->sex));
+    m_status->setCurrentText(PersonChoices::shownStatus(p->status));
     try {
         selectName(m_nation, m_service->nationName(p->nation));
         selectName(m_religion, m_service->religionName(p->religion));
@@ -700,28 +710,9 @@ void TRef_Person::showCurrent()
         Prompt::current().error(e.message());
     }
     m_photoName->setText(PersonPhotoFolder::nameFor(p->perNo));
-    showPhoto(m_photoName->text());
+    m_photoFrame->showPhoto(m_photoName->text());
     for (int tab = PositionTab; tab < TabCount; ++tab)
         loadTab(tab, p->perNo);
-}
-
-void TRef_Person::showPhoto(const QString &photoName)
-{
-    const auto path = m_photos.pathOf(photoName);
-    QImage image;
-    if (path && image.load(*path)) {
-        showPicture(image, photoName);
-        return;
-    }
-    showPicture(m_photos.loadOrBlank(PersonPhotoFolder::blankName()), PersonPhotoFolder::blankName());
-}
-
-void TRef_Person::showPicture(const QImage &image, const QString &file)
-{
-    m_shownPhoto = file;
-    m_photo->setPixmap(image.isNull() ? QPixmap()
-                                      : QPixmap::fromImage(image.scaled(m_photo->size(), Qt::KeepAspectRatio,
-                                                                        Qt::SmoothTransformation)));
 }
 
 void TRef_Person::showBottomStrip(const Person *p)
@@ -801,7 +792,7 @@ void TRef_Person::addClicked()
     clearBoxes();
     m_editPassHash.clear();
     m_photoName->setText(kNewPhoto);
-    showPhoto(PersonPhotoFolder::blankName());
+    m_photoFrame->showPhoto(PersonPhotoFolder::blankName());
     box(RoundNo)->setText(QStringLiteral("0"));
     box(PerNo)->setFocus();
 }
@@ -988,7 +979,7 @@ void TRef_Person::photoUsed()
         Prompt::current().warning(failure + QStringLiteral("  รูปเดิมของพนักงานยังอยู่ ไม่มีการเปลี่ยนแปลง"));
         return;
     }
-    showPicture(image, name);
+    m_photoFrame->showImage(image, name);
     m_photoName->setText(name);
 }
 

@@ -139,12 +139,8 @@ QWidget *TRef_Posi::buildToolbar()
 
 void TRef_Posi::buildRecordPage(QWidget *page)
 {
-    m_findByNo = new QToolButton(page);
-    m_findByNo->setObjectName(QStringLiteral("find_by_no"));
-    m_findByNo->setText(QStringLiteral("?"));
-    m_findByName = new QToolButton(page);
-    m_findByName->setObjectName(QStringLiteral("find_by_name"));
-    m_findByName->setText(QStringLiteral("?"));
+    m_findByNo = ScreenButtons::lookUp("find_by_no", page);
+    m_findByName = ScreenButtons::lookUp("find_by_name", page);
     connect(m_findByNo, &QToolButton::clicked, this, [this] { openSearch(SearchBy::Number); });
     connect(m_findByName, &QToolButton::clicked, this, [this] { openSearch(SearchBy::Name); });
 

@@ -162,9 +162,7 @@ QWidget *TRef_Posi_His::buildToolbar(QWidget *parent)
 QWidget *TRef_Posi_His::buildForm(QWidget *parent)
 {
     auto *formBox = new QWidget(parent);
-    m_pick = new QToolButton(formBox);
-    m_pick->setObjectName(QStringLiteral("pick_position"));
-    m_pick->setText(QStringLiteral("?"));
+    m_pick = ScreenButtons::lookUp("pick_position", formBox);
     connect(m_pick, &QToolButton::clicked, this, [this] { m_picker->open(); });
 
     // Thai marks above and below the letters need more room than a bare line.
@@ -444,7 +442,9 @@ void TRef_Posi_His::tableClicked()
 
 PageModel TRef_Posi_His::historyReport() const
 {
-    return PositionHistoryReport(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))).layout(m_rows);
+    return PositionHistoryReport(m_selector->perNo(), m_selector->perName(),
+                                 QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
+        .layout(m_rows);
 }
 
 void TRef_Posi_His::printClicked()

@@ -160,6 +160,10 @@ QGroupBox *TRef_Sys_Payroll::buildTimeGroup(const QString &title, int first, int
 {
     auto *group = new QGroupBox(title, this);
     auto *form = new QFormLayout(group);
+    // Twelve time rows in one column: kept close, so the screen fits a
+    // maximised window on a 1366x768 desktop.
+    form->setVerticalSpacing(2);
+    form->setContentsMargins(9, 4, 9, 4);
     for (int i = first; i < first + count; ++i) {
         const QString column = SystemSettingsService::timeColumns()[i];
         m_times[i] = numberBox(column.toLatin1().constData(), QString::fromUtf8(TimeBoxes[i].fieldName), group);

@@ -7,6 +7,7 @@
 #include "common/BahtText.h"
 #include "ui/PlaceholderPicture.h"
 #include "data/DataFolder.h"
+#include "data/DatabaseMaintenance.h"
 #include "data/Database.h"
 #include "data/DemoData.h"
 #include "data/DemoParticulars.h"
@@ -44,6 +45,8 @@ int usage()
              "       quorvistaff-admin check DIR\n"
              "       quorvistaff-admin backup DIR FILE\n"
              "       quorvistaff-admin admin DIR\n"
+             "       quorvistaff-admin compact DIR\n"
+             "       quorvistaff-admin repair DIR\n"
              "       quorvistaff-admin words AMOUNT\n"
              "       quorvistaff-admin day-table DIR YYYY-MM-DD [--holiday] [--overtime]\n"
              "       quorvistaff-admin pay-period DIR FIRST LAST   (dates YYYY-MM-DD)\n"
@@ -128,7 +131,7 @@ int check(const QString &dir)
         Sql integrity(*db, QStringLiteral("PRAGMA integrity_check"));
         integrity.exec();
         while (integrity.next()) {
-            const QString line = integrity.query().value(0).toString();
+            const QString line = integrity.value(0).toString();
             if (line != QLatin1String("ok"))
                 problems << line;
         }
@@ -162,6 +165,38 @@ int admin(const QString &dir)
                  .arg(name, db->displayName())
           << "\n";
     return 0;
+}
+
+// The database maintenance screen's two operations, through its service.
+// A failure is told as the screen tells it, and the database stays as it was.
+int maintain(const QString &dir, DatabaseMaintenance::Operation operation)
+{
+    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    const DatabaseMaintenance maintenance(*db);
+    QString log;
+    try {
+        if (operation == DatabaseMaintenance::Operation::Compact)
+            maintenance.compact();
+        else
+            log = maintenance.repair();
+    } catch (const DbError &e) {
+        err() << DatabaseMaintenance::failureMessage(operation, e) << "\n";
+        return 1;
+    }
+    if (!log.isEmpty())
+        out() << log << "\n";
+    out() << DatabaseMaintenance::name(operation) << QStringLiteral(" เสร็จแล้ว ... : ") << db->displayName() << "\n";
+    return 0;
+}
+
+int compact(const QString &dir)
+{
+    return maintain(dir, DatabaseMaintenance::Operation::Compact);
+}
+
+int repair(const QString &dir)
+{
+    return maintain(dir, DatabaseMaintenance::Operation::Repair);
 }
 
 // Creates the day's table for all active employees as the screen's
@@ -290,6 +325,10 @@ int run(const QStringList &args)
         return backup(args[2], args[3]);
     if (command == QLatin1String("admin") && args.size() == 3)
         return admin(args[2]);
+    if (command == QLatin1String("compact") && args.size() == 3)
+        return compact(args[2]);
+    if (command == QLatin1String("repair") && args.size() == 3)
+        return repair(args[2]);
     if (command == QLatin1String("day-table"))
         return dayTable(args);
     if (command == QLatin1String("pay-period") && args.size() == 5)

@@ -1,6 +1,7 @@
 #include "ui/ChildScreen.h"
 
 #include "common/Prompt.h"
+#include "ui/EnterPressesButton.h"
 
 #include <QEvent>
 #include <QMdiSubWindow>
@@ -9,6 +10,7 @@ ChildScreen::ChildScreen(const QString &dataFolder, const QString &alias, QWidge
     : QWidget(parent), m_dataFolder(dataFolder)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    EnterPressesButton::install(this);
     try {
         m_db = Database::open(dataFolder, alias);
     } catch (const DbError &e) {
@@ -18,14 +20,25 @@ ChildScreen::ChildScreen(const QString &dataFolder, const QString &alias, QWidge
 
 ChildScreen::~ChildScreen() = default;
 
+// The stamp is taken before the screen reads, so a write that lands while it
+// reads shows as a change on the next activation rather than being missed.
 void ChildScreen::activate()
 {
     if (!m_activated) {
         m_activated = true;
+        dataMayHaveChanged();
         firstActivation();
-    } else {
+    } else if (dataMayHaveChanged()) {
         reactivated();
     }
+}
+
+bool ChildScreen::dataMayHaveChanged()
+{
+    const QVariant now = m_db ? m_db->changeStamp() : QVariant();
+    const bool changed = now.isNull() || m_stamp.isNull() || now != m_stamp;
+    m_stamp = now;
+    return changed;
 }
 
 bool ChildScreen::event(QEvent *event)

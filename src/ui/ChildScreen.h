@@ -2,13 +2,16 @@
 
 #include "data/Database.h"
 
+#include <QVariant>
 #include <QWidget>
 #include <memory>
 
 // The base of every screen shown inside the main window: it owns the
 // screen's own database connection (opened with the screen's alias when the
 // screen is made, closed when it is freed), runs the one-time set-up on the
-// first activation, and frees itself when closed.
+// first activation, and frees itself when closed. A later activation is
+// passed on only when another connection may have changed the data since
+// the screen last read it. Enter on a focused button of the screen presses it.
 class ChildScreen : public QWidget
 {
     Q_OBJECT
@@ -31,12 +34,20 @@ public:
 protected:
     // Called once, on the first activation.
     virtual void firstActivation() {}
-    // Called on every later activation (screens that re-read their data).
+    // Called on a later activation when another connection (another screen,
+    // another workstation) may have written since the last one, so that a
+    // screen can re-read its data; the screen's own saves re-read themselves.
     virtual void reactivated() {}
+    // A screen that could not re-read on this activation (it is being
+    // edited) asks to be told again on the next one.
+    void rereadOnNextActivation() { m_stamp = QVariant(); }
     bool event(QEvent *event) override;
 
 private:
     QString m_dataFolder;
     std::unique_ptr<Database> m_db;
+    bool dataMayHaveChanged();
+
     bool m_activated = false;
+    QVariant m_stamp; // the database's change stamp when the screen last read
 };

@@ -17,6 +17,7 @@ struct LineBoxDef
 
 namespace LineBox {
 // Sets up a box, made by the caller (a plain or a password box), from its
-// definition, at the given height.
+// definition: its width, and at least the given height (more when its font
+// needs more).
 QLineEdit *setUp(QLineEdit *box, const LineBoxDef &def, int height);
 }

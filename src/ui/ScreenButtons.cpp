@@ -19,6 +19,16 @@ QPushButton *button(const QString &caption, const char *name, QWidget *parent, c
     return b;
 }
 
+QToolButton *lookUp(const char *name, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QStringLiteral("?"));
+    // A fixed height would cap the height of the row it shares with a box.
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return b;
+}
+
 QToolButton *helpVideo(const QString &videoPath, QWidget *parent)
 {
     auto *help = new QToolButton(parent);

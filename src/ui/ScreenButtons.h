@@ -14,6 +14,10 @@ namespace ScreenButtons {
 QPushButton *button(const QString &caption, const char *name, QWidget *parent, const QString &hint = {},
                     int minimumWidth = 0);
 
+// The "?" button beside a box that opens a search or a picker: as tall as
+// the box it stands beside.
+QToolButton *lookUp(const char *name, QWidget *parent);
+
 // The help icon: opens the screen's help video, relative to the working
 // folder; a missing video does nothing visible.
 QToolButton *helpVideo(const QString &videoPath, QWidget *parent);

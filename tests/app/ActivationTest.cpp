@@ -2,6 +2,7 @@
 
 #include "app/TMAIN_PAYROLL.h"
 #include "common/ScriptedPrompt.h"
+#include "data/Sql.h"
 #include "ui/ChildScreen.h"
 
 #include <QMdiArea>
@@ -25,8 +26,9 @@ protected:
 
 }
 
-// A screen inside the main window runs its set-up once and hears of every
-// later activation of its window (the employee register re-reads then).
+// A screen inside the main window runs its set-up once and hears of a later
+// activation of its window after another connection wrote (the employee
+// register re-reads then).
 TEST(ScreenActivation, AScreenInsideTheMainWindowHearsItsLaterActivations)
 {
     TestDataFolder folder;
@@ -43,6 +45,7 @@ TEST(ScreenActivation, AScreenInsideTheMainWindowHearsItsLaterActivations)
     EXPECT_EQ(a->first, 1);
     EXPECT_EQ(b->first, 1);
     const int before = a->again;
+    Sql(folder.db(), "insert into nation (nation_no, nation_name) values ('01', 'ไทย')").exec();
     w.mdiArea()->setActiveSubWindow(first);
     QApplication::processEvents();
     EXPECT_GT(a->again, before);

@@ -1,99 +1,120 @@
-// Screenshots for looking at the screens as a user would. Not part of the
-// normal run: xvfb-run build/tests/test_app --gtest_also_run_disabled_tests
-//   --gtest_filter='*Screenshot*'  (with QT_QPA_PLATFORM=xcb); pictures go to
-// QS_SHOT_DIR (default /tmp).
-#include "TestDataFolder.h"
+// Every screen opened from its menu command, at the size it opens with, in
+// a 1366x768 main window: the pictures go under the build folder (see
+// ScreenShots.h) for looking at, and no widget of a screen may be cut off by
+// its window or squeezed below the size its content needs.
+#include "ScreenShots.h"
 
 #include "app/TMAIN_PAYROLL.h"
 #include "app/Tpassword_payroll.h"
 #include "common/ScriptedPrompt.h"
-#include "data/DemoData.h"
 
-#include <QApplication>
-#include <QMdiArea>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
-#include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
-QString shotPath(const QString &name)
+struct MenuScreen
 {
-    const QString dir = qEnvironmentVariable("QS_SHOT_DIR", "/tmp");
-    return dir + "/" + name + ".png";
+    const char *command; // the menu command's object name or caption
+    const char *picture;
+};
+
+const MenuScreen kScreens[] = {
+    {"mm_ref_nation", "mdi_TRef_Nation"},     {"mm_ref_religion", "mdi_TRef_Religion"},
+    {"mm_ref_out", "mdi_TRef_Retire_T"},      {"mm_ref_edu", "mdi_TRef_Edu"},
+    {"mm_ref_train", "mdi_TRef_Train"},       {"mm_bank", "mdi_TRef_Bank"},
+    {"mm_posi", "mdi_TRef_Posi"},             {"mm_person", "mdi_TRef_Person"},
+    {"mm_h_posi", "mdi_TRef_Posi_His"},       {"mm_office", "mdi_TRef_Office"},
+    {"mm_sys", "mdi_TRef_Sys_Payroll"},       {"mm_log", "mdi_Tpassword_payroll"},
+    {"mm_add_day_table", "mdi_Tgen_work_day_all"}, {"mm_edit_day_table", "mdi_Tgen_work_day_one"},
+    {"mm_add_ot_table", "mdi_Tgen_ot_add"},       {"mm_edit_ot_table", "mdi_Tgen_ot_edit"},
+    {"mm_pay_table", "mdi_Tgen_pay"},             {"mm_print_cheque", "mdi_Tprn_cheque"},
+    {"mm_cash", "mdi_TCashDrawer"},
+    {"mm_retire", "mdi_TRef_Retire"},             {"mm_service", "mdi_Tdata_payroll_tools"},
+    {"เกี่ยวกับโปรแกรม", "mdi_TAboutMe"},
+};
+
 }
 
-void settle()
+TEST(Screenshot, EveryScreenFitsItsWindowWhenOpenedFromItsMenu)
 {
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(20);
-    }
-}
-
-}
-
-TEST(Screenshot, DISABLED_MainWindowWithThaiMenuOpen)
-{
-    TestDataFolder folder;
-    DemoData::fill(folder.db(), {});
-    QTemporaryDir work;
-    folder.writeAppPath(work.path());
     ScopedScriptedPrompt prompt;
-    TMAIN_PAYROLL w(work.path());
-    w.resize(1366, 768);
-    w.show();
-    w.applyLevel(0); // level 1 column
-    w.openScreen("Tpassword_payroll");
-    settle();
-    QMenu *menu = w.findChild<QMenu *>("mm_per");
-    auto under = [&w](QMenu *m) { return w.menuBar()->mapToGlobal(w.menuBar()->actionGeometry(m->menuAction()).bottomLeft()); };
-    menu->popup(under(menu));
-    settle();
-    QApplication::primaryScreen()->grabWindow(0).save(shotPath("main_window"));
-    menu->hide();
-    for (const char *name : {"mm_ref", "mm_pay"}) {
-        QMenu *m = w.findChild<QMenu *>(name);
-        m->popup(under(m));
-        settle();
-        QApplication::primaryScreen()->grabWindow(0).save(shotPath(QString("main_window_") + name));
-        m->hide();
+    MainWindowUnderTest main;
+    for (const MenuScreen &s : kScreens) {
+        QWidget *screen = main.openFromMenu(QString::fromUtf8(s.command));
+        ASSERT_NE(screen, nullptr) << s.command;
+        main.shoot(QString::fromLatin1(s.picture));
+        const QMdiSubWindow *sub = main.activeSubWindow();
+        EXPECT_TRUE(main.window().mdiArea()->viewport()->rect().contains(sub->geometry()))
+            << s.command << " opens beyond the main window's work area";
+        const QStringList problems = main.fitProblems(screen);
+        EXPECT_TRUE(problems.isEmpty()) << s.command << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(prompt.isEmpty()) << s.command << ": " << prompt.lastText().toStdString();
+        main.closeAll();
+        prompt.clear(); // some screens remind of something when closed
     }
 }
 
-TEST(Screenshot, DISABLED_ScreensInsideTheMainWindow)
+// The search pages take the place of the record, in the same window.
+TEST(Screenshot, SearchPagesFitTheirWindows)
 {
-    TestDataFolder folder;
-    DemoData::fill(folder.db(), {});
-    QTemporaryDir work;
-    folder.writeAppPath(work.path());
     ScopedScriptedPrompt prompt;
-    TMAIN_PAYROLL w(work.path());
-    w.resize(1366, 768);
-    w.show();
-    w.applyLevel(0);
-    for (const char *screen : {"TRef_Nation", "TRef_Posi", "TRef_Office", "TRef_Sys_Payroll"}) {
-        w.openScreen(screen);
-        settle();
-        QApplication::primaryScreen()->grabWindow(0).save(shotPath(QString("mdi_") + screen));
-        w.mdiArea()->closeAllSubWindows();
-        settle();
+    MainWindowUnderTest main;
+    const struct
+    {
+        const char *command;
+        const char *button;
+        const char *picture;
+    } searches[] = {{"mm_bank", "searchButton", "mdi_TRef_Bank_search"},
+                    {"mm_posi", "find_by_name", "mdi_TRef_Posi_search"},
+                    {"mm_person", "find_by_name", "mdi_TRef_Person_search"}};
+    for (const auto &s : searches) {
+        QWidget *screen = main.openFromMenu(QString::fromLatin1(s.command));
+        ASSERT_NE(screen, nullptr) << s.command;
+        auto *button = screen->findChild<QAbstractButton *>(QString::fromLatin1(s.button));
+        ASSERT_NE(button, nullptr) << s.button;
+        button->click();
+        main.shoot(QString::fromLatin1(s.picture));
+        const QStringList problems = main.fitProblems(screen);
+        EXPECT_TRUE(problems.isEmpty()) << s.command << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
+        main.closeAll();
     }
-    auto *login = static_cast<Tpassword_payroll *>(w.openScreen("Tpassword_payroll"));
-    settle();
+    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
+}
+
+// The account panel opens under the login once a level-1 user is in.
+TEST(Screenshot, TheLoginWithItsAccountPanelFitsItsWindow)
+{
+    ScopedScriptedPrompt prompt;
+    MainWindowUnderTest main;
+    auto *login = qobject_cast<Tpassword_payroll *>(main.openFromMenu(QStringLiteral("mm_log")));
+    ASSERT_NE(login, nullptr);
     login->loginName()->setText("admin");
     login->password()->setText("admin");
     login->loginButton()->click();
-    settle();
-    QApplication::primaryScreen()->grabWindow(0).save(shotPath("mdi_Tpassword_payroll"));
-    w.mdiArea()->closeAllSubWindows();
-    settle();
-    w.action("เกี่ยวกับโปรแกรม")->trigger();
-    settle();
-    QApplication::primaryScreen()->grabWindow(0).save(shotPath("mdi_TAboutMe"));
+    main.shoot(QStringLiteral("mdi_Tpassword_payroll_accounts"));
+    const QStringList problems = main.fitProblems(login);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
+}
+
+TEST(Screenshot, TheThaiMenusOpen)
+{
+    ScopedScriptedPrompt prompt;
+    MainWindowUnderTest main;
+    TMAIN_PAYROLL &w = main.window();
+    for (const char *name : {"mm_per", "mm_ref", "mm_pay"}) {
+        QMenu *m = w.findChild<QMenu *>(name);
+        ASSERT_NE(m, nullptr) << name;
+        m->popup(w.menuBar()->mapToGlobal(w.menuBar()->actionGeometry(m->menuAction()).bottomLeft()));
+        settleEvents();
+        // A pop-up is a window of its own: its picture is taken alone.
+        saveScreenshot(m, QString("menu_") + name);
+        m->hide();
+    }
 }

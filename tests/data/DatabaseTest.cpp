@@ -195,6 +195,18 @@ TEST(DatabaseOpen, BadFoldersAndFilesGiveAMessageNamingThemAndWriteNothing)
     }
 }
 
+// A folder made before an index existed gets it when it is opened; one that
+// has them all is left as it is.
+TEST_P(DatabaseTest, MissingIndexesAreAddedToAnOlderFolder)
+{
+    EXPECT_EQ(DataFolder::addMissingIndexes(db()), QStringList());
+    Sql(db(), "DROP INDEX idx_person_posi_no").exec();
+    Sql(db(), "DROP INDEX idx_hobby_per_no").exec();
+    auto opened = folder->open("d_main");
+    EXPECT_EQ(DataFolder::addMissingIndexes(*opened), QStringList({"idx_person_posi_no", "idx_hobby_per_no"}));
+    EXPECT_EQ(DataFolder::addMissingIndexes(*opened), QStringList());
+}
+
 // A data folder made before the social-security wage base was a table gets
 // the table, with the bands of the law, when it is opened; a second open
 // adds nothing.

@@ -1,3 +1,4 @@
+#include "ScreenShots.h"
 #include "TypeText.h"
 #include "TestDataFolder.h"
 
@@ -493,5 +494,5 @@ TEST_F(CodeTableScreenTest, ScreenshotOfTheBankTableWithItsSearchPanel)
     keys(box("searchBox"), "01");
     enter(box("searchBox"));
     EXPECT_EQ(currentRow(), 3);
-    EXPECT_TRUE(screen->grab().save("/tmp/codes_search.png"));
+    EXPECT_FALSE(saveScreenshot(screen.get(), "codes_search").isEmpty());
 }

@@ -116,3 +116,63 @@ TEST(IdentityCard, AnyOtherCardTypeHasNoCard)
         EXPECT_FALSE(IdentityCardReport("x", cardRow(), photo()).layout(type).has_value()) << type;
     }
 }
+
+// Captions and values never touch, and no text runs into a frame, in the
+// fonts installed here: each text prints inside its own place with room to
+// spare, no two places on a card overlap, and every text stands at least
+// 1.5 mm clear of the card's outline and of the date table's lines.
+TEST(IdentityCard, NoTextTouchesAnotherTextOrAFrame)
+{
+    // Long values, as a real firm has them, beside the short ones.
+    QVariantMap longRow = cardRow("แผนกการตลาดต่างประเทศและลูกค้าสัมพันธ์");
+    longRow["posi_name"] = "เจ้าหน้าที่การตลาดอาวุโสประจำภาคตะวันออก";
+    longRow["posi_office1"] = "ฝ่ายขายและการตลาดต่างประเทศ";
+    longRow["per_name"] = "ชูชาติ คงสวัสดิ์ศรีประเสริฐวงศ์";
+    const struct
+    {
+        const char *company;
+        QVariantMap row;
+    } cards[] = {{"บริษัท ตัวอย่าง จำกัด", cardRow()}, {"บริษัท สยามรุ่งเรือง อินดัสทรี จำกัด (มหาชน)", longRow}};
+    for (const auto &card : cards)
+    for (const char *type : {"0", "1", "2"}) {
+        SCOPED_TRACE(std::string(type) + " " + card.company);
+        const auto laid = IdentityCardReport(card.company, card.row, photo()).layout(type);
+        ASSERT_TRUE(laid.has_value());
+        const PageModel &pages = *laid;
+        const ReportPage &page = pages.page(0);
+        const QList<QRectF> frames = rectsOf(page, ReportItem::Kind::Box);
+        ASSERT_GE(frames.size(), 3); // two cards and the back's date table
+        QList<const PlacedItem *> texts;
+        for (const PlacedItem &item : page.items)
+            if (item.hasText())
+                texts << &item;
+        for (const PlacedItem *t : texts) {
+            const std::string what = t->text.toStdString();
+            const qreal ink = t->font.textWidthMm(t->text);
+            if (!t->wordWrap) {
+                EXPECT_LE(ink + 0.5, t->rectMm.width()) << what << " overflows its place";
+            }
+            for (const PlacedItem *other : texts) {
+                const QRectF common = other->rectMm.intersected(t->rectMm);
+                if (other != t && common.width() > 0.01 && common.height() > 0.01)
+                    ADD_FAILURE() << what << " overlaps " << other->text.toStdString();
+            }
+            // The ink of the text, where its alignment puts it.
+            QRectF inked = t->rectMm;
+            inked.setWidth(qMin(ink, t->rectMm.width()));
+            if (t->align == ReportAlign::Centre)
+                inked.moveCenter(QPointF(t->rectMm.center().x(), inked.center().y()));
+            for (const QRectF &frame : frames) {
+                if (!frame.intersects(inked))
+                    continue;
+                EXPECT_TRUE(frame.adjusted(1.5, 0.5, -1.5, -0.5).contains(inked)) << what << " touches a frame";
+                // Inside the date table, clear of its middle line too.
+                const qreal middle = frame.center().x();
+                if (frame.width() < IdentityCardReport::cardWidth) {
+                    EXPECT_FALSE(inked.left() < middle + 1.5 && inked.right() > middle - 1.5)
+                        << what << " touches the table's middle line";
+                }
+            }
+        }
+    }
+}

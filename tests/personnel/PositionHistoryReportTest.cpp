@@ -1,9 +1,10 @@
+#include "ScreenShots.h"
+
 #include "common/report/ReportPainter.h"
 #include "personnel/PositionHistoryReport.h"
 
 #include <QFile>
 #include <QPageSize>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,14 +25,14 @@ Appointment row(const QString &no, const QString &name, const QString &office1, 
     return a;
 }
 
-const QStringList kHeader = {"รายงานประวัติการดำรงตำแหน่ง", "เลขที่ตำแหน่ง", "ชื่อตำแหน่ง", "ระดับ", "ขั้น",
+const QStringList kHeader = {"รายงานประวัติการดำรงตำแหน่ง", "รหัสพนักงาน", "0040", "ชื่อพนักงาน", "สุดา ทองคำ", "เลขที่ตำแหน่ง", "ชื่อตำแหน่ง", "ระดับ", "ขั้น",
                              "เงินเดือน", "วันที่เริ่มต้น", "วันที่สิ้นสุด"};
 
 }
 
 TEST(PositionHistoryReportTest, TwoRowsOnOneLetterPage)
 {
-    const PageModel model = PositionHistoryReport("15/03/2025").layout({
+    const PageModel model = PositionHistoryReport("0040", "สุดา ทองคำ", "15/03/2025").layout({
         row("P1", "พนักงานขาย", "ฝ่ายขาย", "สาขาเชียงใหม่", 15000, QDate(2020, 1, 6), QDate(2022, 6, 30)),
         row("P2", "หัวหน้าแผนกบัญชี", "", "สำนักงานใหญ่", 18500.5, QDate(2022, 7, 1)),
     });
@@ -69,7 +70,7 @@ TEST(PositionHistoryReportTest, LongHistoryRepeatsTheHeaderOnEveryPage)
     for (int i = 0; i < 40; ++i)
         rows << row(QString::number(100 + i), "ตำแหน่งที่ " + QString::number(i), "ฝ่ายผลิต", "โรงงาน 2",
                     10000 + 250 * i, QDate(1990, 1, 1).addYears(i));
-    const PageModel model = PositionHistoryReport("15/03/2025").layout(rows);
+    const PageModel model = PositionHistoryReport("0040", "สุดา ทองคำ", "15/03/2025").layout(rows);
 
     ASSERT_GE(model.pageCount(), 2);
     for (int p = 0; p < model.pageCount(); ++p) {
@@ -89,21 +90,28 @@ TEST(PositionHistoryReportTest, OfficeLineLeavesOutAnEmptyFirstLine)
     EXPECT_EQ(PositionHistoryReport::officeLine("ฝ่ายขาย", ""), "ฝ่ายขาย  ");
 }
 
-// Writes the first page for looking at it: /tmp/posihis_report.pdf and,
-// when pdftoppm is there, /tmp/posihis_report-1.png.
+// Writes the report for looking at it: posihis_report.pdf and, when
+// pdftoppm is there, its first page as posihis_report-1.png (ScreenShots.h).
 TEST(PositionHistoryReportTest, FirstPageRendersToPdf)
 {
-    const PageModel model = PositionHistoryReport("15/03/2025").layout({
+    const PageModel model = PositionHistoryReport("0040", "สุดา ทองคำ", "15/03/2025").layout({
         row("P0001", "พนักงานขายอาวุโสภาคเหนือ", "ฝ่ายขายและการตลาดต่างประเทศ", "สาขาเชียงใหม่", 1250000,
             QDate(2010, 1, 6), QDate(2015, 12, 31)),
         row("P0002", "หัวหน้าแผนกบัญชี", "", "สำนักงานใหญ่", 18500.5, QDate(2016, 1, 1), QDate(2022, 6, 30)),
         row("P0003", "ผู้จัดการฝ่ายบัญชีและการเงิน", "ฝ่ายบัญชี", "สำนักงานใหญ่", 65000, QDate(2022, 7, 1)),
     });
-    const QString pdf = QStringLiteral("/tmp/posihis_report.pdf");
-    ASSERT_TRUE(ReportPainter(model).savePdf(pdf));
+    const QString pdf = saveReport(model, QStringLiteral("posihis_report"));
     EXPECT_GT(QFile(pdf).size(), 1000);
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"),
-                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                       QStringLiteral("/tmp/posihis_report")});
+}
+
+// No caption of the page header runs into its neighbour, in the fonts
+// installed here: each prints inside its own place.
+TEST(PositionHistoryReportTest, HeaderCaptionsKeepToTheirPlaces)
+{
+    const PageModel model = PositionHistoryReport("0040", "สุดา ทองคำ", "15/03/2025").layout({});
+    for (const PlacedItem &item : model.page(0).items) {
+        if (!item.hasText() || item.rectMm.top() > 30)
+            continue;
+        EXPECT_LE(item.font.textWidthMm(item.text) + 0.5, item.rectMm.width()) << item.text.toStdString();
+    }
 }

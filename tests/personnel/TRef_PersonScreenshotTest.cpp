@@ -1,13 +1,9 @@
-// Screenshots of the employee register and its identity cards, for looking at
-// them as a user would. Not part of the normal run:
-//   build/tests/test_personnel --gtest_also_run_disabled_tests --gtest_filter='*PersonScreenshot*'
-// Pictures and card PDFs go to QS_SHOT_DIR (default /tmp).
-#include "TestDataFolder.h"
+// The employee register opened from its menu command, its pages and its
+// three identity cards, for looking at them as a user would; the pictures
+// and the card PDFs go under the build folder (ScreenShots.h).
+#include "ScreenShots.h"
 
-#include "ui/Shared.h"
 #include "common/ScriptedPrompt.h"
-#include "common/report/ReportPainter.h"
-#include "data/DemoData.h"
 #include "data/Sql.h"
 #include "personnel/IdentityCardReport.h"
 #include "personnel/PersonPhotoFolder.h"
@@ -15,31 +11,17 @@
 #include "personnel/PersonService.h"
 #include "personnel/TRef_Person.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTest>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString shotPath(const QString &name, const char *suffix = ".png")
-{
-    return qEnvironmentVariable("QS_SHOT_DIR", "/tmp") + "/" + name + suffix;
-}
-
-void settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(10);
-    }
-}
 
 QImage face(QColor colour)
 {
@@ -53,56 +35,65 @@ QImage face(QColor colour)
     return image;
 }
 
+// The last employee, with every box of the register filled and a photo.
+QString fillLastEmployee(TestDataFolder &folder)
+{
+    const QString last = scalar(folder.db(), "select max(per_no) from person");
+    Sql update(folder.db(), "update person set per_birth = :birth, card_begin = :begin, card_end = :end,"
+                            " per_bank_no = '002', per_bank_account = '1234567890', per_idcard = '3101700123456',"
+                            " per_add1 = '88/12 ถนนพหลโยธิน', per_add2 = 'แขวงจตุจักร เขตจตุจักร',"
+                            " per_add4 = 'กรุงเทพมหานคร', per_zip = '10900', per_tel = '081-234-5678',"
+                            " per_email = 'somchai@example.co.th' where per_no = :per_no");
+    update.bind(":birth", QDate(1986, 4, 12)).bind(":begin", QDate(2024, 1, 15)).bind(":end", QDate(2027, 1, 14));
+    update.bind(":per_no", last).exec();
+    face(QColor(70, 110, 160)).save(folder.path() + "/picture/" + last + ".jpg", "JPG");
+    return last;
 }
 
-TEST(PersonScreenshot, DISABLED_RecordPhotoPageAndCards)
+void expectFits(const MainWindowUnderTest &main, QWidget *screen, const char *what)
 {
-    TestDataFolder folder;
-    DemoData::fill(folder.db(), {});
-    ScopedScriptedPrompt prompt;
-    const QString last = scalar(folder.db(), "select max(per_no) from person");
-    Sql(folder.db(), "update person set per_birth = '1986-04-12', card_begin = '2024-01-15', card_end = '2027-01-14',"
-                     " per_bank_no = '002', per_bank_account = '1234567890', per_idcard = '3101700123456',"
-                     " per_add1 = '88/12 ถนนพหลโยธิน', per_add2 = 'แขวงจตุจักร เขตจตุจักร', per_add4 = 'กรุงเทพมหานคร',"
-                     " per_zip = '10900', per_tel = '081-234-5678', per_email = 'somchai@example.co.th'"
-                     " where per_no = '" + last + "'").exec();
-    face(QColor(70, 110, 160)).save(folder.path() + "/picture/" + last + ".jpg", "JPG");
+    const QStringList problems = main.fitProblems(screen);
+    EXPECT_TRUE(problems.isEmpty()) << what << ":\n" << problems.join(QLatin1Char('\n')).toStdString();
+}
 
-    Shared shared;
-    shared.gDataPath = folder.path() + "/";
-    shared.gUserLevel = "1";
-    TRef_Person screen(shared);
-    screen.setAttribute(Qt::WA_DeleteOnClose, false);
-    screen.show();
-    screen.activate();
-    settle();
-    screen.grab().save(shotPath("person_record"));
-    screen.tabs()->setCurrentIndex(TRef_Person::PositionTab);
-    settle();
-    screen.grab().save(shotPath("person_positions"));
-    screen.tabs()->setCurrentIndex(TRef_Person::AddressTab);
-    screen.findChild<QPushButton *>("edit")->click();
-    screen.findChild<QToolButton *>("find_bank")->click();
-    settle();
-    screen.grab().save(shotPath("person_edit_bank"));
+}
+
+TEST(PersonScreenshot, RecordPagesPhotoPageAndCards)
+{
+    ScopedScriptedPrompt prompt;
+    MainWindowUnderTest main;
+    const QString last = fillLastEmployee(main.folder());
+    auto *screen = qobject_cast<TRef_Person *>(main.openFromMenu(QStringLiteral("mm_person")));
+    ASSERT_NE(screen, nullptr);
+    main.shoot("person_record");
+    expectFits(main, screen, "record");
+    screen->tabs()->setCurrentIndex(TRef_Person::PositionTab);
+    main.shoot("person_positions");
+    expectFits(main, screen, "positions");
+    screen->tabs()->setCurrentIndex(TRef_Person::AddressTab);
+    screen->findChild<QPushButton *>("edit")->click();
+    screen->findChild<QToolButton *>("find_bank")->click();
+    main.shoot("person_edit_bank");
+    expectFits(main, screen, "bank picker");
 
     QTemporaryDir pictures;
     face(Qt::darkGreen).save(pictures.filePath("portrait.jpg"), "JPG");
     face(Qt::darkRed).save(pictures.filePath("staff_02.jpg"), "JPG");
-    screen.findChild<QPushButton *>("photo")->click();
-    PersonPhotoPage *page = screen.photoPage();
+    screen->findChild<QPushButton *>("photo")->click();
+    PersonPhotoPage *page = screen->photoPage();
     page->showFolder(pictures.path());
     emit page->files()->itemClicked(page->files()->item(0));
-    settle();
-    screen.grab().save(shotPath("person_photo_page"));
+    main.shoot("person_photo_page");
+    expectFits(main, screen, "photo page");
     page->cancelButton()->click();
-    screen.findChild<QPushButton *>("cancel")->click();
+    screen->findChild<QPushButton *>("cancel")->click();
+    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
 
-    PersonService service(folder.db());
-    const QImage photo = PersonPhotoFolder(folder.path()).loadOrBlank(PersonPhotoFolder::nameFor(last));
+    PersonService service(main.folder().db());
+    const QImage photo = PersonPhotoFolder(main.folder().path()).loadOrBlank(PersonPhotoFolder::nameFor(last));
     for (const char *type : {"0", "1", "2"}) {
         const auto pages = IdentityCardReport(service.companyName(), service.cardRow(last), photo).layout(type);
         ASSERT_TRUE(pages.has_value());
-        EXPECT_TRUE(ReportPainter(*pages).savePdf(shotPath(QString("person_card_") + type, ".pdf")));
+        EXPECT_FALSE(saveReport(*pages, QString("person_card_") + type).isEmpty());
     }
 }

@@ -686,3 +686,20 @@ TEST_F(TRef_PersonTest, TheIdentityCardFollowsTheCardTypeAndNoneForAnUnknownType
     EXPECT_TRUE(previews.isEmpty());
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
 }
+
+// Re-activation over an unchanged database keeps the list read before: a
+// change made through the register's own connection (which another
+// connection's write would have brought) is not picked up, while a write by a
+// second connection is.
+TEST_F(TRef_PersonTest, ReActivationReadsOnlyWhatAnotherConnectionChanged)
+{
+    addEmployee("E001", "สมชาย ใจดี");
+    open();
+    EXPECT_EQ(text("per_name"), "สมชาย ใจดี");
+    exec(screen->db(), "update person set per_name = 'ไม่ได้อ่าน' where per_no = 'E001'");
+    screen->activate();
+    EXPECT_EQ(text("per_name"), "สมชาย ใจดี");
+    exec(folder.db(), "update person set per_name = 'มานี มีนา' where per_no = 'E001'");
+    screen->activate();
+    EXPECT_EQ(text("per_name"), "มานี มีนา");
+}

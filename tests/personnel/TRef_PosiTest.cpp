@@ -1,3 +1,4 @@
+#include "ScreenShots.h"
 #include "TestDataFolder.h"
 
 #include "ui/Shared.h"
@@ -452,9 +453,9 @@ TEST_F(TRef_PosiTest, Screenshots)
     open();
     screen->show();
     click("nav_first");
-    EXPECT_TRUE(screen->grab().save("/tmp/posi_record.png"));
+    EXPECT_FALSE(saveScreenshot(screen.get(), "posi_record").isEmpty());
     click("find_by_name");
-    EXPECT_TRUE(screen->grab().save("/tmp/posi_search.png"));
+    EXPECT_FALSE(saveScreenshot(screen.get(), "posi_search").isEmpty());
     EXPECT_LE(screen->width(), 1366);
     EXPECT_LE(screen->height(), 700);
 }

@@ -323,6 +323,10 @@ TEST_F(TRef_Posi_HisTest, ReportListsTheRowsOnTheScreen)
     EXPECT_GE(model.pageOf("รายงานประวัติการดำรงตำแหน่ง"), 0);
     EXPECT_EQ(model.count("18,000.00"), 1);
     EXPECT_EQ(model.count("06/01/2020"), 1);
+    // The page names whose history it is.
+    EXPECT_EQ(model.count("007"), 1);
+    EXPECT_FALSE(screen->selector()->perName().isEmpty());
+    EXPECT_EQ(model.count(screen->selector()->perName()), 1);
 }
 
 TEST_F(TRef_Posi_HisTest, EnterRunsThroughTheBoxesInOrder)

@@ -153,7 +153,7 @@ QStringList column(const Database &db, const QString &select)
     q.exec();
     QStringList out;
     while (q.next())
-        out << q.query().value(0).toString();
+        out << q.value(0).toString();
     return out;
 }
 

@@ -13,6 +13,10 @@ struct ReportFont
     bool underline = false;
 
     QFont toQFont() const;
+    // How wide a text prints in this font, in millimetres.
+    qreal textWidthMm(const QString &text) const;
+    // The text, cut at the end with an ellipsis where it is wider than this.
+    QString elided(const QString &text, qreal widthMm) const;
 
     friend bool operator==(const ReportFont &, const ReportFont &) = default;
 };
