@@ -1,7 +1,8 @@
 // The attendance report of a month for a firm of 1,000 employees (30,000
 // work_day rows): the list query of "มา /  ลา / ขาด (ทั้งหมด)" through
-// AttendanceReportService, then the per-employee summary (its grouped
-// query) and the summary report's page model, beside a bare SQLite C API
+// AttendanceReportService, then the per-employee summary (for every
+// employee counted from the listed rows) and the summary report's page
+// model, beside a bare SQLite C API
 // query that runs the list's statement on the same file and reads the same
 // columns into the same row structs.
 // Usage: bench_attendance_report [EMPLOYEES] [DAYS]   (default 1000 and 30).

@@ -125,8 +125,18 @@ QList<AttendanceReportSummary::Line> AttendanceReportService::summary(const Atte
     if (lines.isEmpty())
         return lines;
 
-    // Rows of one status and one lateness are counted together: the time
-    // type cannot be summed in SQL the same way on every backend.
+    // Without a name filter the list already holds every row the summary
+    // counts: a second read of the month would only take as long again.
+    if (!filter.selectedOnly) {
+        for (const WorkDayRow &r : listed)
+            addSummaryStatus(lines[lineOf.value(r.perNo)], r.fgArrive, r.countLate, 1);
+        return lines;
+    }
+
+    // Filtered by name, an employee's rows under another name (the name a
+    // row was made with, before a change of name) count too. Rows of one
+    // status and one lateness are counted together: the time type cannot be
+    // summed in SQL the same way on every backend.
     Sql q(m_db);
     q << "select per_no, fg_arrive, count_late, count(*) as days from work_day";
     addSelection(q, filter);

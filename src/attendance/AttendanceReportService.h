@@ -37,10 +37,11 @@ public:
     // filter and the kind select, in the filter's order.
     QList<WorkDayRow> rows(const AttendanceReportFilter &filter, int kind) const;
 
-    // One line per employee of `listed`, in the order in which the list
-    // shows them, counting all of the employee's rows of the range, day
-    // type, work-time type and kind (whatever their name), from one
-    // grouped query.
+    // One line per employee of `listed` (the rows that rows() gave for the
+    // same filter and kind), in the order in which the list shows them,
+    // counting all of the employee's rows of the range, day type, work-time
+    // type and kind, whatever their name: from `listed` itself when the
+    // filter takes every employee, else from one grouped query.
     QList<AttendanceReportSummary::Line> summary(const AttendanceReportFilter &filter, int kind,
                                                  const QList<WorkDayRow> &listed) const;
 

@@ -174,6 +174,27 @@ TEST_P(AttendanceReportServiceTest, SummaryCountsEachEmployeeInListOrderFromTheK
     EXPECT_TRUE(service.summary(range(), 2, {}).isEmpty());
 }
 
+TEST_P(AttendanceReportServiceTest, SummaryUnderANameCountsTheEmployeesRowsOfAnyName)
+{
+    // A01 was called otherwise when this row was made.
+    store(db(), row(kFirst.addDays(1), "A01", "สมชาย เดิม", "4"));
+    AttendanceReportService service(db());
+    AttendanceReportFilter named = range();
+    named.selectedOnly = true;
+    named.perName = kTwinName;
+    const auto lines = service.summary(named, 99, rows(named, 99));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].perNo, "A01");
+    EXPECT_EQ(QList<int>({lines[0].normal, lines[0].absent, lines[0].sick}), QList<int>({1, 1, 1}));
+    EXPECT_EQ(AttendanceReportTotals::text(lines[0].lateSeconds), "00:15:00");
+    EXPECT_EQ(lines[1].perNo, "A03");
+    EXPECT_EQ(QList<int>({lines[1].normal, lines[1].absent, lines[1].sick}), QList<int>({1, 1, 0}));
+    // The same figures as the list of every employee gives.
+    const auto all = service.summary(range(), 99, rows(range(), 99));
+    EXPECT_EQ(all[0].sick, 1);
+    EXPECT_EQ(all[0].lateSeconds, lines[0].lateSeconds);
+}
+
 TEST_P(AttendanceReportServiceTest, TotalsPastADayAreNotWrapped)
 {
     const AttendanceReportTotals totals = AttendanceReportTotals::of(rows(range(), 2));
