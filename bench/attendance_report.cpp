@@ -2,9 +2,8 @@
 // work_day rows): the list query of "มา /  ลา / ขาด (ทั้งหมด)" through
 // AttendanceReportService, then the per-employee summary (for every
 // employee counted from the listed rows) and the summary report's page
-// model, beside a bare SQLite C API
-// query that runs the list's statement on the same file and reads the same
-// columns into the same row structs.
+// model, beside a bare SQLite C API query that runs the list's statement on
+// the same file and reads the same columns into the same row structs.
 // Usage: bench_attendance_report [EMPLOYEES] [DAYS]   (default 1000 and 30).
 // Each side runs five times; the best times are compared, and the last line
 // is "ratio : R (limit 1.5)" with R = ours / bare.
