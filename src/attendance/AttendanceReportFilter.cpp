@@ -13,7 +13,8 @@ bool AttendanceReportFilter::sortsByEmployee(Sort sort)
 
 QString AttendanceReportFilter::orderBy(Sort sort)
 {
-    // SQLite puts null first and PostgreSQL last: say which.
+    // SQLite sorts a missing time first and PostgreSQL last: the order says
+    // where it goes.
     switch (sort) {
     case Sort::Code: return QStringLiteral("order by per_no, wk_day, work_id");
     case Sort::Name: return QStringLiteral("order by per_name, per_no, wk_day, work_id");
