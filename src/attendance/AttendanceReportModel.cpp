@@ -2,10 +2,33 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QHeaderView>
+#include <QTableView>
 
 AttendanceReportModel::AttendanceReportModel(const QList<AttendanceReportColumns::Column> &columns, QObject *parent)
     : QAbstractTableModel(parent), m_columns(columns)
 {
+}
+
+QTableView *AttendanceReportModel::makeView(const QList<AttendanceReportColumns::Column> &columns, QWidget *parent)
+{
+    auto *view = new QTableView(parent);
+    view->setObjectName(QStringLiteral("rows"));
+    view->setModel(new AttendanceReportModel(columns, view));
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->horizontalHeader()->setStretchLastSection(true);
+    for (int i = 0; i < columns.size(); ++i)
+        view->setColumnWidth(i, columns[i].width);
+    return view;
+}
+
+AttendanceReportModel *AttendanceReportModel::of(const QTableView *view)
+{
+    return qobject_cast<AttendanceReportModel *>(view->model());
 }
 
 void AttendanceReportModel::setRows(QList<WorkDayRow> rows)

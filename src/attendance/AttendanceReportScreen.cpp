@@ -13,7 +13,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -195,18 +194,8 @@ QWidget *AttendanceReportScreen::buildList()
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
 
-    m_model = new AttendanceReportModel(*m_config.columns, this);
-    m_list = new QTableView(panel);
-    m_list->setObjectName(QStringLiteral("rows"));
-    m_list->setModel(m_model);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
-    m_list->horizontalHeader()->setStretchLastSection(true);
-    for (int i = 0; i < m_config.columns->size(); ++i)
-        m_list->setColumnWidth(i, m_config.columns->at(i).width);
+    m_list = AttendanceReportModel::makeView(*m_config.columns, panel);
+    m_model = AttendanceReportModel::of(m_list);
     connect(m_list, &QTableView::clicked, this, &AttendanceReportScreen::rowClicked);
     column->addWidget(m_list, 1);
 

@@ -14,7 +14,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -151,18 +150,8 @@ QWidget *Trep_working_person::buildList()
     column->setContentsMargins(0, 0, 0, 0);
 
     const auto &columns = AttendanceReportColumns::arrivalList();
-    m_model = new AttendanceReportModel(columns, this);
-    m_list = new QTableView(panel);
-    m_list->setObjectName(QStringLiteral("rows"));
-    m_list->setModel(m_model);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
-    m_list->horizontalHeader()->setStretchLastSection(true);
-    for (int i = 0; i < columns.size(); ++i)
-        m_list->setColumnWidth(i, columns[i].width);
+    m_list = AttendanceReportModel::makeView(columns, panel);
+    m_model = AttendanceReportModel::of(m_list);
     column->addWidget(m_list, 1);
 
     auto *legend = new QLabel(AttendanceCodes::listLegend(), panel);
