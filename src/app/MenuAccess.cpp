@@ -27,6 +27,7 @@ const QList<Row> &rows()
          {1, 1, 1, 1, 0, 0, 0}},
         {{"mm_bank", "mm_person_bank", "mm_person_cfg", "mm_pay_table", "mm_pay_edit", "mm_print_cheque", "mm_cash"},
          {1, 1, 1, 0, 0, 0, 0}},
+        {{"mm_sso_file"}, {1, 1, 1, 0, 0, 0, 0}},
         {{"mm_pay_piece"}, {1, 1, 1, 0, 0, Unchanged, 0}},
         {{"mm_ref"}, {1, 1, 1, 1, 1, 0, 1}},
         {{"mm_ref_nation", "mm_ref_religion", "mm_ref_person_cfg", "mm_ref_out", "mm_ref_edu", "mm_ref_train",

@@ -9,6 +9,7 @@
 #include "attendance/Trep_working.h"
 #include "attendance/Trep_working_person.h"
 #include "attendance/Tworking.h"
+#include "payroll/SocialSecurityFilingScreen.h"
 #include "payroll/TCashDrawer.h"
 #include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
@@ -92,6 +93,7 @@ const QHash<QString, Factory> &factories()
         {"Tworking", make<Tworking>()},
         {"Tprn_cheque", make<Tprn_cheque>()},
         {"TCashDrawer", make<TCashDrawer>()},
+        {"SocialSecurityFilingScreen", make<SocialSecurityFilingScreen>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };
     return all;
