@@ -39,6 +39,11 @@ const QList<Row> &rows()
     return table;
 }
 
+void enable(QAction *action, bool on)
+{
+    action->setEnabled(on && !action->property(UnavailableProperty).toBool());
+}
+
 QAction *findAction(QMenuBar *bar, const QString &name)
 {
     for (QAction *a : bar->findChildren<QAction *>())
@@ -66,7 +71,13 @@ void apply(QMenuBar *menuBar, Column column)
             QAction *action = findAction(menuBar, name);
             if (!action)
                 continue;
-            action->setEnabled(value == 1 && !action->property(UnavailableProperty).toBool());
+            enable(action, value == 1);
+            // The commands of a switched menu that have no row of their own
+            // (those of the report menu) go with it.
+            if (action->menu())
+                for (QAction *item : action->menu()->actions())
+                    if (item->objectName().isEmpty() && item->isVisible() && !item->isSeparator() && !item->menu())
+                        enable(item, value == 1);
         }
     }
 }
