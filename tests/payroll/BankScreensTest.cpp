@@ -119,6 +119,17 @@ TEST_F(BankScreensTest, ToBankFindsThePeriodByNumberAndExportsIt)
     EXPECT_TRUE(file(csvPath()).startsWith("<Velta QuorviSTAFF 2.0>\r\n"));
 }
 
+TEST_F(BankScreensTest, ToBankWithoutPeriodsRefusesTheSearchAndOffersNoExport)
+{
+    Sql(main.folder().db(), QStringLiteral("delete from process")).exec();
+    auto *screen = qobject_cast<TToBank *>(main.openFromMenu("mm_to_bank"));
+    ASSERT_NE(screen, nullptr);
+    screen->findChild<QPushButton *>("search")->click();
+    EXPECT_EQ(prompt.texts(), QStringList({"ไม่มีรายการเลขที่  หรือข้อมูลไม่ถูกต้อง..."}));
+    EXPECT_FALSE(screen->findChild<QPushButton *>("export")->isEnabled());
+    EXPECT_FALSE(QFile::exists(csvPath()));
+}
+
 TEST_F(BankScreensTest, PayTableExportsOneBanksEmployees)
 {
     auto *payTable = qobject_cast<TRef_Pay_Easy *>(main.openFromMenu("mm_pay_edit"));
