@@ -209,7 +209,7 @@ TEST_F(TRef_PersonTest, AddClearsEveryBoxAndSavesTheDefaultsAndThePhotoPrompt)
     EXPECT_EQ(text("per_pass"), "");
 }
 
-TEST_F(TRef_PersonTest, EditFindsTheRowByIdWritesBackTheRatesOfEditTimeAndKeepsThePassword)
+TEST_F(TRef_PersonTest, EditFindsTheRowByIdKeepsTheRatesSavedMeanwhileAndThePassword)
 {
     addEmployee("E001", "สมชาย ใจดี");
     const QString hash = PasswordHash::hash("1111");
@@ -220,8 +220,8 @@ TEST_F(TRef_PersonTest, EditFindsTheRowByIdWritesBackTheRatesOfEditTimeAndKeepsT
     click("edit");
     EXPECT_EQ(screen->mode(), "edit");
     EXPECT_EQ(text("per_pass"), ""); // a stored password is never shown
-    // Another user changes the rates while the edit is open: the values of
-    // edit time are the ones written back.
+    // Another user changes a rate while the edit is open: the register does
+    // not write the rates, so the new value stays.
     exec(folder.db(), "update person set cfg_late = 99");
     type("per_no", "E010");
     type("per_add1", "99 หมู่ 1");
@@ -229,7 +229,7 @@ TEST_F(TRef_PersonTest, EditFindsTheRowByIdWritesBackTheRatesOfEditTimeAndKeepsT
 
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
     EXPECT_EQ(stored("per_id", "E010"), id);
-    EXPECT_EQ(stored("cfg_late", "E010").toDouble(), 5);
+    EXPECT_EQ(stored("cfg_late", "E010").toDouble(), 99);
     EXPECT_EQ(stored("cfg_ot3", "E010").toDouble(), 1.5);
     EXPECT_EQ(stored("pay_type", "E010"), "0");
     EXPECT_EQ(stored("per_pass", "E010"), hash);
