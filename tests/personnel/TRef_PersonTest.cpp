@@ -1,3 +1,4 @@
+#include "ScreenLookup.h"
 #include "TestDataFolder.h"
 
 #include "ui/Shared.h"
@@ -46,7 +47,7 @@ void saveJpeg(const QString &path, Qt::GlobalColor colour)
 
 }
 
-class TRef_PersonTest : public ::testing::Test
+class TRef_PersonTest : public ScreenLookup
 {
 protected:
     void SetUp() override
@@ -81,27 +82,8 @@ protected:
         return *screen;
     }
 
-    void showActive()
-    {
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-    }
-
-    template <class W = QLineEdit> W *find(const QString &name) const
-    {
-        W *w = screen->findChild<W *>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-    QString text(const QString &box) const { return find(box)->text(); }
+    QWidget *screenUnderTest() const override { return screen.get(); }
     QString combo(const QString &name) const { return find<QComboBox>(name)->currentText(); }
-    void click(const QString &button) const
-    {
-        QAbstractButton *b = find<QAbstractButton>(button);
-        ASSERT_TRUE(b->isEnabled()) << button.toStdString();
-        b->click();
-    }
     void type(const QString &box, const QString &value) const
     {
         find(box)->clear();
