@@ -27,7 +27,7 @@ PersonnelReportScreen::~PersonnelReportScreen() = default;
 
 QSize PersonnelReportScreen::sizeHint() const
 {
-    return {1000, 560};
+    return m_openingSize;
 }
 
 int PersonnelReportScreen::currentRow() const

@@ -47,6 +47,8 @@ protected:
         int width;
     };
 
+    // The size the screen opens with (a list of many columns asks for more).
+    void setOpeningSize(const QSize &size) { m_openingSize = size; }
     PersonnelReportService *service() const { return m_service.get(); }
     Shared &shared() const { return m_shared; }
 
@@ -79,4 +81,5 @@ private:
     QTableView *m_grid = nullptr;
     QLabel *m_count = nullptr;
     Previewer m_previewer;
+    QSize m_openingSize{1000, 560};
 };

@@ -58,9 +58,9 @@ PageModel personList(const PersonnelRows &persons, PersonBlock block, const QStr
     band.add(Frame::data(QStringLiteral("posi_name"), {136, 0, 59.9, kLine}));
     qreal y = kLine;
     band.add(Frame::label(QStringLiteral("ระดับ"), {32, y, 12, kLine}));
-    band.add(Frame::data(QStringLiteral("posi_level"), {45, y, 12, kLine}));
-    band.add(Frame::label(QStringLiteral("ขั้น"), {60, y, 10, kLine}));
-    band.add(Frame::data(QStringLiteral("posi_branch"), {71, y, 12, kLine}));
+    band.add(Frame::data(QStringLiteral("posi_level"), {48, y, 10, kLine}));
+    band.add(Frame::label(QStringLiteral("ขั้น"), {62, y, 10, kLine}));
+    band.add(Frame::data(QStringLiteral("posi_branch"), {74, y, 12, kLine}));
     band.add(Frame::label(QStringLiteral("เงินเดือน"), {104, y, 22, kLine}));
     band.add(amount(QStringLiteral("salary"), {127, y, 30, kLine}));
     y += kLine;
@@ -69,8 +69,9 @@ PageModel personList(const PersonnelRows &persons, PersonBlock block, const QStr
     y += kLine;
     if (block == PersonBlock::WithAddress) {
         band.add(Frame::label(QStringLiteral("ที่อยู่"), {32, y, 15, kLine}));
-        band.add(Frame::data(QStringLiteral("m_add"), {48, y, kWidth - 48, kLine}));
-        y += kLine;
+        // An address of three full lines of the register wraps onto a second line.
+        band.add(Frame::data(QStringLiteral("m_add"), {48, y, kWidth - 48, 2 * kLine}).setWordWrap());
+        y += 2 * kLine;
         band.add(Frame::data(QStringLiteral("m_contact"), {48, y, kWidth - 48, kLine}));
         y += kLine;
     }
@@ -241,11 +242,11 @@ class SheetLines
 public:
     SheetLines(ReportBand &band, qreal valueLeft, qreal right) : m_band(band), m_valueLeft(valueLeft), m_right(right) {}
 
-    void add(const QString &caption, const QString &value)
+    void add(const QString &caption, const QString &value, int lines = 1)
     {
         m_band.add(Frame::label(caption, {0, m_y, m_valueLeft - 2, kSheetLine}));
-        m_band.add(text(value, {m_valueLeft, m_y, m_right - m_valueLeft, kSheetLine}));
-        m_y += kSheetLine;
+        m_band.add(text(value, {m_valueLeft, m_y, m_right - m_valueLeft, lines * kSheetLine}).setWordWrap(lines > 1));
+        m_y += lines * kSheetLine;
     }
     // Level, step and salary side by side.
     void addGrade(const QVariantMap &row)
@@ -296,7 +297,7 @@ PageModel employeeSheet(const EmployeeSheet &sheet, const QString &printedDate)
     band.add(ReportItem::box({kWidth - photoWidth, 0, photoWidth, 48}).setLineWidth(0.1));
 
     const QVariantMap &p = sheet.person;
-    SheetLines lines(band, 62, kWidth - photoWidth - 4);
+    SheetLines lines(band, 74, kWidth - photoWidth - 4);
     lines.add(QStringLiteral("รหัสพนักงาน"), value(p, "per_no"));
     lines.add(QStringLiteral("ชื่อพนักงาน"), value(p, "per_name"));
     lines.add(QStringLiteral("เลขบัตรประชาชน"), value(p, "per_idcard"));
@@ -307,7 +308,7 @@ PageModel employeeSheet(const EmployeeSheet &sheet, const QString &printedDate)
     lines.add(QStringLiteral("สัญชาติ"), sheet.nationName);
     lines.add(QStringLiteral("ศาสนา"), sheet.religionName);
     lines.add(QStringLiteral("อายุ"), sheet.age);
-    lines.add(QStringLiteral("ที่อยู่"), sheet.address);
+    lines.add(QStringLiteral("ที่อยู่"), sheet.address, 2);
     lines.add(QString(), sheet.contact);
 
     lines.section();

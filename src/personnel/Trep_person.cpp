@@ -40,6 +40,7 @@ Trep_person::Trep_person(Shared &shared, QWidget *parent)
                                  {QStringLiteral("ขั้น"), QStringLiteral("posi_branch"), 50},
                                  {QStringLiteral("เงินเดือน"), QStringLiteral("salary"), 100}}),
                       1);
+    setOpeningSize({1340, 600});
     move(2, 2);
     resize(sizeHint());
 }

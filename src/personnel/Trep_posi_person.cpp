@@ -59,6 +59,7 @@ Trep_posi_person::Trep_posi_person(Shared &shared, QWidget *parent)
                                 QStringLiteral("จำนวน"), QStringLiteral("00000")),
                       1);
     connect(grid(), &QTableView::clicked, this, [this](const QModelIndex &index) { gridClicked(index.row()); });
+    setOpeningSize({1340, 600});
     move(2, 2);
     resize(sizeHint());
 }
