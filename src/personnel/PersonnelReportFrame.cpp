@@ -1,5 +1,7 @@
 #include "personnel/PersonnelReportFrame.h"
 
+#include <algorithm>
+
 PersonnelReportFrame::PersonnelReportFrame(Heading heading, QString printedDate)
     : m_heading(std::move(heading)), m_printedDate(std::move(printedDate))
 {
@@ -50,10 +52,15 @@ void PersonnelReportFrame::addPageHeader(ReportDefinition &report, const QList<C
         y += line;
     }
     y += 2;
-    for (const Caption &c : captions)
-        band.add(ReportItem::label(c.text, {c.left, y, c.width, line})
-                     .setFont(captionFont, 14).setBold().setUnderline().setAlign(c.align));
-    y += line + 1;
+    const bool twoLines = std::any_of(captions.begin(), captions.end(), [](const Caption &c) { return c.wrap; });
+    const qreal captionLine = twoLines ? 9.5 : line; // a wrapped line of the bold caption font
+    for (const Caption &c : captions) {
+        const QRectF rect = c.wrap ? QRectF(c.left, y, c.width, 2 * captionLine)
+                                   : QRectF(c.left, twoLines ? y + captionLine : y, c.width, captionLine);
+        band.add(ReportItem::label(c.text, rect)
+                     .setFont(captionFont, c.pointSize).setBold().setUnderline().setAlign(c.align).setWordWrap(c.wrap));
+    }
+    y += (twoLines ? 2 * captionLine : captionLine) + 1;
     band.add(ReportItem::rule({0, y}, {width, y}));
     band.setHeight(y + 1.5);
 }

@@ -36,6 +36,10 @@ public:
         qreal left;
         qreal width;
         ReportAlign align = ReportAlign::Left;
+        // A caption much wider than its values wraps onto two lines; the
+        // others then stand on the second line.
+        bool wrap = false;
+        qreal pointSize = 14;
     };
 
     PersonnelReportFrame(Heading heading, QString printedDate);

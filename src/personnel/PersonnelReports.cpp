@@ -174,21 +174,38 @@ QString courseTitle()
 
 PageModel courseHistory(const PersonnelRows &rows, const QString &printedDate)
 {
-    ReportDefinition report = Frame({courseTitle(), {}, {}, false}, printedDate)
-                                  .definition({{QStringLiteral("รหัสหลักสูตร/วิชา"), 0, 34},
-                                               {QStringLiteral("ชื่อหลักสูตร/วิชา"), 35, 50},
-                                               {QStringLiteral("ชื่อพนักงาน/เจ้าหน้าที่"), 86, 44},
-                                               {QStringLiteral("วันที่เริ่มต้น"), 131, 23},
-                                               {QStringLiteral("วันที่สิ้นสุด"), 155, 23},
-                                               {QStringLiteral("ผล"), 179, 16.9}});
+    // 12 points: a date, a course name of about 35 characters and an
+    // employee's name fit their columns side by side.
+    struct Column
+    {
+        const char *caption;
+        const char *column;
+        qreal left, width;
+        bool wrap;
+        bool isDate;
+    };
+    static const Column columns[] = {
+        {"รหัสหลักสูตร/วิชา", "edu_no", 0, 20, true, false},
+        {"ชื่อหลักสูตร/วิชา", "edu_name", 21, 66, false, false},
+        {"ชื่อพนักงาน/เจ้าหน้าที่", "m_edu_name", 90, 39, true, false},
+        {"วันที่เริ่มต้น", "begin_date", 130, 24, false, true},
+        {"วันที่สิ้นสุด", "end_date", 155, 24, false, true},
+        {"ผล", "edu_grade", 180, 15.9, false, false},
+    };
+    QList<Frame::Caption> captions;
+    // The code's caption wraps over the room of the name's, which stands on
+    // its second line.
+    for (const Column &c : columns)
+        captions.append({QString::fromUtf8(c.caption), c.left, c.wrap && c.left == 0 ? 31 : c.width, ReportAlign::Left,
+                         c.wrap, 13});
+    ReportDefinition report = Frame({courseTitle(), {}, {}, false}, printedDate).definition(captions);
     ReportBand &band = report.detail();
-    band.setHeight(kLine);
-    band.add(Frame::data(QStringLiteral("edu_no"), {0, 0, 34, kLine}));
-    band.add(Frame::data(QStringLiteral("edu_name"), {35, 0, 50, kLine}));
-    band.add(Frame::data(QStringLiteral("m_edu_name"), {86, 0, 44, kLine}));
-    band.add(date(QStringLiteral("begin_date"), {131, 0, 23, kLine}));
-    band.add(date(QStringLiteral("end_date"), {155, 0, 23, kLine}));
-    band.add(Frame::data(QStringLiteral("edu_grade"), {179, 0, 16.9, kLine}));
+    band.setHeight(6.5);
+    for (const Column &c : columns) {
+        const QString column = QString::fromLatin1(c.column);
+        const QRectF rect(c.left, 0, c.width, 6.5);
+        band.add((c.isDate ? date(column, rect) : Frame::data(column, rect)).setPointSize(12));
+    }
     return layOut(report, rows);
 }
 
