@@ -137,21 +137,22 @@ PageModel positionList(const PersonnelRows &positions, PositionStatusChoice stat
         ReportAlign align;
     };
     static const Column columns[] = {
-        {"เลขที่ตำแหน่ง", "posi_no", 0, 28, ReportAlign::Left},
-        {"สถานะ", "posi_status", 30, 14, ReportAlign::Centre},
-        {"ชื่อตำแหน่ง", "posi_name", 46, 56, ReportAlign::Left},
-        {"สถานะการจ้าง", "mwork_status", 104, 26, ReportAlign::Left},
-        {"สังกัด", "posi_office1", 132, 46, ReportAlign::Left},
-        {"ระดับควบ", "posi_range", 180, 15.9, ReportAlign::Left},
+        {"เลขที่ตำแหน่ง", "posi_no", 0, 27, ReportAlign::Left},
+        {"สถานะ", "posi_status", 28, 12, ReportAlign::Centre},
+        {"ชื่อตำแหน่ง", "posi_name", 41, 60, ReportAlign::Left},
+        {"สถานะการจ้าง", "mwork_status", 102, 26, ReportAlign::Left},
+        {"สังกัด", "posi_office1", 129, 48, ReportAlign::Left},
+        {"ระดับควบ", "posi_range", 178, 17.9, ReportAlign::Left},
     };
+    // 13 points: six columns, two of them long names, across the page.
     QList<Frame::Caption> captions;
     for (const Column &c : columns)
-        captions.append({QString::fromUtf8(c.caption), c.left, c.width, c.align});
+        captions.append({QString::fromUtf8(c.caption), c.left, c.width, c.align, false, 12});
     ReportDefinition report = Frame({positionTitle(status), company, {}, false}, printedDate).definition(captions);
     ReportBand &band = report.detail();
-    band.setHeight(kLine);
+    band.setHeight(6.5);
     for (const Column &c : columns)
-        band.add(Frame::data(QString::fromLatin1(c.column), {c.left, 0, c.width, kLine}, c.align));
+        band.add(Frame::data(QString::fromLatin1(c.column), {c.left, 0, c.width, 6.5}, c.align).setPointSize(13));
     Frame::addCount(report);
     if (!chart.isNull()) {
         ReportBand &summary = report.summary();

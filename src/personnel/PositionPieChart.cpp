@@ -1,6 +1,7 @@
 #include "personnel/PositionPieChart.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QChartView>
 #include <QPainter>
 #include <QPieSeries>
@@ -40,6 +41,11 @@ QImage image(const PositionCounts &counts, const QSize &size)
     QChartView view(build(counts));
     view.setRenderHint(QPainter::Antialiasing);
     view.resize(size);
+    // The chart lays out its pie and labels when it is shown; a view that is
+    // never on the screen is shown off it for that.
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    QCoreApplication::processEvents();
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);

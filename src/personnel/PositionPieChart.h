@@ -14,6 +14,6 @@ namespace PositionPieChart {
 QChart *build(const PositionCounts &counts);
 // The same pie drawn on a white picture of `size` pixels, for printing and
 // for saving as PNG.
-QImage image(const PositionCounts &counts, const QSize &size = {1200, 800});
+QImage image(const PositionCounts &counts, const QSize &size = {900, 600});
 
 }
