@@ -107,10 +107,11 @@ int main(int argc, char **argv)
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
     const PersonnelRows rows = employees(count);
+    Stopwatch layoutWatch;
     const PageModel model = PersonnelReports::personList(rows, PersonnelReports::PersonBlock::WithAddress,
                                                          QStringLiteral("บริษัท สยามรุ่งเรือง จำกัด"),
                                                          QStringLiteral("31/12/2026"));
-    std::printf("employees : %d, pages : %d\n", count, model.pageCount());
+    std::printf("employees : %d, pages : %d, layout alone : %.0f ms\n", count, model.pageCount(), layoutWatch.ms());
     QTemporaryDir dir;
     QList<double> oursMs, bareMs;
     for (int run = 0; run < runs; ++run) {
