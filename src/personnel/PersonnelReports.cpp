@@ -240,14 +240,14 @@ PageModel hobbies(const PersonnelRows &rows, HobbyField field, const QString &se
     ReportDefinition report =
         Frame({hobbyTitle(field), {}, QStringLiteral("ข้อมูลที่ต้องการค้นหา  ") + searchText, true}, printedDate)
             .definition({{QStringLiteral("รหัสพนักงาน"), 0, 30},
-                         {QStringLiteral("ชื่อพนักงาน"), 32, 62},
-                         {QStringLiteral("ตำแหน่ง"), 96, 50},
+                         {QStringLiteral("ชื่อพนักงาน"), 32, 56},
+                         {QStringLiteral("ตำแหน่ง"), 89, 58},
                          {QStringLiteral("สังกัด"), 148, kWidth - 148}});
     ReportBand &band = report.detail();
     band.setHeight(kLine);
     band.add(Frame::data(QStringLiteral("per_no"), {0, 0, 30, kLine}));
-    band.add(Frame::data(QStringLiteral("per_name"), {32, 0, 62, kLine}));
-    band.add(Frame::data(QStringLiteral("posi_name"), {96, 0, 50, kLine}));
+    band.add(Frame::data(QStringLiteral("per_name"), {32, 0, 56, kLine}));
+    band.add(Frame::data(QStringLiteral("posi_name"), {89, 0, 58, kLine}));
     band.add(Frame::data(QStringLiteral("posi_office1"), {148, 0, kWidth - 148, kLine}));
     return layOut(report, rows);
 }

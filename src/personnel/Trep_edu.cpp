@@ -61,6 +61,7 @@ Trep_edu::Trep_edu(Shared &shared, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(body, 1);
+    setOpeningSize({1200, 600});
     move(2, 2);
     resize(sizeHint());
 }
