@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 
@@ -54,9 +55,45 @@ void check(int rc, sqlite3 *db, const char *what)
     }
 }
 
-// The same rows as the service writes, bound as the SQLite backend stores
-// them (dates and times as ISO text).
-double bare(sqlite3 *db, const QList<WorkDayRow> &rows, const QDate &day)
+// One value as the SQLite backend stores it: a number, or UTF-8 text (dates
+// and times as ISO text).
+struct BoundValue
+{
+    bool isNumber = false;
+    double number = 0;
+    QByteArray text;
+};
+
+// The rows the service writes, turned into bound values before any timing,
+// so the bare side measures only what the C API itself does.
+std::vector<std::vector<BoundValue>> boundRows(const QList<WorkDayRow> &rows, const QDate &day)
+{
+    std::vector<std::vector<BoundValue>> out;
+    out.reserve(rows.size());
+    const QString dayText = day.toString(Qt::ISODate);
+    for (const WorkDayRow &r : rows) {
+        QVariantList values = WorkTableService::scheduledValues(r);
+        values[0] = dayText;
+        std::vector<BoundValue> row;
+        row.reserve(values.size());
+        for (const QVariant &v : values) {
+            BoundValue b;
+            if (v.typeId() == QMetaType::Double) {
+                b.isNumber = true;
+                b.number = v.toDouble();
+            } else if (v.typeId() == QMetaType::QTime) {
+                b.text = v.toTime().toString(QStringLiteral("HH:mm:ss")).toUtf8();
+            } else {
+                b.text = v.toString().toUtf8();
+            }
+            row.push_back(std::move(b));
+        }
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+double bare(sqlite3 *db, const std::vector<std::vector<BoundValue>> &rows)
 {
     const QStringList &columns = WorkTableService::insertColumns();
     QStringList params;
@@ -69,24 +106,13 @@ double bare(sqlite3 *db, const QList<WorkDayRow> &rows, const QDate &day)
     sqlite3_stmt *stmt = nullptr;
     check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
     check(sqlite3_prepare_v2(db, text.constData(), -1, &stmt, nullptr), db, "prepare");
-    const QByteArray dayText = day.toString(Qt::ISODate).toUtf8();
-    for (const WorkDayRow &r : rows) {
-        QVariantList values = WorkTableService::scheduledValues(r);
-        values[0] = QString::fromUtf8(dayText);
-        for (int i = 0; i < values.size(); ++i) {
-            const QVariant &v = values[i];
-            switch (v.typeId()) {
-            case QMetaType::Double: sqlite3_bind_double(stmt, i + 1, v.toDouble()); break;
-            case QMetaType::QTime: {
-                const QByteArray t = v.toTime().toString(QStringLiteral("HH:mm:ss")).toUtf8();
-                sqlite3_bind_text(stmt, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            default: {
-                const QByteArray s = v.toString().toUtf8();
-                sqlite3_bind_text(stmt, i + 1, s.constData(), int(s.size()), SQLITE_TRANSIENT);
-            }
-            }
+    for (const auto &row : rows) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            const BoundValue &b = row[i];
+            if (b.isNumber)
+                sqlite3_bind_double(stmt, int(i) + 1, b.number);
+            else
+                sqlite3_bind_text(stmt, int(i) + 1, b.text.constData(), int(b.text.size()), SQLITE_STATIC);
         }
         check(sqlite3_step(stmt), db, "insert");
         sqlite3_reset(stmt);
@@ -120,7 +146,7 @@ int main(int argc, char **argv)
     double best[2] = {1e9, 1e9};
     for (int round = 0; round < 5; ++round) {
         best[0] = std::min(best[0], viaService(service, first.addDays(1 + 2 * round)));
-        best[1] = std::min(best[1], bare(raw, rows, first.addDays(2 + 2 * round)));
+        best[1] = std::min(best[1], bare(raw, boundRows(rows, first.addDays(2 + 2 * round))));
     }
     sqlite3_close(raw);
     std::printf("employees          : %d\n", employees);

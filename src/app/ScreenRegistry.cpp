@@ -1,8 +1,11 @@
 #include "app/ScreenRegistry.h"
 
+#include "app/Tdata_payroll_tools.h"
 #include "app/Tpassword_payroll.h"
+#include "attendance/Tgen_arrive_easy.h"
 #include "attendance/Tgen_ot.h"
 #include "attendance/Tgen_work_day.h"
+#include "attendance/Tworking.h"
 #include "payroll/TCashDrawer.h"
 #include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
@@ -12,6 +15,7 @@
 #include "personnel/TRef_Hobby.h"
 #include "personnel/TRef_Nation.h"
 #include "personnel/TRef_Religion.h"
+#include "personnel/TRef_Retire.h"
 #include "personnel/TRef_Retire_T.h"
 #include "personnel/TRef_Train.h"
 #include "personnel/TRef_Train_His.h"
@@ -21,8 +25,12 @@
 #include "personnel/Trep_person.h"
 #include "personnel/Trep_posi.h"
 #include "personnel/Trep_posi_person.h"
+#include "payroll/TRef_Pay_Easy.h"
+#include "payroll/TRef_Pay_Piece_Easy.h"
 #include "payroll/Tgen_pay.h"
 #include "personnel/TRef_Person.h"
+#include "personnel/TRef_Person_Bank.h"
+#include "personnel/TRef_Person_Cfg.h"
 #include "personnel/TRef_Posi.h"
 #include "personnel/TRef_Posi_His.h"
 #include "settings/TRef_Office.h"
@@ -58,6 +66,8 @@ const QHash<QString, Factory> &factories()
     static const QHash<QString, Factory> all = {
         {"TRef_Posi", make<TRef_Posi>()},
         {"TRef_Person", employeeRegister},
+        {"TRef_Person_Bank", make<TRef_Person_Bank>()},
+        {"TRef_Person_Cfg", make<TRef_Person_Cfg>()},
         {"TRef_Posi_His", make<TRef_Posi_His>()},
         {"TRef_Edu_His", make<TRef_Edu_His>()},
         {"TRef_Train_His", make<TRef_Train_His>()},
@@ -75,11 +85,17 @@ const QHash<QString, Factory> &factories()
         {"TRef_Edu", make<TRef_Edu>()},
         {"TRef_Bank", make<TRef_Bank>()},
         {"TRef_Retire_T", make<TRef_Retire_T>()},
+        {"TRef_Retire", make<TRef_Retire>()},
+        {"Tdata_payroll_tools", make<Tdata_payroll_tools>()},
         {"TRef_Office", make<TRef_Office>()},
         {"TRef_Sys_Payroll", make<TRef_Sys_Payroll>()},
         {"Tgen_pay", make<Tgen_pay>()},
+        {"TRef_Pay_Easy", make<TRef_Pay_Easy>()},
+        {"TRef_Pay_Piece_Easy", make<TRef_Pay_Piece_Easy>()},
         {"Tgen_work_day", make<Tgen_work_day>()},
         {"Tgen_ot", make<Tgen_ot>()},
+        {"Tgen_arrive_easy", make<Tgen_arrive_easy>()},
+        {"Tworking", make<Tworking>()},
         {"Tprn_cheque", make<Tprn_cheque>()},
         {"TCashDrawer", make<TCashDrawer>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},

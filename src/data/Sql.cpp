@@ -238,41 +238,42 @@ QVariant Sql::value(int column) const
 
 QVariant Sql::value(const QString &column) const { return value(columnOf(column)); }
 
-QString Sql::string(const QString &column) const
+QString Sql::string(int column) const
 {
-    const int i = columnOf(column);
-    return m_onDirect ? m_direct->string(i) : m_query.value(i).toString();
+    return m_onDirect ? m_direct->string(column) : m_query.value(column).toString();
 }
 
-double Sql::number(const QString &column) const
+double Sql::number(int column) const
 {
-    const int i = columnOf(column);
-    return m_onDirect ? m_direct->number(i) : m_query.value(i).toDouble();
+    return m_onDirect ? m_direct->number(column) : m_query.value(column).toDouble();
 }
 
-int Sql::integer(const QString &column) const
+int Sql::integer(int column) const
 {
-    const int i = columnOf(column);
-    return m_onDirect ? m_direct->integer(i) : m_query.value(i).toInt();
+    return m_onDirect ? m_direct->integer(column) : m_query.value(column).toInt();
 }
 
-bool Sql::isNull(const QString &column) const
+bool Sql::isNull(int column) const
 {
-    const int i = columnOf(column);
-    return m_onDirect ? m_direct->isNull(i) : m_query.value(i).isNull();
+    return m_onDirect ? m_direct->isNull(column) : m_query.value(column).isNull();
 }
 
-QDate Sql::date(const QString &column) const
+QDate Sql::date(int column) const
 {
-    const int i = columnOf(column);
-    return m_onDirect ? m_direct->date(i) : toDate(m_query.value(i));
+    return m_onDirect ? m_direct->date(column) : toDate(m_query.value(column));
 }
 
-QTime Sql::time(const QString &column) const
+QTime Sql::time(int column) const
 {
-    const int i = columnOf(column);
-    return m_onDirect ? m_direct->time(i) : toTime(m_query.value(i));
+    return m_onDirect ? m_direct->time(column) : toTime(m_query.value(column));
 }
+
+QString Sql::string(const QString &column) const { return string(columnOf(column)); }
+double Sql::number(const QString &column) const { return number(columnOf(column)); }
+int Sql::integer(const QString &column) const { return integer(columnOf(column)); }
+bool Sql::isNull(const QString &column) const { return isNull(columnOf(column)); }
+QDate Sql::date(const QString &column) const { return date(columnOf(column)); }
+QTime Sql::time(const QString &column) const { return time(columnOf(column)); }
 
 QDate Sql::toDate(const QVariant &v)
 {

@@ -60,6 +60,14 @@ public:
     QDate date(const QString &column) const;
     QTime time(const QString &column) const;
     bool isNull(const QString &column) const;
+    // The same by place in the result (0 for the first), for readers of
+    // long lists that know their columns' order.
+    QString string(int column) const;
+    double number(int column) const;
+    int integer(int column) const;
+    QDate date(int column) const;
+    QTime time(int column) const;
+    bool isNull(int column) const;
 
     // All rows of a select, each as column name (lower case) to value.
     QList<QVariantMap> rows();

@@ -39,39 +39,50 @@ PayPeriodService::PersonRow readPerson(Sql &q, bool withRates)
 {
     const Sql &r = q;
     PayPeriodService::PersonRow p;
-    p.perNo = r.value(PerNo).toString();
-    p.perName = r.value(PerName).toString();
-    p.posiNo = r.value(PersonPosiNo).toString();
-    p.posiName = r.value(PersonPosiName).toString();
-    p.perBankNo = r.value(PerBankNo).toString();
-    p.perBankAccount = r.value(PerBankAccount).toString();
-    const QVariant salary = r.value(Salary);
-    if (!salary.isNull())
-        p.salary = salary.toDouble();
+    p.perNo = r.string(PerNo);
+    p.perName = r.string(PerName);
+    p.posiNo = r.string(PersonPosiNo);
+    p.posiName = r.string(PersonPosiName);
+    p.perBankNo = r.string(PerBankNo);
+    p.perBankAccount = r.string(PerBankAccount);
+    if (!r.isNull(Salary))
+        p.salary = r.number(Salary);
     if (!withRates)
         return p;
     for (int i = 0; i < 6; ++i) {
-        p.rates[i] = r.value(Rates + i).toDouble();
-        p.otRates[i] = r.value(OtRates + i).toDouble();
+        p.rates[i] = r.number(Rates + i);
+        p.otRates[i] = r.number(OtRates + i);
     }
     for (int i = 0; i < 5; ++i)
-        p.fixed[i] = r.value(PersonFixed + i).toDouble();
+        p.fixed[i] = r.number(PersonFixed + i);
     return p;
 }
 
-PayPeriodService::PositionRow readPosition(Sql &q)
+// The position columns start at `first` when a select puts them after
+// others (the bulk creation's join).
+PayPeriodService::PositionRow readPosition(Sql &q, int first = 0)
 {
     const Sql &r = q;
     PayPeriodService::PositionRow p;
-    p.posiNo = r.value(PosiNo).toString();
-    p.posiName = r.value(PosiName).toString();
-    p.status = r.value(PosiStatus).toString();
+    p.posiNo = r.string(first + PosiNo);
+    p.posiName = r.string(first + PosiName);
+    p.status = r.string(first + PosiStatus);
     for (int i = 0; i < 8; ++i)
-        p.allowances[i] = r.value(Allowances + i).toDouble();
+        p.allowances[i] = r.number(first + Allowances + i);
     for (int i = 0; i < 5; ++i)
-        p.fixed[i] = r.value(PositionFixed + i).toDouble();
+        p.fixed[i] = r.number(first + PositionFixed + i);
     return p;
 }
+
+// A column list with every name taken from one table of a join.
+QString qualified(const char *columns, const char *table)
+{
+    QStringList names = QString::fromLatin1(columns).split(QLatin1Char(','));
+    for (QString &n : names)
+        n = QLatin1String(table) + QLatin1Char('.') + n.trimmed();
+    return names.join(QStringLiteral(", "));
+}
+const int kBulkPersonColumnCount = Salary + 1;
 
 QString employeeText(const QString &perNo, const QString &perName)
 {
@@ -211,31 +222,30 @@ std::optional<PayPeriodService::Created> PayPeriodService::createForAll(const QD
     const int workId = takeNextNumber();
     const SocialSecurityRule rule = readRule();
 
-    // The first position each employee holds, by posi_person.
-    QHash<QString, PositionRow> held;
-    Sql positions(m_db, QStringLiteral(" select %1 from posi where posi_person <> '' order by posi_id ")
-                            .arg(QString::fromLatin1(kPositionColumns)));
-    positions.exec();
-    while (positions.next()) {
-        const QString person = positions.value(PosiPerson).toString();
-        if (!held.contains(person))
-            held.insert(person, readPosition(positions));
-    }
-
+    // Each employee of the normal round with the first position (by
+    // posi_id) that names them as its holder, in one pass over both tables.
     Sql people(m_db);
-    people << QStringLiteral(" Select %1 from person ").arg(QString::fromLatin1(kBulkPersonColumns))
-           << " where round_no =:p_round_no " << " order by per_no ";
+    people << QStringLiteral(" select %1, %2, p.per_id ")
+                  .arg(qualified(kBulkPersonColumns, "p"), qualified(kPositionColumns, "s"))
+           << " from person p join posi s on s.posi_person = p.per_no "
+           << " where p.round_no =:p_round_no and s.posi_person <> '' "
+           << " order by p.per_no, p.per_id, s.posi_id ";
     people.bind("p_round_no", kNormalRound).exec();
+    const int personIdColumn = kBulkPersonColumnCount + PositionFixed + 5;
     QList<QPair<PersonRow, PositionRow>> eligible;
     QList<PersonRow> missingSalary;
+    qlonglong lastPersonId = -1;
     while (people.next()) {
-        PersonRow person = readPerson(people, false);
-        const auto position = held.constFind(person.perNo);
-        if (position == held.constEnd() || position->status != kHeld)
+        const qlonglong personId = people.value(personIdColumn).toLongLong();
+        if (personId == lastPersonId)
+            continue; // a later position of the same employee
+        lastPersonId = personId;
+        if (people.string(kBulkPersonColumnCount + PosiStatus) != kHeld)
             continue;
+        PersonRow person = readPerson(people, false);
         if (!person.salary)
             missingSalary.append(person);
-        eligible.append({std::move(person), *position});
+        eligible.append({std::move(person), readPosition(people, kBulkPersonColumnCount)});
     }
     if (!missingSalary.isEmpty())
         throw withoutSalary(missingSalary);

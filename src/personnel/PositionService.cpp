@@ -73,6 +73,16 @@ QList<Position> PositionService::list() const
     return rows;
 }
 
+QList<Position> PositionService::inStoredOrder() const
+{
+    Sql q(m_db, QStringLiteral(" select * from posi order by posi_id "));
+    q.exec();
+    QList<Position> rows;
+    while (q.next())
+        rows.append(readPosition(q));
+    return rows;
+}
+
 QList<Position> PositionService::searchList(SearchBy by) const
 {
     Sql q(m_db);

@@ -40,6 +40,8 @@ public:
 
     // Every position, ascending by number.
     QList<Position> list() const;
+    // Every position in the order the rows were stored.
+    QList<Position> inStoredOrder() const;
     // Number and name of every position, in number or in name order.
     QList<Position> searchList(SearchBy by) const;
     // The line under the boxes: empty for a vacant position ("0"); otherwise

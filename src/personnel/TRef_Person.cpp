@@ -15,6 +15,8 @@
 #include "data/Sql.h"
 #include "personnel/BankPicker.h"
 #include "personnel/IdentityCardReport.h"
+#include "personnel/PersonChoices.h"
+#include "personnel/PersonPhotoBox.h"
 #include "personnel/PersonPhotoPage.h"
 #include "ui/PrefixSearchPage.h"
 
@@ -71,9 +73,8 @@ const BoxDef kBoxes[] = {
     {"card_end", "วันที่บัตรหมดอายุ", 10, 110},
 };
 
-const QStringList kSexes = {QStringLiteral("หญิง"), QStringLiteral("ชาย")};
-const QStringList kStatuses = {QStringLiteral("โสด"), QStringLiteral("สมรส"), QStringLiteral("หย่า"),
-                               QStringLiteral("หม้าย")};
+const QStringList &kSexes = PersonChoices::sexes();
+const QStringList &kStatuses = PersonChoices::statuses();
 
 // What a column of a tab list shows.
 enum class Shown { Text, Money, Date, ForPosition };
@@ -205,6 +206,16 @@ QString TRef_Person::historyScreen(int tab)
     case HobbyTab: return QStringLiteral("TRef_Hobby");
     default: return {};
     }
+}
+
+QFrame *TRef_Person::photoFrame() const
+{
+    return m_photoFrame;
+}
+
+QString TRef_Person::shownPhotoFile() const
+{
+    return m_photoFrame->shownFile();
 }
 
 const Person *TRef_Person::current() const
@@ -340,17 +351,10 @@ QWidget *TRef_Person::buildPhoto()
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    m_photoFrame = new QFrame(holder);
-    m_photoFrame->setObjectName(QStringLiteral("photo_frame"));
-    auto *frameLayout = new QVBoxLayout(m_photoFrame);
-    frameLayout->setContentsMargins(3, 3, 3, 3);
-    m_photo = new QLabel(m_photoFrame);
-    m_photo->setObjectName(QStringLiteral("photo"));
-    m_photo->setFixedSize(104, 130);
-    m_photo->setAlignment(Qt::AlignCenter);
+    m_photoFrame = new PersonPhotoBox(m_photos, QSize(104, 130), holder);
+    m_photo = m_photoFrame->picture();
     m_photo->setCursor(Qt::PointingHandCursor);
     m_photo->installEventFilter(this);
-    frameLayout->addWidget(m_photo);
 
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(caption("ชื่อแฟ้มภาพ", holder));
@@ -615,8 +619,7 @@ void TRef_Person::setEditing(bool editing)
     for (QComboBox *combo : {m_sex, m_nation, m_religion, m_status})
         combo->setEnabled(editing);
     box(Pass)->setPlaceholderText(m_mode == kEdit ? QStringLiteral("ไม่เปลี่ยน") : QString());
-    m_photoFrame->setStyleSheet(editing ? QStringLiteral("#photo_frame { border: 3px solid yellow; }")
-                                        : QStringLiteral("#photo_frame { border: 3px solid silver; }"));
+    m_photoFrame->setEditing(editing);
     m_navigator->setBrowsing(!editing);
 }
 
@@ -685,7 +688,7 @@ void TRef_Person::showCurrent()
     m_counter->setText(QStringLiteral("รายการ  %1/%2").arg(m_index + 1).arg(m_rows.size()));
     showBottomStrip(p);
     if (!p) {
-        showPhoto(QString());
+        m_photoFrame->showPhoto(QString());
         for (int tab = PositionTab; tab < TabCount; ++tab)
             loadTab(tab, QString());
         return;
@@ -698,8 +701,8 @@ void TRef_Person::showCurrent()
         {CardBegin, PersonService::dateText(p->cardBegin)}, {CardEnd, PersonService::dateText(p->cardEnd)}};
     for (const auto &[b, text] : texts)
         box(b)->setText(text);
-    m_sex->setCurrentText(p->sex == kSexes[1] ? kSexes[1] : kSexes[0]);
-    m_status->setCurrentText(kStatuses.contains(p->status) ? p->status : kStatuses[0]);
+    m_sex->setCurrentText(PersonChoices::shownSex(p->sex));
+    m_status->setCurrentText(PersonChoices::shownStatus(p->status));
     try {
         selectName(m_nation, m_service->nationName(p->nation));
         selectName(m_religion, m_service->religionName(p->religion));
@@ -707,28 +710,9 @@ void TRef_Person::showCurrent()
         Prompt::current().error(e.message());
     }
     m_photoName->setText(PersonPhotoFolder::nameFor(p->perNo));
-    showPhoto(m_photoName->text());
+    m_photoFrame->showPhoto(m_photoName->text());
     for (int tab = PositionTab; tab < TabCount; ++tab)
         loadTab(tab, p->perNo);
-}
-
-void TRef_Person::showPhoto(const QString &photoName)
-{
-    const auto path = m_photos.pathOf(photoName);
-    QImage image;
-    if (path && image.load(*path)) {
-        showPicture(image, photoName);
-        return;
-    }
-    showPicture(m_photos.loadOrBlank(PersonPhotoFolder::blankName()), PersonPhotoFolder::blankName());
-}
-
-void TRef_Person::showPicture(const QImage &image, const QString &file)
-{
-    m_shownPhoto = file;
-    m_photo->setPixmap(image.isNull() ? QPixmap()
-                                      : QPixmap::fromImage(image.scaled(m_photo->size(), Qt::KeepAspectRatio,
-                                                                        Qt::SmoothTransformation)));
 }
 
 void TRef_Person::showBottomStrip(const Person *p)
@@ -808,7 +792,7 @@ void TRef_Person::addClicked()
     clearBoxes();
     m_editPassHash.clear();
     m_photoName->setText(kNewPhoto);
-    showPhoto(PersonPhotoFolder::blankName());
+    m_photoFrame->showPhoto(PersonPhotoFolder::blankName());
     box(RoundNo)->setText(QStringLiteral("0"));
     box(PerNo)->setFocus();
 }
@@ -995,7 +979,7 @@ void TRef_Person::photoUsed()
         Prompt::current().warning(failure + QStringLiteral("  รูปเดิมของพนักงานยังอยู่ ไม่มีการเปลี่ยนแปลง"));
         return;
     }
-    showPicture(image, name);
+    m_photoFrame->showImage(image, name);
     m_photoName->setText(name);
 }
 

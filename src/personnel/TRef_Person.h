@@ -18,6 +18,7 @@
 
 class BankPicker;
 class EnterChain;
+class PersonPhotoBox;
 class PersonPhotoPage;
 class PrefixSearchPage;
 class QComboBox;
@@ -73,9 +74,9 @@ public:
     PersonPhotoPage *photoPage() const { return m_photoPage; }
     BankPicker *bankPicker() const { return m_bank; }
     QLabel *photoNameLabel() const { return m_photoName; }
-    QFrame *photoFrame() const { return m_photoFrame; }
+    QFrame *photoFrame() const;
     // The file of the picture shown: the photo's name, or "temp.jpg".
-    QString shownPhotoFile() const { return m_shownPhoto; }
+    QString shownPhotoFile() const;
     QTableWidget *tabGrid(int tab) const { return m_grids[tab]; }
     QLabel *counterLabel() const { return m_counter; }
 
@@ -121,8 +122,6 @@ private:
     void moveTo(int index);
     void returnTo(int perId, int fallbackIndex);
     void showCurrent();
-    void showPhoto(const QString &photoName);
-    void showPicture(const QImage &image, const QString &file);
     void showBottomStrip(const Person *p);
     void loadTab(int tab, const QString &perNo);
     void fillGrid(int tab);
@@ -150,7 +149,6 @@ private:
     QString m_editPassHash;
     QString m_companyName;
     QString m_cardType;
-    QString m_shownPhoto;
     QString m_photoNameBefore; // the photo name when the photo page was opened
     HistoryOpener m_historyOpener;
     CardPreview m_cardPreview;
@@ -166,7 +164,7 @@ private:
     QLabel *m_passLabel = nullptr;
     QLabel *m_photoName = nullptr;
     QLabel *m_photo = nullptr;
-    QFrame *m_photoFrame = nullptr;
+    PersonPhotoBox *m_photoFrame = nullptr;
     QLabel *m_firstIn = nullptr, *m_firstPosi = nullptr, *m_firstOffice = nullptr, *m_counter = nullptr;
     QLabel *m_office1 = nullptr, *m_office2 = nullptr;
     QPlainTextEdit *m_like = nullptr, *m_expert = nullptr;

@@ -1,23 +1,29 @@
 // quorvistaff-admin: making, filling, checking and backing up data folders,
 // giving back an administrator's access, and writing an amount in Thai
-// words, from the command line.
+// words or a pay period's payroll list, from the command line.
 #include "app/AccountService.h"
 #include "attendance/WorkTableRefusal.h"
 #include "attendance/WorkTableService.h"
 #include "common/BahtText.h"
 #include "ui/PlaceholderPicture.h"
 #include "data/DataFolder.h"
+#include "data/DatabaseMaintenance.h"
 #include "data/Database.h"
 #include "data/DemoData.h"
 #include "data/DemoParticulars.h"
 #include "ui/DemoLogo.h"
 #include "data/Sql.h"
 #include "data/SocialSecurityBase.h"
+#include "common/report/ReportPainter.h"
 #include "payroll/PayPeriodService.h"
+#include "payroll/PayTableService.h"
+#include "payroll/PayrollListReport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
@@ -44,10 +50,13 @@ int usage()
              "       quorvistaff-admin check DIR\n"
              "       quorvistaff-admin backup DIR FILE\n"
              "       quorvistaff-admin admin DIR\n"
+             "       quorvistaff-admin compact DIR\n"
+             "       quorvistaff-admin repair DIR\n"
              "       quorvistaff-admin words AMOUNT\n"
              "       quorvistaff-admin day-table DIR YYYY-MM-DD [--holiday] [--overtime]\n"
              "       quorvistaff-admin pay-period DIR FIRST LAST   (dates YYYY-MM-DD)\n"
              "       quorvistaff-admin social-base DIR [FROM FLOOR CEILING]\n"
+             "       quorvistaff-admin payroll-list DIR WORK_ID FILE.pdf\n"
              "init, demo and admin read the administrator's name and password, one per line,\n"
              "from standard input (asked for when it is a terminal).\n";
     err().flush();
@@ -164,6 +173,38 @@ int admin(const QString &dir)
     return 0;
 }
 
+// The database maintenance screen's two operations, through its service.
+// A failure is told as the screen tells it, and the database stays as it was.
+int maintain(const QString &dir, DatabaseMaintenance::Operation operation)
+{
+    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    const DatabaseMaintenance maintenance(*db);
+    QString log;
+    try {
+        if (operation == DatabaseMaintenance::Operation::Compact)
+            maintenance.compact();
+        else
+            log = maintenance.repair();
+    } catch (const DbError &e) {
+        err() << DatabaseMaintenance::failureMessage(operation, e) << "\n";
+        return 1;
+    }
+    if (!log.isEmpty())
+        out() << log << "\n";
+    out() << DatabaseMaintenance::name(operation) << QStringLiteral(" เสร็จแล้ว ... : ") << db->displayName() << "\n";
+    return 0;
+}
+
+int compact(const QString &dir)
+{
+    return maintain(dir, DatabaseMaintenance::Operation::Compact);
+}
+
+int repair(const QString &dir)
+{
+    return maintain(dir, DatabaseMaintenance::Operation::Repair);
+}
+
 // Creates the day's table for all active employees as the screen's
 // "สร้างตารางใหม่พร้อมพนักงานทั้งหมด" does: the normal-hours table, or the
 // overtime table with --overtime; an ordinary day, or a holiday with
@@ -266,6 +307,44 @@ int socialBase(const QString &dir, const QStringList &band)
     return 0;
 }
 
+// The payroll list of one period as a PDF file, as the pay table previews
+// it. The file is written whole under its name or not at all.
+int payrollList(const QString &dir, const QString &workIdText, const QString &file)
+{
+    bool ok = false;
+    const int workId = workIdText.toInt(&ok);
+    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    const PayTableService service(*db);
+    const QList<PayRecord> records = service.period(ok ? workId : 0);
+    if (records.isEmpty()) {
+        err() << "ไม่พบข้อมูลนี้ ... (งวด " << workIdText << ")\n";
+        return 1;
+    }
+    const PageModel model = PayrollListReport::forPeriod(service.companyName(), records);
+    QSaveFile pdf(file);
+    if (!pdf.open(QIODevice::WriteOnly)) {
+        err() << "เขียนแฟ้ม " << file << " ไม่ได้ : " << pdf.errorString() << "\n";
+        return 1;
+    }
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(model.documentName());
+        const ReportPainter painter(model);
+        painter.applyPageLayout(writer);
+        if (!painter.paint(writer)) {
+            err() << "เขียนแฟ้ม " << file << " ไม่ได้\n";
+            return 1;
+        }
+    }
+    if (!pdf.commit()) {
+        err() << "เขียนแฟ้ม " << file << " ไม่ได้ : " << pdf.errorString() << "\n";
+        return 1;
+    }
+    out() << "payroll list of period " << workId << ": " << records.size() << " records, " << model.pageCount()
+          << " pages\n";
+    return 0;
+}
+
 int run(const QStringList &args)
 {
     if (args.size() < 2)
@@ -290,10 +369,16 @@ int run(const QStringList &args)
         return backup(args[2], args[3]);
     if (command == QLatin1String("admin") && args.size() == 3)
         return admin(args[2]);
+    if (command == QLatin1String("compact") && args.size() == 3)
+        return compact(args[2]);
+    if (command == QLatin1String("repair") && args.size() == 3)
+        return repair(args[2]);
     if (command == QLatin1String("day-table"))
         return dayTable(args);
     if (command == QLatin1String("pay-period") && args.size() == 5)
         return payPeriod(args[2], args[3], args[4]);
+    if (command == QLatin1String("payroll-list") && args.size() == 5)
+        return payrollList(args[2], args[3], args[4]);
     if (command == QLatin1String("social-base") && (args.size() == 3 || args.size() == 6))
         return socialBase(args[2], args.mid(3));
     return usage();

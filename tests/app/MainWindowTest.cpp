@@ -166,8 +166,12 @@ TEST(MainWindow, MenuBarHasItsItemsInOrderWithHiddenOnesPresent)
     struct Item { const char *caption; const char *name; bool visible; };
     for (const Item &i : {Item{"ทะเบียนตำแหน่ง - ระดับ / เงินเดือน", "mm_posi", true},
                           Item{"ทะเบียนพนักงาน - เจ้าหน้าที่ - แต่งตั้ง - ย้าย ", "mm_person", true},
-                          Item{"จ่ายผลตอบแทน คิดเป็นรายชิ้น", "mm_pay_piece", false},
-                          Item{"กำหนดเลขที่บัญชีให้พนักงาน", "", false},
+                          Item{"จ่ายผลตอบแทน คิดเป็นรายชิ้น", "mm_pay_piece", true},
+                          Item{"กำหนดเลขที่บัญชีให้พนักงาน", "mm_person_bank", true},
+                          Item{"กำหนดอัตราค่าตอบแทนต่อหน่วยของการหักเงิน และของการทำงานล่วงเวลา (OT)",
+                               "mm_person_cfg", true},
+                          Item{"กำหนดหน่วยของการหักเงิน และหน่วย OT", "mm_ref_person_cfg", true},
+                          Item{"กำหนด  กะ  ให้พนักงาน", "", false},
                           Item{"***ลงบันทึก / แก้ไข การออกนอกที่ทำงาน", "", false},
                           Item{"ลาอื่น ๆ", "", true}}) {
         QAction *a = w.action(i.caption);
@@ -331,9 +335,7 @@ TEST(MainWindow, EveryCommandIsEnabledByLevelAndByItsScreen)
             const bool screenCommand = !item.screen.isEmpty();
             const bool loginCommand = item.screen == "Tpassword_payroll";
             const bool built = ScreenRegistry::has(item.screen);
-            bool expected = !item.hidden && (!screenCommand || loginCommand || (afterLogin && built));
-            if (item.name == "mm_service")
-                expected = false; // its screen is not part of this build
+            const bool expected = !item.hidden && (!screenCommand || loginCommand || (afterLogin && built));
             EXPECT_EQ(a->isVisible(), !item.hidden) << item.caption.toStdString();
             EXPECT_EQ(a->isEnabled(), expected) << item.caption.toStdString() << (afterLogin ? " after login" : " at start");
         }

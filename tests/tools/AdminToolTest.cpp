@@ -1,3 +1,4 @@
+#include "BrokenIndex.h"
 #include "TestDataFolder.h"
 
 #include "data/DemoData.h"
@@ -291,4 +292,68 @@ TEST(AdminTool, InitKilledAtAnyMomentLeavesNoDatabaseOrAWholeOne)
         else
             EXPECT_EQ(admin({"init", dir.path()}, "boss\nsecret\n").exitCode, 0) << "killed after " << fullRun * step / 10 << " ms";
     }
+}
+
+// The payroll list of the pay table, as a PDF file: written whole, and
+// refused for a period without records.
+TEST(AdminTool, PayrollListWritesThePeriodsListAsPdf)
+{
+    TestDataFolder folder;
+    DemoData::fill(folder.db(), {12, QDate(2026, 11, 1), {}});
+    ASSERT_EQ(admin({"pay-period", folder.path(), "2026-11-01", "2026-11-30"}).exitCode, 0);
+    const QString records = scalar(folder.db(), "select count(*) from process where work_id = 1");
+    const QString pdf = folder.path() + "/รายการจ่ายเงิน.pdf";
+    const ToolRun run = admin({"payroll-list", folder.path(), "1", pdf});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString("payroll list of period 1: %1 records, 1 pages\n").arg(records));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+
+    for (const char *period : {"2", "0", "x"}) {
+        const QString other = folder.path() + "/other.pdf";
+        const ToolRun refused = admin({"payroll-list", folder.path(), period, other});
+        EXPECT_NE(refused.exitCode, 0) << period;
+        EXPECT_FALSE(refused.err.isEmpty()) << period;
+        EXPECT_FALSE(QFile::exists(other)) << period;
+    }
+}
+
+// compact and repair run the maintenance screen's operations: done says so,
+// a database that another workstation keeps locked is refused as the screen
+// refuses it, and that workstation's save is kept.
+TEST(AdminTool, CompactAndRepairRunTheMaintenanceAndRefuseALockedDatabase)
+{
+    TestDataFolder folder;
+    Sql(folder.db(), "insert into nation (nation_no, nation_name) values ('099', 'ไทย')").exec();
+    const ToolRun compact = admin({"compact", folder.path()});
+    EXPECT_EQ(compact.exitCode, 0) << compact.err.toStdString();
+    EXPECT_TRUE(compact.out.startsWith("Compact เสร็จแล้ว ... : ")) << compact.out.toStdString();
+    const ToolRun repair = admin({"repair", folder.path()});
+    EXPECT_EQ(repair.exitCode, 0) << repair.err.toStdString();
+    EXPECT_TRUE(repair.out.startsWith("Repair เสร็จแล้ว ... : ")) << repair.out.toStdString();
+
+    auto other = folder.open("d_other");
+    Sql(*other, "BEGIN IMMEDIATE").exec();
+    Sql(*other, "insert into nation (nation_no, nation_name) values ('044', 'จีน')").exec();
+    const ToolRun locked = admin({"compact", folder.path()});
+    EXPECT_EQ(locked.exitCode, 1);
+    EXPECT_TRUE(locked.err.contains("Compact ยังทำไม่ได้ตอนนี้")) << locked.err.toStdString();
+    EXPECT_EQ(locked.out, "");
+    Sql(*other, "COMMIT").exec();
+    EXPECT_EQ(column(folder.db(), "select nation_no from nation order by nation_no"), (QStringList{"044", "099"}));
+}
+
+TEST(AdminTool, RepairPrintsWhatTheCheckFoundAndMendsTheIndex)
+{
+    TestDataFolder folder;
+    breakPositionIndex(folder.path() + "/dat_payroll.abs",
+                       "insert into posi (posi_no, posi_name, posi_status) values ('P9', 'x', '0')");
+    const ToolRun repair = admin({"repair", folder.path()});
+    EXPECT_EQ(repair.exitCode, 0) << repair.err.toStdString();
+    EXPECT_TRUE(repair.out.contains("idx_posi_posi_no")) << repair.out.toStdString();
+    EXPECT_TRUE(repair.out.contains("Repair เสร็จแล้ว ... : ")) << repair.out.toStdString();
+    EXPECT_EQ(scalar(folder.db(), "select count(*) from posi where posi_no = 'P9'"), "1");
+    const ToolRun again = admin({"repair", folder.path()});
+    EXPECT_TRUE(again.out.startsWith("Repair เสร็จแล้ว ... : ")) << again.out.toStdString();
 }

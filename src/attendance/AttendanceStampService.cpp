@@ -1,0 +1,80 @@
+#include "attendance/AttendanceStampService.h"
+
+#include "attendance/AttendanceStamp.h"
+#include "attendance/WorkDayRowReader.h"
+#include "common/AttendanceCodes.h"
+#include "data/DbError.h"
+#include "data/Sql.h"
+#include "data/Transaction.h"
+
+std::optional<WorkDayRow> AttendanceStampService::row(int workId) const
+{
+    Sql q(m_db);
+    q << " select * from work_day " << " where work_id =:p_work_id ";
+    q.bind("p_work_id", workId).exec();
+    if (!q.next())
+        return std::nullopt;
+    return WorkDayRowReader::read(q);
+}
+
+WorkDayRow AttendanceStampService::current(int workId) const
+{
+    const std::optional<WorkDayRow> found = row(workId);
+    if (!found)
+        throw DbError::deletedByOther();
+    return *found;
+}
+
+QString AttendanceStampService::absenceRefusal()
+{
+    return QStringLiteral("ข้อมูลสถานะการมาทำงาน ไม่ถูกต้อง...");
+}
+
+WorkDayRow AttendanceStampService::arrive(int workId, const QTime &arrival) const
+{
+    Transaction tx(m_db);
+    WorkDayRow r = current(workId);
+    AttendanceStamp::arrive(r, arrival);
+    Sql q(m_db);
+    q << " update work_day " << " set " << " fg_arrive=:p_fg_arrive, " << " wk_in=:p_wk_in, "
+      << " count_early=:p_count_early,count_late=:p_count_late " << " where work_id =:p_work_id ";
+    q.bind("p_fg_arrive", r.fgArrive).bind("p_wk_in", r.wkIn).bind("p_count_early", r.countEarly)
+        .bind("p_count_late", r.countLate).bind("p_work_id", workId);
+    q.execOneRow();
+    tx.commit();
+    return r;
+}
+
+WorkDayRow AttendanceStampService::leave(int workId, const QTime &departure) const
+{
+    Transaction tx(m_db);
+    WorkDayRow r = current(workId);
+    AttendanceStamp::leave(r, departure);
+    Sql q(m_db);
+    q << " update work_day " << " set " << " fg_out=:p_fg_out, " << " wk_out=:p_wk_out, "
+      << " count_before=:p_count_before,count_after=:p_count_after " << " where work_id =:p_work_id ";
+    q.bind("p_fg_out", r.fgOut).bind("p_wk_out", r.wkOut).bind("p_count_before", r.countBefore)
+        .bind("p_count_after", r.countAfter).bind("p_work_id", workId);
+    q.execOneRow();
+    tx.commit();
+    return r;
+}
+
+WorkDayRow AttendanceStampService::recordAbsence(int workId, const QString &code) const
+{
+    if (!AttendanceCodes::isLeaveCode(code))
+        throw InputError(absenceRefusal());
+    Transaction tx(m_db);
+    WorkDayRow r = current(workId);
+    AttendanceStamp::absent(r, code);
+    Sql q(m_db);
+    q << " update work_day " << " set " << " fg_arrive=:p_fg_arrive, " << " fg_out=:p_fg_out, "
+      << " wk_in=:p_wk_in, " << " wk_out=:p_wk_out, " << " count_early=:p_count_early,count_late=:p_count_late, "
+      << " count_before=:p_count_before,count_after=:p_count_after " << " where work_id =:p_work_id ";
+    q.bind("p_fg_arrive", r.fgArrive).bind("p_fg_out", r.fgOut).bind("p_wk_in", r.wkIn).bind("p_wk_out", r.wkOut)
+        .bind("p_count_early", r.countEarly).bind("p_count_late", r.countLate)
+        .bind("p_count_before", r.countBefore).bind("p_count_after", r.countAfter).bind("p_work_id", workId);
+    q.execOneRow();
+    tx.commit();
+    return r;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "attendance/WorkDayRow.h"
+#include "data/Database.h"
+
+#include <QString>
+#include <QTime>
+#include <optional>
+
+// Writes an arrival, a departure or an absence into one work_day row, by its
+// work_id, by the rule of AttendanceStamp; the clock-in station and the
+// attendance entry both write through it. Each write is one transaction
+// that reads the row afresh (its scheduled times as stored now), computes
+// and updates only the columns the kind of stamp owns, so a departure
+// stamped at one workstation never undoes an arrival typed at another. A
+// row deleted meanwhile throws DbError DeletedByOther and nothing is written.
+class AttendanceStampService
+{
+public:
+    explicit AttendanceStampService(const Database &db) : m_db(db) {}
+
+    std::optional<WorkDayRow> row(int workId) const;
+
+    // Each returns the row as written.
+    WorkDayRow arrive(int workId, const QTime &arrival) const;
+    WorkDayRow leave(int workId, const QTime &departure) const;
+    // Only leave kinds "3" to "9" are recorded; any other code throws
+    // InputError with the refusal message and writes nothing.
+    WorkDayRow recordAbsence(int workId, const QString &code) const;
+
+    static QString absenceRefusal();
+
+private:
+    WorkDayRow current(int workId) const;
+
+    const Database &m_db;
+};

@@ -1,0 +1,132 @@
+#include "data/DatabaseMaintenance.h"
+
+#include "data/Schema.h"
+#include "data/Sql.h"
+#include "data/Transaction.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// PostgreSQL's state for a statement the connected user has no right to run.
+const QString kInsufficientPrivilege = QStringLiteral("42501");
+
+// VACUUM and REINDEX cannot be prepared on PostgreSQL (nor run inside a
+// transaction block there), so these statements, which carry no value of any
+// kind, are run as they stand.
+QSqlQuery runUtility(const Database &db, const QString &statement)
+{
+    QSqlQuery q(db.connection());
+    if (!q.exec(statement))
+        throw db.dialect().classify(q.lastError(), statement);
+    return q;
+}
+
+// A name as PostgreSQL reads an identifier: in double quotes, an inner quote
+// doubled, so that whatever the name holds it stays one name.
+QString quotedIdentifier(const QString &name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+}
+
+QString DatabaseMaintenance::name(Operation operation)
+{
+    return operation == Operation::Compact ? QStringLiteral("Compact") : QStringLiteral("Repair");
+}
+
+QString DatabaseMaintenance::failureMessage(Operation operation, const DbError &error)
+{
+    if (error.isLock())
+        return QStringLiteral("%1 ยังทำไม่ได้ตอนนี้ : เครื่องอื่นกำลังใช้ (LOCK) ฐานข้อมูลอยู่ "
+                              "รอให้เครื่องอื่นบันทึกข้อมูลเสร็จ แล้วลองใหม่อีกครั้ง ... "
+                              "ฐานข้อมูลยังคงเดิม ไม่มีข้อมูลใดเปลี่ยนแปลง\n(%2)")
+            .arg(name(operation), error.message());
+    return QStringLiteral("%1 ไม่สำเร็จ : %2").arg(name(operation), error.message());
+}
+
+void DatabaseMaintenance::compact() const
+{
+    if (m_db.backend() == SqlDialect::Backend::Postgres) {
+        runUtility(m_db, QStringLiteral("VACUUM (ANALYZE)"));
+        return;
+    }
+    // VACUUM writes the rebuilt file through the write-ahead log as one
+    // write transaction: other writers wait for it, readers go on, and an
+    // interruption leaves the old file. The file itself shrinks when the log
+    // is written back into it; while another workstation is still reading
+    // that happens at a later checkpoint, the compaction being complete
+    // either way.
+    runUtility(m_db, QStringLiteral("VACUUM"));
+    // The compaction is committed here; a checkpoint that cannot finish
+    // now is finished by a later one and is no failure of it.
+    QSqlQuery checkpoint(m_db.connection());
+    checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+QString DatabaseMaintenance::repair() const
+{
+    return m_db.backend() == SqlDialect::Backend::Postgres ? repairPostgres() : repairSqlite();
+}
+
+QStringList DatabaseMaintenance::integrityProblems() const
+{
+    QSqlQuery q = runUtility(m_db, QStringLiteral("PRAGMA integrity_check"));
+    QStringList problems;
+    while (q.next()) {
+        const QString line = q.value(0).toString();
+        if (line != QLatin1String("ok"))
+            problems << line;
+    }
+    return problems;
+}
+
+// The check and the rebuild run in one writing transaction, so no other
+// workstation's save falls between what was checked and what is rebuilt.
+QString DatabaseMaintenance::repairSqlite() const
+{
+    Transaction tx(m_db);
+    const QStringList found = integrityProblems();
+    runUtility(m_db, QStringLiteral("REINDEX"));
+    const QStringList remaining = integrityProblems();
+    tx.commit();
+    QStringList log = found;
+    // Rebuilt indexes mend what the check finds in them; damage to the
+    // tables themselves stays, and is said so rather than reported mended.
+    if (!remaining.isEmpty())
+        log << QStringLiteral("หลังซ่อมแซมแล้วยังพบปัญหา (ควรนำข้อมูลจากแฟ้มสำรองมาใช้) :") << remaining;
+    return log.join(QLatin1Char('\n'));
+}
+
+// REINDEX DATABASE belongs to the database's owner. Another user reindexes
+// each of our tables instead, as far as it owns them; a table it may not
+// rebuild is named in the log.
+QString DatabaseMaintenance::repairPostgres() const
+{
+    QSqlQuery current = runUtility(m_db, QStringLiteral("select current_database()"));
+    const QString database = current.next() ? current.value(0).toString() : QString();
+    current.finish();
+    {
+        QSqlQuery whole(m_db.connection());
+        const QString statement = QStringLiteral("REINDEX DATABASE %1").arg(quotedIdentifier(database));
+        if (whole.exec(statement))
+            return {};
+        if (whole.lastError().nativeErrorCode() != kInsufficientPrivilege)
+            throw m_db.dialect().classify(whole.lastError(), statement);
+    }
+    QStringList log;
+    for (const Table &table : Schema::tables()) {
+        QSqlQuery q(m_db.connection());
+        const QString statement = QStringLiteral("REINDEX TABLE %1").arg(quotedIdentifier(table.name));
+        if (q.exec(statement))
+            continue;
+        if (q.lastError().nativeErrorCode() != kInsufficientPrivilege)
+            throw m_db.dialect().classify(q.lastError(), statement);
+        log << QStringLiteral("ไม่มีสิทธิ์ REINDEX ตาราง %1 : %2").arg(table.name, q.lastError().databaseText());
+    }
+    return log.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,166 @@
+#include "personnel/TRef_Person_Cfg.h"
+
+#include "common/MoneyFormat.h"
+#include "personnel/PersonCfgService.h"
+#include "personnel/PersonPhotoBox.h"
+#include "personnel/PersonService.h"
+#include "ui/EnterChain.h"
+#include "ui/LineBox.h"
+#include "ui/TypedBox.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+const LineBoxDef kPerNo = {"per_no", "รหัสพนักงาน/เจ้าหน้าที่", 0, 110};
+const LineBoxDef kIdCard = {"per_idcard", "เลขบัตรประชาชน", 0, 140};
+const LineBoxDef kName = {"per_name", "ชื่อพนักงาน/เจ้าหน้าที่", 0, 300};
+
+// The amount boxes in their Enter order, the order of the cfg_ columns: six
+// deductions, then six kinds of overtime.
+const LineBoxDef kAmounts[Person::cfgCount] = {
+    {"cfg_late", "สาย : หน่วยละ", 0, 120},
+    {"cfg_leave", "ลา : หน่วยละ", 0, 120},
+    {"cfg_lost", "ขาด : หน่วยละ", 0, 120},
+    {"cfg_etc1", "อื่น ๆ (1) : หน่วยละ", 0, 120},
+    {"cfg_etc2", "อื่น ๆ (2) : หน่วยละ", 0, 120},
+    {"cfg_etc3", "อื่น ๆ (3) : หน่วยละ", 0, 120},
+    {"cfg_ot1", "OT (1) : หน่วยละ", 0, 120},
+    {"cfg_ot2", "OT (2) : หน่วยละ", 0, 120},
+    {"cfg_ot3", "OT (3) : หน่วยละ", 0, 120},
+    {"cfg_ot4", "OT (4) : หน่วยละ", 0, 120},
+    {"cfg_ot5", "OT (อื่น ๆ 1) : หน่วยละ", 0, 120},
+    {"cfg_ot6", "OT (อื่น ๆ 2) : หน่วยละ", 0, 120},
+};
+
+}
+
+TRef_Person_Cfg::TRef_Person_Cfg(Shared &shared, QWidget *parent)
+    : PersonColumnsScreen(shared,
+                          {QStringLiteral("d_ref_person_cfg"), QStringLiteral(" ตารางกำหนดค่าหน่วยการหักเงิน"),
+                           SearchList::ScreenList, QSize(640, 480)},
+                          parent)
+{
+    if (hasDatabase())
+        m_service = std::make_unique<PersonCfgService>(db());
+    setRecordBody(buildBody());
+}
+
+TRef_Person_Cfg::~TRef_Person_Cfg() = default;
+
+QWidget *TRef_Person_Cfg::buildBody()
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(buildIdentity(body));
+    column->addWidget(buildAmounts(body));
+
+    m_enter = new EnterChain(this);
+    for (QLineEdit *amount : m_amounts)
+        m_enter->add(amount);
+    return body;
+}
+
+QWidget *TRef_Person_Cfg::buildIdentity(QWidget *parent)
+{
+    auto *block = new QFrame(parent);
+    block->setFrameShape(QFrame::StyledPanel);
+    auto *grid = new QGridLayout(block);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    // Thai marks above and below the letters need more room than a bare line.
+    const int height = fontMetrics().height() + 12;
+    const struct
+    {
+        const LineBoxDef &def;
+        QLineEdit **edit;
+        QToolButton *button;
+    } boxes[] = {{kPerNo, &m_perNo, findButton(SearchBy::Number)},
+                 {kIdCard, &m_idCard, nullptr},
+                 {kName, &m_name, findButton(SearchBy::Name)}};
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit *edit = LineBox::setUp(new QLineEdit(block), boxes[i].def, height);
+        edit->setReadOnly(true);
+        *boxes[i].edit = edit;
+        auto *holder = new QWidget(block);
+        auto *row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(edit);
+        if (boxes[i].button)
+            row->addWidget(boxes[i].button);
+        row->addStretch();
+        grid->addWidget(new QLabel(QString::fromUtf8(boxes[i].def.caption), block), i, 0,
+                        Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(holder, i, 1);
+    }
+    grid->addWidget(photoBox(), 0, 2, 4, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(1, 1);
+    return block;
+}
+
+QWidget *TRef_Person_Cfg::buildAmounts(QWidget *parent)
+{
+    auto *block = new QFrame(parent);
+    block->setFrameShape(QFrame::StyledPanel);
+    auto *grid = new QGridLayout(block);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    const int height = fontMetrics().height() + 12;
+    // Deductions on the left, overtime on the right, each top to bottom.
+    constexpr int perColumn = Person::cfgCount / 2;
+    for (int i = 0; i < Person::cfgCount; ++i) {
+        QLineEdit *edit = LineBox::setUp(new QLineEdit(block), kAmounts[i], height);
+        edit->setAlignment(Qt::AlignRight);
+        m_amounts[i] = edit;
+        const int row = i % perColumn;
+        const int column = i / perColumn * 3;
+        grid->addWidget(new QLabel(QString::fromUtf8(kAmounts[i].caption), block), row, column,
+                        Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(edit, row, column + 1, Qt::AlignLeft);
+    }
+    grid->setColumnMinimumWidth(2, 24);
+    grid->setColumnStretch(5, 1);
+    return block;
+}
+
+void TRef_Person_Cfg::showPerson(const Person *p)
+{
+    m_perNo->setText(p ? p->perNo : QString());
+    m_idCard->setText(p ? p->idCard : QString());
+    m_name->setText(p ? p->name : QString());
+    for (int i = 0; i < Person::cfgCount; ++i)
+        m_amounts[i]->setText(p ? MoneyFormat::plainDecimal(p->cfg[i]) : QString());
+}
+
+void TRef_Person_Cfg::setBoxesEditable(bool editing)
+{
+    for (QLineEdit *amount : m_amounts)
+        amount->setReadOnly(!editing);
+}
+
+void TRef_Person_Cfg::editStarted()
+{
+    m_amounts[0]->setFocus();
+    m_amounts[0]->selectAll();
+}
+
+void TRef_Person_Cfg::saveRow(int perId)
+{
+    // Every box is read before anything is written: one that is not a
+    // number is refused with its caption and keeps the focus. An empty box
+    // is 0.
+    PersonCfgService::Amounts amounts{};
+    for (int i = 0; i < Person::cfgCount; ++i)
+        amounts[i] = TypedBox::number(m_amounts[i]);
+    m_service->save(perId, amounts);
+}
