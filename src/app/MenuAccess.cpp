@@ -65,6 +65,13 @@ void apply(QMenuBar *menuBar, Column column)
             if (!action)
                 continue;
             action->setEnabled(value == 1 && !action->property(UnavailableProperty).toBool());
+            // The commands of a menu that have no name of their own (the
+            // report menu's) follow their menu.
+            if (QMenu *menu = action->menu())
+                for (QAction *command : menu->actions())
+                    if (command->objectName().isEmpty() && !command->menu() && !command->isSeparator() &&
+                        command->isVisible())
+                        command->setEnabled(value == 1 && !command->property(UnavailableProperty).toBool());
         }
     }
 }
