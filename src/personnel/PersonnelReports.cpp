@@ -91,23 +91,25 @@ PageModel personLines(const PersonnelRows &persons, const QString &company, cons
         ReportAlign align;
     };
     static const Column columns[] = {
-        {"เลขที่ตำแหน่ง", "posi_no", 0, 28, ReportAlign::Left},
-        {"ชื่อตำแหน่ง", "posi_name", 30, 55, ReportAlign::Left},
-        {"ชื่อพนักงาน", "per_name", 87, 60, ReportAlign::Left},
-        {"ระดับ", "posi_level", 149, 11, ReportAlign::Left},
-        {"ขั้น", "posi_branch", 161, 8, ReportAlign::Left},
+        {"เลขที่ตำแหน่ง", "posi_no", 0, 27, ReportAlign::Left},
+        {"ชื่อตำแหน่ง", "posi_name", 28, 60, ReportAlign::Left},
+        {"ชื่อพนักงาน", "per_name", 89, 54, ReportAlign::Left},
+        {"ระดับ", "posi_level", 144, 13, ReportAlign::Left},
+        {"ขั้น", "posi_branch", 158, 11, ReportAlign::Left},
         {"เงินเดือน", "salary", 170, 25.9, ReportAlign::Right},
     };
+    // 13 points: two long names and four short columns across the page.
     QList<Frame::Caption> captions;
     for (const Column &c : columns)
-        captions.append({QString::fromUtf8(c.caption), c.left, c.width, c.align});
+        captions.append({QString::fromUtf8(c.caption), c.left, c.width, c.align, false, 12});
     ReportDefinition report = Frame({kPersonTitle, company, {}, false}, printedDate).definition(captions);
     ReportBand &band = report.detail();
-    band.setHeight(kLine);
+    band.setHeight(6.5);
     for (const Column &c : columns) {
         const QString column = QString::fromLatin1(c.column);
-        const QRectF rect(c.left, 0, c.width, kLine);
-        band.add(column == QLatin1String("salary") ? amount(column, rect) : Frame::data(column, rect, c.align));
+        const QRectF rect(c.left, 0, c.width, 6.5);
+        band.add((column == QLatin1String("salary") ? amount(column, rect) : Frame::data(column, rect, c.align))
+                     .setPointSize(13));
     }
     Frame::addCount(report);
     return layOut(report, persons);
