@@ -2,8 +2,9 @@
 // screen) for 10,000 employees, laid out and written to a PDF file, beside a
 // bare QPdfWriter that draws the same texts and lines at the same places in
 // the same fonts (taken from the laid-out pages) in the same run. Runs
-// alternate; the medians are compared.
-// Usage: bench_person_list_report [EMPLOYEES] [RUNS]   (defaults 10000, 3).
+// alternate; the best run of each is compared, as the machine's other work
+// only ever adds time.
+// Usage: bench_person_list_report [EMPLOYEES] [RUNS]   (defaults 10000, 5).
 // Ends with "ratio : R (limit 1.2)".
 #include "BenchSupport.h"
 
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -105,7 +107,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ThaiFonts::install();
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
     const PersonnelRows rows = employees(count);
     Stopwatch layoutWatch;
     const PageModel model = PersonnelReports::personList(rows, PersonnelReports::PersonBlock::WithAddress,
@@ -119,7 +121,8 @@ int main(int argc, char **argv)
         bareMs << bare(model, dir.filePath(QStringLiteral("bare.pdf")));
         std::printf("run %d : ours %.0f ms, bare %.0f ms\n", run + 1, oursMs.last(), bareMs.last());
     }
-    const double o = median(oursMs), b = median(bareMs);
+    const double o = *std::min_element(oursMs.begin(), oursMs.end());
+    const double b = *std::min_element(bareMs.begin(), bareMs.end());
     std::printf("ours (layout and PDF) : %.0f ms\nbare QPdfWriter       : %.0f ms\n", o, b);
     std::printf("ratio : %.2f (limit 1.2)\n", b > 0 ? o / b : 0.0);
     return 0;
