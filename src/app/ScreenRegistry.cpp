@@ -11,6 +11,7 @@
 #include "attendance/Tworking.h"
 #include "payroll/SocialSecurityFilingScreen.h"
 #include "payroll/TCashDrawer.h"
+#include "payroll/IncomeTaxFilingScreen.h"
 #include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
 #include "personnel/TRef_Edu.h"
@@ -104,6 +105,7 @@ const QHash<QString, Factory> &factories()
         {"Tgen_arrive_easy", make<Tgen_arrive_easy>()},
         {"Tworking", make<Tworking>()},
         {"Tprn_cheque", make<Tprn_cheque>()},
+        {"IncomeTaxFilingScreen", make<IncomeTaxFilingScreen>()},
         {"TCashDrawer", make<TCashDrawer>()},
         {"SocialSecurityFilingScreen", make<SocialSecurityFilingScreen>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
