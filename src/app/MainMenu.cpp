@@ -131,7 +131,7 @@ QList<MenuItemDef> build()
       << nothing("***แก้ไขตารางจ่ายผลตอบแทน ...")
       << nothing("***ประมวลผลการมา-ลา-สาย-ขาด-ล่วงเวลา  อัตโนมัติ")
       << screen("จ่ายเงินเดือน - ผลตอบแทน - รายชื่อส่งธนาคาร  ", "mm_pay_edit", "TRef_Pay_Easy") << separator()
-      << screen("จ่ายผลตอบแทน คิดเป็นรายชิ้น", "mm_pay_piece", "TRef_Pay_Piece_Easy", {}, true)
+      << screen("จ่ายผลตอบแทน คิดเป็นรายชิ้น", "mm_pay_piece", "TRef_Pay_Piece_Easy")
       << nothing("***พิมพ์ใบรับรองเงินเตือน") << separator(true) << separator()
       << screen("พิมพ์เช็ค", "mm_print_cheque", "Tprn_cheque")
       << screen("เปิดลิ้นชักเก็บเงิน", "mm_cash", "TCashDrawer") << end();

@@ -19,6 +19,8 @@
 #include "personnel/TRef_Retire_T.h"
 #include "personnel/TRef_Train.h"
 #include "personnel/TRef_Train_His.h"
+#include "payroll/TRef_Pay_Easy.h"
+#include "payroll/TRef_Pay_Piece_Easy.h"
 #include "payroll/Tgen_pay.h"
 #include "personnel/TRef_Person.h"
 #include "personnel/TRef_Person_Bank.h"
@@ -76,6 +78,8 @@ const QHash<QString, Factory> &factories()
         {"TRef_Office", make<TRef_Office>()},
         {"TRef_Sys_Payroll", make<TRef_Sys_Payroll>()},
         {"Tgen_pay", make<Tgen_pay>()},
+        {"TRef_Pay_Easy", make<TRef_Pay_Easy>()},
+        {"TRef_Pay_Piece_Easy", make<TRef_Pay_Piece_Easy>()},
         {"Tgen_work_day", make<Tgen_work_day>()},
         {"Tgen_ot", make<Tgen_ot>()},
         {"Tgen_arrive_easy", make<Tgen_arrive_easy>()},

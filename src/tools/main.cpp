@@ -1,6 +1,6 @@
 // quorvistaff-admin: making, filling, checking and backing up data folders,
 // giving back an administrator's access, and writing an amount in Thai
-// words, from the command line.
+// words or a pay period's payroll list, from the command line.
 #include "app/AccountService.h"
 #include "attendance/WorkTableRefusal.h"
 #include "attendance/WorkTableService.h"
@@ -15,11 +15,16 @@
 #include "data/Sql.h"
 #include "data/SocialSecurityBase.h"
 #include "payroll/AttendanceToPayService.h"
+#include "common/report/ReportPainter.h"
 #include "payroll/PayPeriodService.h"
+#include "payroll/PayTableService.h"
+#include "payroll/PayrollListReport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
@@ -53,6 +58,7 @@ int usage()
              "       quorvistaff-admin pay-period DIR FIRST LAST   (dates YYYY-MM-DD)\n"
              "       quorvistaff-admin social-base DIR [FROM FLOOR CEILING]\n"
              "       quorvistaff-admin attendance-to-pay DIR PERIOD [--dry-run]\n"
+             "       quorvistaff-admin payroll-list DIR WORK_ID FILE.pdf\n"
              "init, demo and admin read the administrator's name and password, one per line,\n"
              "from standard input (asked for when it is a terminal).\n";
     err().flush();
@@ -338,6 +344,44 @@ int attendanceToPay(const QStringList &args)
     }
 }
 
+// The payroll list of one period as a PDF file, as the pay table previews
+// it. The file is written whole under its name or not at all.
+int payrollList(const QString &dir, const QString &workIdText, const QString &file)
+{
+    bool ok = false;
+    const int workId = workIdText.toInt(&ok);
+    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    const PayTableService service(*db);
+    const QList<PayRecord> records = service.period(ok ? workId : 0);
+    if (records.isEmpty()) {
+        err() << "ไม่พบข้อมูลนี้ ... (งวด " << workIdText << ")\n";
+        return 1;
+    }
+    const PageModel model = PayrollListReport::forPeriod(service.companyName(), records);
+    QSaveFile pdf(file);
+    if (!pdf.open(QIODevice::WriteOnly)) {
+        err() << "เขียนแฟ้ม " << file << " ไม่ได้ : " << pdf.errorString() << "\n";
+        return 1;
+    }
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(model.documentName());
+        const ReportPainter painter(model);
+        painter.applyPageLayout(writer);
+        if (!painter.paint(writer)) {
+            err() << "เขียนแฟ้ม " << file << " ไม่ได้\n";
+            return 1;
+        }
+    }
+    if (!pdf.commit()) {
+        err() << "เขียนแฟ้ม " << file << " ไม่ได้ : " << pdf.errorString() << "\n";
+        return 1;
+    }
+    out() << "payroll list of period " << workId << ": " << records.size() << " records, " << model.pageCount()
+          << " pages\n";
+    return 0;
+}
+
 int run(const QStringList &args)
 {
     if (args.size() < 2)
@@ -372,6 +416,8 @@ int run(const QStringList &args)
         return payPeriod(args[2], args[3], args[4]);
     if (command == QLatin1String("attendance-to-pay"))
         return attendanceToPay(args);
+    if (command == QLatin1String("payroll-list") && args.size() == 5)
+        return payrollList(args[2], args[3], args[4]);
     if (command == QLatin1String("social-base") && (args.size() == 3 || args.size() == 6))
         return socialBase(args[2], args.mid(3));
     return usage();

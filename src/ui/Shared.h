@@ -18,6 +18,10 @@ struct Shared
     double gPrintTop = 0;
     double gPrintLeft = 0;
     int gPrintCopies = 0;
+    // The tax-box switch (minus_tax) and the slip layout (slip_type) as the
+    // pay table read them when it opened; the slips print with them.
+    double gMinusTax = 0;
+    QString gSlipType;
     int gComPort = 0;
     QString gOfficeName, gOfficeAddress1, gOfficeAddress2, gOfficeAddress4, gOfficeZip, gOfficeTel, gOfficeFax,
         gOfficeEmail;

@@ -166,7 +166,7 @@ TEST(MainWindow, MenuBarHasItsItemsInOrderWithHiddenOnesPresent)
     struct Item { const char *caption; const char *name; bool visible; };
     for (const Item &i : {Item{"ทะเบียนตำแหน่ง - ระดับ / เงินเดือน", "mm_posi", true},
                           Item{"ทะเบียนพนักงาน - เจ้าหน้าที่ - แต่งตั้ง - ย้าย ", "mm_person", true},
-                          Item{"จ่ายผลตอบแทน คิดเป็นรายชิ้น", "mm_pay_piece", false},
+                          Item{"จ่ายผลตอบแทน คิดเป็นรายชิ้น", "mm_pay_piece", true},
                           Item{"กำหนดเลขที่บัญชีให้พนักงาน", "mm_person_bank", true},
                           Item{"กำหนดอัตราค่าตอบแทนต่อหน่วยของการหักเงิน และของการทำงานล่วงเวลา (OT)",
                                "mm_person_cfg", true},

@@ -330,6 +330,31 @@ TEST(AdminTool, InitKilledAtAnyMomentLeavesNoDatabaseOrAWholeOne)
     }
 }
 
+// The payroll list of the pay table, as a PDF file: written whole, and
+// refused for a period without records.
+TEST(AdminTool, PayrollListWritesThePeriodsListAsPdf)
+{
+    TestDataFolder folder;
+    DemoData::fill(folder.db(), {12, QDate(2026, 11, 1), {}});
+    ASSERT_EQ(admin({"pay-period", folder.path(), "2026-11-01", "2026-11-30"}).exitCode, 0);
+    const QString records = scalar(folder.db(), "select count(*) from process where work_id = 1");
+    const QString pdf = folder.path() + "/รายการจ่ายเงิน.pdf";
+    const ToolRun run = admin({"payroll-list", folder.path(), "1", pdf});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString("payroll list of period 1: %1 records, 1 pages\n").arg(records));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+
+    for (const char *period : {"2", "0", "x"}) {
+        const QString other = folder.path() + "/other.pdf";
+        const ToolRun refused = admin({"payroll-list", folder.path(), period, other});
+        EXPECT_NE(refused.exitCode, 0) << period;
+        EXPECT_FALSE(refused.err.isEmpty()) << period;
+        EXPECT_FALSE(QFile::exists(other)) << period;
+    }
+}
+
 // compact and repair run the maintenance screen's operations: done says so,
 // a database that another workstation keeps locked is refused as the screen
 // refuses it, and that workstation's save is kept.

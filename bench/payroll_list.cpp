@@ -1,0 +1,162 @@
+// The payroll list of a 10,000-employee pay period rendered to a PDF file
+// through the report layer (the records laid out by PayrollListReport, the
+// page model painted by ReportPainter) beside the bare baseline: the same
+// cells (texts, rules, fonts and places) drawn straight on a QPdfWriter by
+// one QPainter. Also the time of opening the pay table on that period until
+// its first record is shown.
+// Usage: bench_payroll_list [EMPLOYEES]   (default 10000). Ends with the line
+// "ratio : R (limit 1.2)", R = report layer / bare QPdfWriter.
+#include "common/report/ReportPainter.h"
+#include "data/DataFolder.h"
+#include "data/Database.h"
+#include "data/DemoData.h"
+#include "data/Sql.h"
+#include "payroll/PayPeriodService.h"
+#include "payroll/PayTableService.h"
+#include "payroll/PayrollListReport.h"
+#include "payroll/TRef_Pay_Easy.h"
+#include "ui/Shared.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+struct Cell
+{
+    bool rule;
+    QString text;
+    QRectF rectMm;
+    QFont font;
+    int flags;
+};
+using Pages = QList<QList<Cell>>;
+
+int flagsOf(const PlacedItem &item)
+{
+    const int h = item.align == ReportAlign::Right ? Qt::AlignRight
+                  : item.align == ReportAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    return Qt::TextDontClip | Qt::AlignVCenter | Qt::TextSingleLine | h;
+}
+
+// The cells of the laid-out list as a bare program would hold them.
+Pages cellsOf(const PageModel &model)
+{
+    Pages pages;
+    for (const ReportPage &page : model.pages()) {
+        QList<Cell> cells;
+        for (const PlacedItem &item : page.items)
+            cells.append({item.kind == ReportItem::Kind::Rule, item.text, item.rectMm, item.font.toQFont(),
+                          flagsOf(item)});
+        pages.append(cells);
+    }
+    return pages;
+}
+
+double bare(const Pages &pages, const QPageLayout &layout, const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QPdfWriter writer(path);
+    writer.setResolution(300); // as the report layer writes its PDF files
+    writer.setPageLayout(layout);
+    QPainter painter(&writer);
+    const qreal dotsPerMm = writer.resolution() / 25.4;
+    for (int p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            writer.newPage();
+        for (const Cell &c : pages[p]) {
+            const QRectF box(c.rectMm.x() * dotsPerMm, c.rectMm.y() * dotsPerMm, c.rectMm.width() * dotsPerMm,
+                             c.rectMm.height() * dotsPerMm);
+            if (c.rule) {
+                painter.setPen(QPen(Qt::black, 0.2 * dotsPerMm));
+                painter.drawLine(box.topLeft(), box.bottomRight());
+            } else {
+                painter.setPen(Qt::black);
+                painter.setFont(c.font);
+                painter.drawText(box, c.flags, c.text);
+            }
+        }
+    }
+    painter.end();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+double viaReport(const QList<PayRecord> &records, const QString &path, PageModel *laidOut)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const PayrollListReport report({QStringLiteral("บริษัท ทดสอบ จำกัด"), QStringLiteral("เลขที่งวด 1")});
+    *laidOut = report.layout(records);
+    ReportPainter(*laidOut).savePdf(path);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+double openPayTable(Shared &shared, int *shown)
+{
+    QElapsedTimer timer;
+    timer.start();
+    TRef_Pay_Easy screen(shared);
+    screen.activate();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    *shown = screen.current() ? int(screen.records().size()) : 0;
+    return seconds;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int employees = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
+    QTemporaryDir dir;
+    DataFolder::create({dir.path(), "admin", "admin", {}});
+    auto db = Database::open(dir.path(), "d_bench");
+    // The demo firm keeps a few former employees and vacant positions: it is
+    // made a little larger and its period cut to the size asked for.
+    DemoData::fill(*db, {employees + employees / 20 + 10, QDate(2026, 11, 2), {}});
+    const auto created = PayPeriodService(*db).createForAll(QDate(2026, 11, 1), QDate(2026, 11, 30));
+    QList<PayRecord> records = PayTableService(*db).period(created->workId);
+    if (records.size() > employees) {
+        Sql cut(*db, QStringLiteral(" delete from process where per_no > :pper_no "));
+        cut.bind("pper_no", records[employees - 1].perNo).exec();
+        records = PayTableService(*db).period(created->workId);
+    }
+
+    Shared shared;
+    shared.gDataPath = dir.path() + QLatin1Char('/');
+    double best[3] = {1e9, 1e9, 1e9};
+    int pages = 0, shown = 0;
+    for (int round = 0; round < 5; ++round) {
+        PageModel model;
+        best[0] = std::min(best[0], viaReport(records, QDir(dir.path()).filePath("ours.pdf"), &model));
+        pages = model.pageCount();
+        best[1] = std::min(best[1], bare(cellsOf(model), ReportPageSetup::a4(QPageLayout::Landscape).pageLayout(),
+                                         QDir(dir.path()).filePath("bare.pdf")));
+        best[2] = std::min(best[2], openPayTable(shared, &shown));
+    }
+    QElapsedTimer readTimer;
+    readTimer.start();
+    const int reread = int(PayTableService(*db).period(created->workId).size());
+    std::printf("period read        : %.1f ms (%d records)\n", readTimer.nsecsElapsed() / 1e6, reread);
+    {
+        QElapsedTimer layoutTimer;
+        layoutTimer.start();
+        const PageModel m = PayrollListReport::forPeriod(QStringLiteral("x"), records);
+        std::printf("of which layout    : %.1f ms\n", layoutTimer.nsecsElapsed() / 1e6);
+    }
+    std::printf("records            : %d on %d pages\n", int(records.size()), pages);
+    std::printf("report layer       : %.3f s (layout and PDF)\n", best[0]);
+    std::printf("bare QPdfWriter    : %.3f s (the same cells)\n", best[1]);
+    std::printf("pay table opened   : %.1f ms to its first record of %d (should be under 150 ms)\n", best[2] * 1000,
+                shown);
+    std::printf("ratio : %.2f (limit 1.2)\n", best[0] / best[1]);
+    return 0;
+}

@@ -1,0 +1,201 @@
+#include "payroll/PayrollListReport.h"
+
+#include "common/TypedDate.h"
+#include "common/report/ReportNumberFormat.h"
+#include "common/report/ReportRowSource.h"
+
+#include <QHash>
+
+namespace {
+
+const QString kTitle = QStringLiteral("รายงานการจ่ายเงินเดือน");
+const QString kCaptionFont = QStringLiteral("EucrosiaUPC");
+const QString kDataFont = QStringLiteral("CordiaUPC");
+constexpr qreal kDataSize = 9;
+constexpr qreal kCaptionSize = 9;
+
+// A4 landscape is 297 mm wide; between the 10 mm margins 277 mm. The name
+// column is wide and the line tall enough to sign for the money on it. The
+// amount columns are as wide as their usual figures; the captions and the
+// sums, which are wider, stand on two staggered lines, so each may run over
+// its neighbour's place, which is empty on its line.
+constexpr qreal kWidth = 277;
+constexpr qreal kLine = 5.5;
+constexpr qreal kRowHeight = 8;
+constexpr qreal kGap = 1.2;
+
+using Figure = double (*)(const PayRecord &);
+struct ColumnDef
+{
+    const char *caption;
+    const char *column;
+    qreal width;
+    Figure figure; // none: a text column
+};
+const ColumnDef kColumns[] = {
+    {"เลขที่", "per_no", 14, nullptr},
+    {"ชื่อพนักงาน / ลายเซ็นรับเงิน", "per_name", 47, nullptr},
+    {"เงินเดือน", "salary", 17, [](const PayRecord &r) { return r.salary; }},
+    {"ประกันสังคม", "mpublic", 14, [](const PayRecord &r) { return r.socialSecurity(); }},
+    {"หลังประกันสังคม", "aft_public", 17, [](const PayRecord &r) { return r.aftPublic; }},
+    {"หักสาย", "min_late", 14, [](const PayRecord &r) { return r.minLate; }},
+    {"หักขาด", "min_lost", 14, [](const PayRecord &r) { return r.minLost; }},
+    {"หักอื่น ๆ", "mother_min", 14, [](const PayRecord &r) { return r.otherDeductions(); }},
+    {"รวมหัก", "sum_min", 15, [](const PayRecord &r) { return r.sumMin; }},
+    {"เพิ่มล่วงเวลา", "msum_ot", 15, [](const PayRecord &r) { return r.overtime(); }},
+    {"เพิ่มคอมมิสชั่น", "commission", 15, [](const PayRecord &r) { return r.commission; }},
+    {"เพิ่มอื่น ๆ", "mother_add", 16, [](const PayRecord &r) { return r.allowances(); }},
+    {"รวมเพิ่ม", "sum_plus", 16, [](const PayRecord &r) { return r.sumPlus; }},
+    {"รวม", "total", 17, [](const PayRecord &r) { return r.total; }},
+    {"หักภาษี", "sum_tax", 14, [](const PayRecord &r) { return r.sumTax; }},
+    {"ยอดสุทธิ", "grandtotal", 18, [](const PayRecord &r) { return r.grandTotal; }},
+};
+constexpr int kColumnCount = int(std::size(kColumns));
+const char *const kSummed[] = {"salary", "mpublic", "msum_ot", "commission", "sum_tax", "grandtotal"};
+
+QRectF columnRect(int index, qreal top, qreal height)
+{
+    qreal left = 0;
+    for (int i = 0; i < index; ++i)
+        left += kColumns[i].width;
+    return {left, top, kColumns[index].width - kGap, height};
+}
+
+// The records as report rows, read by column name.
+class RecordRows : public ReportRowSource
+{
+public:
+    explicit RecordRows(const QList<PayRecord> &records) : m_records(records)
+    {
+        for (const ColumnDef &c : kColumns)
+            m_columns.insert(QString::fromLatin1(c.column), &c);
+    }
+    int rowCount() const override { return int(m_records.size()); }
+    QVariant value(int row, const QString &column) const override
+    {
+        const ColumnDef *c = m_columns.value(column);
+        if (!c || row < 0 || row >= m_records.size())
+            return {};
+        const PayRecord &r = m_records[row];
+        if (c->figure)
+            return c->figure(r);
+        return c == &kColumns[0] ? r.perNo : r.perName;
+    }
+
+private:
+    const QList<PayRecord> &m_records;
+    QHash<QString, const ColumnDef *> m_columns;
+};
+
+}
+
+PayrollListReport::PayrollListReport(Heading heading) : m_heading(std::move(heading)) {}
+
+PageModel PayrollListReport::forPeriod(const QString &companyName, const QList<PayRecord> &records)
+{
+    const QString caption = records.isEmpty() ? QString() : periodCaption(records.first());
+    return PayrollListReport({companyName, caption}).layout(records);
+}
+
+QString PayrollListReport::periodCaption(const PayRecord &r)
+{
+    return QStringLiteral("เลขที่งวด ") + QString::number(r.workId) + QStringLiteral(" วันที่ ") +
+           TypedDate::text(r.salaryDateBeg) + QStringLiteral(" ถึงวันที่ ") + TypedDate::text(r.salaryDateEnd);
+}
+
+QStringList PayrollListReport::captions()
+{
+    QStringList out;
+    for (const ColumnDef &c : kColumns)
+        out << QString::fromUtf8(c.caption);
+    return out;
+}
+
+ReportDefinition PayrollListReport::definition() const
+{
+    ReportDefinition report(ReportPageSetup::a4(QPageLayout::Landscape).setMargins(10, 10, 10, 8));
+    report.setDocumentName(kTitle);
+    addPageHeader(report);
+    addDetail(report);
+    addSummary(report);
+    addPageFooter(report);
+    return report;
+}
+
+PageModel PayrollListReport::layout(const QList<PayRecord> &records) const
+{
+    return definition().layout(RecordRows(records));
+}
+
+void PayrollListReport::addPageHeader(ReportDefinition &report) const
+{
+    ReportBand &band = report.pageHeader();
+    band.setHeight(32.5);
+    band.add(ReportItem::label(kTitle, {0, 0, kWidth, 8}).setFont(kCaptionFont, 16).setBold().setAlign(ReportAlign::Centre));
+    band.add(ReportItem::label(m_heading.companyName, {0, 8, kWidth, kLine}).setFont(kDataFont, 12)
+                 .setAlign(ReportAlign::Centre));
+    band.add(ReportItem::label(m_heading.periodCaption, {0, 14, 200, kLine}).setFont(kDataFont, 12));
+    band.add(ReportItem::label(QStringLiteral("หน้า"), {kWidth - 30, 14, 12, kLine}).setFont(kDataFont, 12)
+                 .setAlign(ReportAlign::Right));
+    band.add(ReportItem::pageNumber(QStringLiteral("%1"), {kWidth - 17, 14, 17, kLine}).setFont(kDataFont, 12)
+                 .setAlign(ReportAlign::Right));
+    band.add(ReportItem::rule({0, 20.5}, {kWidth, 20.5}));
+    // The amount captions alternate between two lines.
+    for (int i = 0; i < kColumnCount; ++i) {
+        const qreal top = kColumns[i].figure && i % 2 == 1 ? 26 : 21;
+        band.add(ReportItem::label(QString::fromUtf8(kColumns[i].caption), columnRect(i, top, kLine))
+                     .setFont(kCaptionFont, kCaptionSize).setBold()
+                     .setAlign(kColumns[i].figure ? ReportAlign::Right : ReportAlign::Left));
+    }
+    band.add(ReportItem::rule({0, 32}, {kWidth, 32}));
+}
+
+void PayrollListReport::addDetail(ReportDefinition &report) const
+{
+    ReportBand &band = report.detail();
+    band.setHeight(kRowHeight);
+    const qreal top = kRowHeight - kLine - 0.5;
+    for (int i = 0; i < kColumnCount; ++i) {
+        ReportItem item = ReportItem::field(QString::fromLatin1(kColumns[i].column), columnRect(i, top, kLine))
+                              .setFont(kDataFont, kDataSize);
+        if (kColumns[i].figure)
+            item.setAlign(ReportAlign::Right).setNumberFormat(ReportNumberFormat::amount);
+        band.add(item);
+    }
+    // The line the employee signs on, under the name.
+    const QRectF name = columnRect(1, 0, kRowHeight);
+    band.add(ReportItem::rule({name.left(), kRowHeight - 0.3}, {name.right(), kRowHeight - 0.3}).setPenStyle(Qt::DotLine));
+}
+
+void PayrollListReport::addSummary(ReportDefinition &report) const
+{
+    ReportBand &band = report.summary();
+    band.setHeight(15);
+    band.add(ReportItem::rule({0, 1}, {kWidth, 1}));
+    band.add(ReportItem::label(QStringLiteral("รวม"), columnRect(1, 2.5, kLine)).setFont(kDataFont, kDataSize).setBold());
+    // Sums of a period are wider than its figures: they alternate between
+    // two lines, each right under its column.
+    int n = 0;
+    for (const char *summed : kSummed)
+        for (int i = 0; i < kColumnCount; ++i)
+            if (QLatin1String(kColumns[i].column) == QLatin1String(summed))
+                band.add(ReportItem::sum(QString::fromLatin1(summed), columnRect(i, n++ % 2 ? 8 : 2.5, kLine))
+                             .setFont(kDataFont, kDataSize).setBold().setAlign(ReportAlign::Right));
+    band.add(ReportItem::rule({0, 14.5}, {kWidth, 14.5}));
+}
+
+void PayrollListReport::addPageFooter(ReportDefinition &report) const
+{
+    ReportBand &band = report.pageFooter();
+    band.setHeight(16);
+    const struct
+    {
+        const char *caption;
+        qreal left;
+    } signers[] = {{"เจ้าหน้าที่", 30}, {"ผู้มีอำนาจ", kWidth - 100}};
+    for (const auto &s : signers) {
+        band.add(ReportItem::rule({s.left, 8}, {s.left + 70, 8}).setPenStyle(Qt::DotLine));
+        band.add(ReportItem::label(QString::fromUtf8(s.caption), {s.left, 9, 70, kLine}).setFont(kDataFont, 12)
+                     .setAlign(ReportAlign::Centre));
+    }
+}
