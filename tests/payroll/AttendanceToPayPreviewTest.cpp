@@ -9,11 +9,14 @@
 #include "data/DemoData.h"
 #include "payroll/AttendanceToPayPreview.h"
 #include "payroll/PayPeriodService.h"
+#include "payroll/TRef_Pay_Easy.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 
 namespace {
 
@@ -108,7 +111,9 @@ TEST_P(AttendanceToPayPreviewTest, AChangeByAnotherWorkstationIsShownAgainInstea
     EXPECT_EQ(preview.table()->item(0, 3)->text(), "45.00") << "the preview shows what is stored now";
 }
 
-TEST(AttendanceToPayPreviewScreenshot, OverTheDemoFirm)
+// Opened from the pay table's command, at the size it opens with, over the
+// demo firm's week with its rates set.
+TEST(AttendanceToPayPreviewScreenshot, FromThePayTableOverTheDemoFirm)
 {
     MainWindowUnderTest main;
     const Database &db = main.folder().db();
@@ -116,14 +121,26 @@ TEST(AttendanceToPayPreviewScreenshot, OverTheDemoFirm)
     Sql rates(db, "update person set cfg_late = :late, cfg_leave = :leave, cfg_lost = :lost, "
                   "cfg_ot1 = salary / 160, cfg_ot2 = salary / 80");
     rates.bind("late", 2.0).bind("leave", 300.0).bind("lost", 500.0).exec();
-    const int workId = PayPeriodService(db).createForAll(monday, monday.addDays(6))->workId;
+    PayPeriodService(db).createForAll(monday, monday.addDays(6));
     Sql(db, "update process set min_late = 99 where per_no = (select min(per_no) from process)").exec();
 
-    AttendanceToPayPreview preview(db, workId, &main.window(), monday.addDays(7));
-    preview.show();
-    settleEvents();
-    EXPECT_GT(preview.table()->rowCount(), 0);
-    EXPECT_LE(preview.frameGeometry().width(), 1366);
-    EXPECT_LE(preview.frameGeometry().height(), 740);
-    saveScreenshot(&preview, "attendance_to_pay_preview");
+    ScopedScriptedPrompt prompt;
+    auto *payTable = qobject_cast<TRef_Pay_Easy *>(main.openFromMenu(QStringLiteral("mm_pay_edit")));
+    ASSERT_TRUE(payTable);
+    auto *command = payTable->findChild<QPushButton *>("attendance_to_pay");
+    ASSERT_TRUE(command && command->isEnabled());
+    bool shot = false;
+    QTimer::singleShot(0, [&] {
+        auto *preview = qobject_cast<AttendanceToPayPreview *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(preview);
+        settleEvents();
+        EXPECT_GT(preview->table()->rowCount(), 0);
+        EXPECT_LE(preview->frameGeometry().width(), 1366);
+        EXPECT_LE(preview->frameGeometry().height(), 740);
+        saveScreenshot(preview, "attendance_to_pay_preview");
+        shot = true;
+        preview->reject();
+    });
+    command->click();
+    EXPECT_TRUE(shot);
 }
