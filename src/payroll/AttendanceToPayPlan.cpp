@@ -125,11 +125,6 @@ QStringList AttendanceToPayPlan::captions()
             QStringLiteral("รับสุทธิ\nเดิม"),    QStringLiteral("หมายเหตุ")};
 }
 
-int AttendanceToPayPlan::markColumn()
-{
-    return 19;
-}
-
 QStringList AttendanceToPayPlan::cells(const AttendanceToPayLine &line)
 {
     QStringList c{line.before.perNo, line.before.perName};

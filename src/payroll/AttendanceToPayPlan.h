@@ -70,6 +70,12 @@ struct AttendanceToPayPlan
     // the captions and the texts of one line, in the same columns.
     static QStringList captions();
     static QStringList cells(const AttendanceToPayLine &line);
-    // The column of the mark of a line (changed by hand, left as it is).
-    static int markColumn();
+    // The columns: number and name, then per item its units, the amount it
+    // gives and the amount stored, then the net after and before, and the
+    // mark of a line (changed by hand, left as it is).
+    static constexpr int FirstItemColumn = 2;
+    static constexpr int ColumnsPerItem = 3;
+    static int unitsColumn(AttendanceUnits::Item item) { return FirstItemColumn + ColumnsPerItem * int(item); }
+    static int storedColumn(AttendanceUnits::Item item) { return unitsColumn(item) + 2; }
+    static int markColumn() { return unitsColumn(AttendanceUnits::ItemCount) + 2; }
 };

@@ -24,7 +24,10 @@ const QColor kStoredText(110, 110, 110);
 // The columns of the amounts now in the record, shown in grey beside the new ones.
 bool isStoredColumn(int column)
 {
-    return column >= 4 && column <= 18 && (column - 4) % 3 == 0;
+    for (int i = 0; i < AttendanceUnits::ItemCount; ++i)
+        if (column == AttendanceToPayPlan::storedColumn(AttendanceUnits::Item(i)))
+            return true;
+    return column == AttendanceToPayPlan::markColumn() - 1;
 }
 
 }
@@ -93,7 +96,7 @@ void AttendanceToPayPreview::fillTable()
         const bool marked = line.applies() && line.changedByHand;
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
-            if (c >= 2 && c < AttendanceToPayPlan::markColumn())
+            if (c >= AttendanceToPayPlan::FirstItemColumn && c < AttendanceToPayPlan::markColumn())
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (isStoredColumn(c))
                 item->setForeground(kStoredText);

@@ -331,7 +331,9 @@ int attendanceToPay(const QStringList &args)
             err() << "ไม่พบข้อมูลนี้ ... (งวดเลขที่ " << workId << ")\n";
             return 1;
         }
-        const auto line = [](QStringList cells) { return cells.replaceInStrings(QStringLiteral("\n"), QStringLiteral(" ")).join(QLatin1Char('\t')); };
+        const auto line = [](QStringList cells) {
+            return cells.replaceInStrings(QStringLiteral("\n"), QStringLiteral(" ")).join(QLatin1Char('\t'));
+        };
         out() << line(AttendanceToPayPlan::captions()) << "\n";
         for (const AttendanceToPayLine &l : plan.lines)
             out() << line(AttendanceToPayPlan::cells(l)) << "\n";
