@@ -5,6 +5,7 @@
 #include "data/DbError.h"
 #include "payroll/AttendanceToPayPreview.h"
 #include "payroll/PayrollListReport.h"
+#include "payroll/WithholdingOffer.h"
 #include "ui/ScreenButtons.h"
 
 #include <QHBoxLayout>
@@ -57,7 +58,13 @@ TRef_Pay_Easy::TRef_Pay_Easy(Shared &shared, QWidget *parent) : PayRecordScreen(
     m_bankExport = ScreenButtons::button(QStringLiteral("Export ข้อมูลส่งธนาคาร"), "bank_export", this);
     m_attendance = ScreenButtons::button(QStringLiteral("ดึงข้อมูลเวลาทำงาน"), "attendance_to_pay", this,
                                          QStringLiteral("คำนวณเงินหักสาย ลา ขาด และ OT จากตารางเวลาทำงาน"));
-    for (QPushButton *b : {m_report, m_personalSlip, m_periodSlips, m_bankExport, m_attendance})
+    m_withholding = new WithholdingOffer(
+        {[this] { return hasDatabase() ? &db() : nullptr; }, [this] { return current() ? current()->processId : 0; },
+         [this] { return shownPeriod(); }, [this] { return editing(); }, box(QStringLiteral("sum_tax")),
+         [this] { findChild<QPushButton *>(QStringLiteral("refresh"))->click(); }},
+        this);
+    for (QPushButton *b : {m_report, m_personalSlip, m_periodSlips, m_bankExport, m_withholding->offerButton(),
+                           m_withholding->fillButton(), m_attendance})
         toolbar()->addWidget(b);
     toolbar()->addStretch();
     connect(m_report, &QPushButton::clicked, this, &TRef_Pay_Easy::reportClicked);
@@ -100,6 +107,7 @@ void TRef_Pay_Easy::readSettings()
     caption(QStringLiteral("sum_tax"))->setVisible(taxShown);
     caption(QStringLiteral("sum_tax"))->setText(QStringLiteral("หัก (ภงด.1) "));
     box(QStringLiteral("sum_tax"))->setAccessibleName(QStringLiteral("หัก (ภงด.1) "));
+    m_withholding->setShown(taxShown);
 }
 
 void TRef_Pay_Easy::updateOwnButtons()
@@ -110,6 +118,7 @@ void TRef_Pay_Easy::updateOwnButtons()
     m_periodSlips->setEnabled(browsing && shownPeriod() > 0);
     m_bankExport->setEnabled(browsing);
     m_attendance->setEnabled(browsing && shownPeriod() > 0);
+    m_withholding->update(browsing);
 }
 
 void TRef_Pay_Easy::reportClicked()

@@ -1,4 +1,5 @@
 #include "personnel/TRef_Person.h"
+#include "personnel/TaxAllowanceScreen.h"
 
 #include "ui/LineBox.h"
 #include "ui/RecordNavigator.h"
@@ -407,6 +408,9 @@ QWidget *TRef_Person::buildAddressTab()
     cardEndRow->setSpacing(8);
     cardEndRow->addWidget(makeBox(CardEnd, page));
     cardEndRow->addWidget(m_printCard);
+    auto *allowances = ScreenButtons::button(QStringLiteral("ค่าลดหย่อนภาษี"), "tax_allowances", page);
+    connect(allowances, &QPushButton::clicked, this, &TRef_Person::taxAllowancesClicked);
+    cardEndRow->addWidget(allowances);
     cardEndRow->addStretch();
     grid->addWidget(new QLabel(QString::fromUtf8(kBoxes[CardEnd].caption), page), 3, 2,
                     Qt::AlignRight | Qt::AlignVCenter);
@@ -903,6 +907,12 @@ void TRef_Person::refreshClicked()
     reload();
     m_search->load();
     returnTo(id, previous);
+}
+
+void TRef_Person::taxAllowancesClicked()
+{
+    if (const Person *p = current())
+        TaxAllowanceScreen(db(), p->perNo, p->name, this).exec();
 }
 
 void TRef_Person::historyClicked(int tab)

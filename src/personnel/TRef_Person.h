@@ -112,6 +112,7 @@ private:
     void photoClicked();
     void printCardClicked();
     void historyClicked(int tab);
+    void taxAllowancesClicked();
     void tabChanged(int tab);
     void openSearch(PersonService::SearchBy by);
     void searchBack(PersonService::SearchBy by, const QString &text);
