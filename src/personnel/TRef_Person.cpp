@@ -809,7 +809,6 @@ void TRef_Person::editClicked()
     m_tabs->setCurrentIndex(AddressTab);
     m_mode = kEdit;
     m_editId = p->id;
-    m_editCfg = p->cfg;
     m_editPassHash = p->passHash;
     setEditing(true);
     box(Add1)->setFocus();
@@ -838,7 +837,6 @@ Person TRef_Person::typedPerson() const
     p.bankAccount = box(Account)->text().remove(QLatin1Char('-')).remove(QLatin1Char(' '));
     p.cardBegin = PersonService::readDate(QString::fromUtf8(kBoxes[CardBegin].caption), box(CardBegin)->text());
     p.cardEnd = PersonService::readDate(QString::fromUtf8(kBoxes[CardEnd].caption), box(CardEnd)->text());
-    p.cfg = m_editCfg;
     p.payType = QStringLiteral("0");
     return p;
 }

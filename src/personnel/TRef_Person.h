@@ -146,7 +146,6 @@ private:
     QList<Person> m_rows;
     int m_index = -1;
     int m_editId = 0;
-    std::array<double, Person::cfgCount> m_editCfg{};
     QString m_editPassHash;
     QString m_companyName;
     QString m_cardType;
