@@ -4,6 +4,7 @@
 #include "common/report/ReportPreview.h"
 #include "data/DbError.h"
 #include "payroll/PayrollListReport.h"
+#include "payroll/SlipPrinter.h"
 #include "ui/ScreenButtons.h"
 
 #include <QHBoxLayout>
@@ -61,6 +62,7 @@ TRef_Pay_Easy::TRef_Pay_Easy(Shared &shared, QWidget *parent) : PayRecordScreen(
     connect(m_personalSlip, &QPushButton::clicked, this, &TRef_Pay_Easy::personalSlipClicked);
     connect(m_periodSlips, &QPushButton::clicked, this, &TRef_Pay_Easy::periodSlipsClicked);
     connect(m_bankExport, &QPushButton::clicked, this, &TRef_Pay_Easy::bankExportClicked);
+    new SlipPrinter(shared, this); // prints the slips this screen asks for
 }
 
 QString TRef_Pay_Easy::helpVideo()
