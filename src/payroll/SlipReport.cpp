@@ -118,10 +118,10 @@ void addLargeSlip(ReportBand &band, const QList<SlipLine> &lines, const SlipComp
     s.text(periodCaption, {0, 21, 130, line});
     s.label(QStringLiteral("วันที่จ่าย"), {140, 21, 22, line}).setAlign(ReportAlign::Right);
     s.label(TypedDate::text(payDate), {163, 21, width - 163, line}).setAlign(ReportAlign::Right);
-    s.label(QStringLiteral("เลขที่พนักงาน"), {0, 28, 22, line}).setBold();
-    s.text([](const SlipLine &l) { return l.record.perNo; }, {22, 28, 24, line});
-    s.label(QStringLiteral("ชื่อพนักงาน"), {48, 28, 20, line}).setBold();
-    s.text([](const SlipLine &l) { return l.record.perName; }, {68, 28, 70, line});
+    s.label(QStringLiteral("เลขที่พนักงาน"), {0, 28, 26, line}).setBold();
+    s.text([](const SlipLine &l) { return l.record.perNo; }, {27, 28, 22, line});
+    s.label(QStringLiteral("ชื่อพนักงาน"), {50, 28, 22, line}).setBold();
+    s.text([](const SlipLine &l) { return l.record.perName; }, {73, 28, 66, line});
     s.label(QStringLiteral("สังกัด"), {140, 28, 11, line}).setBold();
     s.text([](const SlipLine &l) { return l.department; }, {151, 28, width - 151, line});
     s.rule(35, 0, width);
@@ -143,9 +143,9 @@ void addLargeSlip(ReportBand &band, const QList<SlipLine> &lines, const SlipComp
     const auto detail = [&](const AmountDef (&defs)[3], int row) {
         const qreal y = top + row * line;
         for (int i = 0; i < 3; ++i) {
-            const qreal left = i * 41.5;
-            s.label(QString::fromUtf8(defs[i].caption), {left, y, 21, line}, 11);
-            s.amount(defs[i].figure, {left + 20, y, 19, line}, 11);
+            const qreal left = i * 42;
+            s.label(QString::fromUtf8(defs[i].caption), {left, y, 23, line}, 11);
+            s.amount(defs[i].figure, {left + 22, y, 18, line}, 11);
         }
     };
     detail(kDeductionDetail, kDeductionsRow);
@@ -177,8 +177,8 @@ void addCompactSlip(ReportBand &band, const QList<SlipLine> &lines, const QStrin
     };
     qreal y = 25.5;
     for (const auto &p : person) {
-        s.label(QString::fromUtf8(p.caption), {0, y, 21, line}, 11).setBold();
-        s.text(p.of, {21, y, width - 21, line}, 11);
+        s.label(QString::fromUtf8(p.caption), {0, y, 25, line}, 11).setBold();
+        s.text(p.of, {26, y, width - 26, line}, 11);
         y += line;
     }
     y += 1;
