@@ -27,6 +27,7 @@ const QList<Row> &rows()
          {1, 1, 1, 1, 0, 0, 0}},
         {{"mm_bank", "mm_person_bank", "mm_person_cfg", "mm_pay_table", "mm_pay_edit", "mm_print_cheque", "mm_cash"},
          {1, 1, 1, 0, 0, 0, 0}},
+        {{"mm_sso_file"}, {1, 1, 1, 0, 0, 0, 0}},
         {{"mm_pay_piece"}, {1, 1, 1, 0, 0, Unchanged, 0}},
         {{"mm_ref"}, {1, 1, 1, 1, 1, 0, 1}},
         {{"mm_ref_nation", "mm_ref_religion", "mm_ref_person_cfg", "mm_ref_out", "mm_ref_edu", "mm_ref_train",
@@ -35,6 +36,11 @@ const QList<Row> &rows()
         {{"mm_report"}, {1, 1, 0, 0, 0, 0, 0}},
     };
     return table;
+}
+
+void enable(QAction *action, bool on)
+{
+    action->setEnabled(on && !action->property(UnavailableProperty).toBool());
 }
 
 QAction *findAction(QMenuBar *bar, const QString &name)
@@ -64,7 +70,13 @@ void apply(QMenuBar *menuBar, Column column)
             QAction *action = findAction(menuBar, name);
             if (!action)
                 continue;
-            action->setEnabled(value == 1 && !action->property(UnavailableProperty).toBool());
+            enable(action, value == 1);
+            // The commands of a switched menu that have no row of their own
+            // (those of the report menu) go with it.
+            if (action->menu())
+                for (QAction *item : action->menu()->actions())
+                    if (item->objectName().isEmpty() && item->isVisible() && !item->isSeparator() && !item->menu())
+                        enable(item, value == 1);
         }
     }
 }

@@ -5,7 +5,11 @@
 #include "attendance/Tgen_arrive_easy.h"
 #include "attendance/Tgen_ot.h"
 #include "attendance/Tgen_work_day.h"
+#include "attendance/Trep_out.h"
+#include "attendance/Trep_working.h"
+#include "attendance/Trep_working_person.h"
 #include "attendance/Tworking.h"
+#include "payroll/SocialSecurityFilingScreen.h"
 #include "payroll/TCashDrawer.h"
 #include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
@@ -82,10 +86,14 @@ const QHash<QString, Factory> &factories()
         {"TRef_Pay_Piece_Easy", make<TRef_Pay_Piece_Easy>()},
         {"Tgen_work_day", make<Tgen_work_day>()},
         {"Tgen_ot", make<Tgen_ot>()},
+        {"Trep_working", make<Trep_working>()},
+        {"Trep_out", make<Trep_out>()},
+        {"Trep_working_person", make<Trep_working_person>()},
         {"Tgen_arrive_easy", make<Tgen_arrive_easy>()},
         {"Tworking", make<Tworking>()},
         {"Tprn_cheque", make<Tprn_cheque>()},
         {"TCashDrawer", make<TCashDrawer>()},
+        {"SocialSecurityFilingScreen", make<SocialSecurityFilingScreen>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},
     };
     return all;

@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 #include "data/Sql.h"
 #include "data/SocialSecurityBase.h"
+#include "data/SsoEmployer.h"
 #include "data/Transaction.h"
 
 #include <QDir>
@@ -163,6 +164,7 @@ void writeFirstRows(const Database &db, const NewFolder &request, const std::fun
     createTables(db);
     insertDefaults(db);
     SocialSecurityBase::insertLegalBands(db);
+    SsoEmployer::insertFirstRow(db);
     insertAdministrator(db, request.adminName.trimmed(), request.adminPassword);
     if (beforeCommit)
         beforeCommit();
@@ -307,6 +309,8 @@ QStringList addMissingTables(const Database &db)
         Sql(db, createTableStatement(db.dialect(), *t)).exec();
         if (t->name == QLatin1String("social_base"))
             SocialSecurityBase::insertLegalBands(db);
+        if (t->name == QLatin1String("sso_employer"))
+            SsoEmployer::insertFirstRow(db);
         added << t->name;
     }
     tx.commit();

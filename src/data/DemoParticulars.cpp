@@ -1,22 +1,17 @@
 #include "data/DemoParticulars.h"
 
+#include "common/ThaiNationalId.h"
 #include "data/BulkInsert.h"
 #include "data/Database.h"
 #include "data/Sql.h"
+#include "data/SsoEmployer.h"
 
 #include <vector>
 
 namespace DemoData {
 namespace {
 
-// The check digit of Thai personal and juristic identity numbers.
-QChar checkDigit(const QString &twelve)
-{
-    int sum = 0;
-    for (int i = 0; i < 12; ++i)
-        sum += twelve[i].digitValue() * (13 - i);
-    return QChar('0' + (11 - sum % 11) % 10);
-}
+using ThaiNationalId::checkDigit;
 
 QString digits(QRandomGenerator &random, int count)
 {
@@ -152,6 +147,7 @@ void writeOffice(const Database &db)
             q.bind(it.key(), it.value());
         q.exec();
     }
+    SsoEmployer::write(db, {values.value("psocial_no").toString(), values.value("psocial_branch").toString()});
 }
 
 void writeCodeTables(const Database &db)

@@ -212,6 +212,14 @@ Table socialBase()
     return {"social_base", {date("base_from"), real("wage_floor"), real("wage_ceiling")}, "base_from"};
 }
 
+// The employer's social-security account and branch as the monthly
+// contribution filing needs them: the account's 10 digits and the branch's 6,
+// kept apart from the free-text company columns of kastosys.
+Table ssoEmployer()
+{
+    return {"sso_employer", {text("of_id", 1), text("sso_account", 10), text("sso_branch", 6)}, "of_id"};
+}
+
 Table workDay()
 {
     return {"work_day", {autoId("work_id"), date("wk_day"), text("per_no", 10), text("per_name", 50),
@@ -250,7 +258,7 @@ const QList<Table> &tables()
     static const QList<Table> all = {bank(), eduHis(), course("edu_t"), goodT(), hobby(), kastosys(), market(),
                                      nation(), person(), personSys(), posi(), posiHis(), process(), religion(),
                                      retire(), trainHis(), course("train_t"), workDay(),
-                                     socialBase()};
+                                     socialBase(), ssoEmployer()};
     return all;
 }
 

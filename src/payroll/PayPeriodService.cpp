@@ -15,7 +15,6 @@ namespace {
 
 const QString kHeld = QStringLiteral("1");
 const QString kNormalRound = QStringLiteral("0");
-const QString kSettingsRow = QStringLiteral("1");
 
 // The columns of the two selects, in their order: rows are read by position,
 // which matters when ten thousand employees are read for one period.
@@ -149,20 +148,7 @@ PayRecord PayPeriodService::computeRecord(Kind kind, const PersonRow &person, co
 
 SocialSecurityRule PayPeriodService::readRule() const
 {
-    Sql q(m_db, QStringLiteral(" select minus_public from person_sys where of_id =:pof_id "));
-    q.bind("pof_id", kSettingsRow).exec();
-    const QVariant stored = q.next() ? q.value("minus_public") : QVariant();
-    bool ok = false;
-    const double percentage = stored.isNull() ? 0 : stored.toDouble(&ok);
-    if (!ok || !std::isfinite(percentage))
-        throw InputError(QStringLiteral("อ่านค่าร้อยละการหักประกันสังคมของระบบการทำงานไม่ได้ (%1) "
-                                        "กรุณาแก้ไขที่ \"ระบบการทำงาน - การตั้งค่าการพิมพ์\" ก่อน")
-                             .arg(stored.isNull() ? QStringLiteral("ไม่มีค่า") : stored.toString()));
-    SocialSecurityRule rule(percentage, SocialSecurityBase::bands(m_db));
-    if (rule.lacksBands())
-        throw InputError(QStringLiteral("ไม่พบฐานค่าจ้างขั้นต่ำ - ขั้นสูงสำหรับคำนวณเงินสมทบประกันสังคม "
-                                        "(ตาราง social_base) กรุณาให้ผู้ดูแลระบบเพิ่มข้อมูลก่อน"));
-    return rule;
+    return SocialSecurityRule::fromSettings(m_db);
 }
 
 int PayPeriodService::nextPeriodNumber() const

@@ -18,4 +18,8 @@ struct OfficeRecord
     QString tel;
     QString fax;
     QString email;
+    // The employer's social-security account (10 digits) and branch (6
+    // digits) for the monthly contribution filing, kept in sso_employer.
+    QString ssoAccount;
+    QString ssoBranch;
 };

@@ -1,6 +1,8 @@
 #include "settings/OfficeService.h"
 
 #include "data/Sql.h"
+#include "data/SsoEmployer.h"
+#include "data/Transaction.h"
 
 OfficeRecord OfficeService::read() const
 {
@@ -21,11 +23,15 @@ OfficeRecord OfficeService::read() const
     r.tel = q.string("of_tel");
     r.fax = q.string("of_fax");
     r.email = q.string("of_email");
+    const SsoEmployer::Account sso = SsoEmployer::read(m_db);
+    r.ssoAccount = sso.account;
+    r.ssoBranch = sso.branch;
     return r;
 }
 
 int OfficeService::update(const OfficeRecord &record) const
 {
+    Transaction tx(m_db);
     Sql q(m_db);
     q << " update kastosys "
       << " set "
@@ -47,5 +53,9 @@ int OfficeService::update(const OfficeRecord &record) const
         .bind("pof_email", record.email)
         .bind("pof_id", record.ofId);
     q.exec();
-    return q.rowsAffected();
+    const int written = q.rowsAffected();
+    if (written > 0)
+        SsoEmployer::write(m_db, {record.ssoAccount, record.ssoBranch});
+    tx.commit();
+    return written;
 }

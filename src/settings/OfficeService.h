@@ -12,9 +12,10 @@ public:
 
     // The first row of kastosys; an empty record when the table has none.
     OfficeRecord read() const;
-    // Writes the company columns of the row named by record.ofId, without a
-    // transaction. Returns the number of rows written: 0 when no row has that
-    // identifier (an empty table leaves nothing to update).
+    // Writes the company columns of the row named by record.ofId and the
+    // employer's filing account and branch, both or neither. Returns the
+    // number of company rows written: 0 when no row has that identifier (an
+    // empty table leaves nothing to update, the filing account included).
     int update(const OfficeRecord &record) const;
 
 private:

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,6 +38,8 @@ constexpr BoxDef BoxDefs[] = {
     {"of_tel", "โทร.", 25},
     {"of_fax", "แฟกซ์", 25},
     {"of_email", "E-Mail", 0},
+    {"sso_account", "บัญชีนายจ้าง (ยื่น สปส.1-10)", 10},
+    {"sso_branch", "สาขา (ยื่น สปส.1-10)", 6},
 };
 
 }
@@ -55,7 +58,7 @@ TRef_Office::TRef_Office(Shared &shared, QWidget *parent)
     buildEnterChain();
     setEditing(false);
     move(2, 2);
-    resize(820, 300);
+    resize(820, 330);
 
     reload();
 }
@@ -103,7 +106,7 @@ QWidget *TRef_Office::buildForm()
     struct Place { int row, column, span; };
     constexpr Place places[] = {
         {0, 0, 3}, {1, 0, 1}, {2, 0, 1}, {2, 2, 1}, {3, 0, 3}, {4, 0, 3},
-        {5, 0, 1}, {5, 2, 1}, {6, 0, 1}, {6, 2, 1}, {7, 0, 3},
+        {5, 0, 1}, {5, 2, 1}, {6, 0, 1}, {6, 2, 1}, {7, 0, 3}, {8, 0, 1}, {8, 2, 1},
     };
     for (int i = 0; i < int(Box::Count); ++i) {
         const BoxDef &d = BoxDefs[i];
@@ -111,6 +114,10 @@ QWidget *TRef_Office::buildForm()
         edit->setObjectName(QString::fromLatin1(d.objectName));
         if (d.maxLength > 0)
             edit->setMaxLength(d.maxLength);
+        if (i == int(Box::SsoAccount) || i == int(Box::SsoBranch)) {
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            edit->setPlaceholderText(QString(d.maxLength, QLatin1Char('0')));
+        }
         m_boxes[i] = edit;
         const Place &p = places[i];
         grid->addWidget(new QLabel(QString::fromUtf8(d.caption), form), p.row, p.column);
@@ -171,6 +178,23 @@ void TRef_Office::saveClicked()
         box(Box::TaxId)->setFocus();
         return;
     }
+    const struct
+    {
+        Box box;
+        int digits;
+        QString message;
+    } filingNumbers[] = {
+        {Box::SsoAccount, 10, QStringLiteral("เลขที่บัญชีนายจ้างสำหรับยื่นแบบ สปส.1-10 ต้องเป็นตัวเลข 10 หลัก (หรือเว้นว่างไว้)")},
+        {Box::SsoBranch, 6, QStringLiteral("ลำดับที่สาขาสำหรับยื่นแบบ สปส.1-10 ต้องเป็นตัวเลข 6 หลัก (หรือเว้นว่างไว้)")},
+    };
+    for (const auto &n : filingNumbers) {
+        const QString text = box(n.box)->text();
+        if (!text.isEmpty() && text.size() != n.digits) {
+            Prompt::current().warning(n.message);
+            box(n.box)->setFocus();
+            return;
+        }
+    }
     if (m_mode == QLatin1String("edit") && m_service) {
         try {
             m_service->update(typedRecord());
@@ -206,7 +230,8 @@ void TRef_Office::showRecord()
 {
     const OfficeRecord &r = m_record;
     const QString values[] = {r.name,     r.taxId,    r.socialNo, r.socialBranch, r.address1, r.address2,
-                              r.province, r.zip,      r.tel,      r.fax,          r.email};
+                              r.province, r.zip,      r.tel,      r.fax,          r.email,    r.ssoAccount,
+                              r.ssoBranch};
     for (int i = 0; i < int(Box::Count); ++i)
         m_boxes[i]->setText(values[i]);
 }
@@ -226,6 +251,8 @@ OfficeRecord TRef_Office::typedRecord() const
     r.tel = box(Box::Tel)->text();
     r.fax = box(Box::Fax)->text();
     r.email = box(Box::Email)->text();
+    r.ssoAccount = box(Box::SsoAccount)->text();
+    r.ssoBranch = box(Box::SsoBranch)->text();
     return r;
 }
 

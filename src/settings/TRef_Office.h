@@ -21,7 +21,8 @@ class TRef_Office : public ChildScreen
     Q_OBJECT
 public:
     // The boxes in their Enter order.
-    enum class Box { Name, TaxId, SocialNo, SocialBranch, Address1, Address2, Province, Zip, Tel, Fax, Email, Count };
+    enum class Box { Name, TaxId, SocialNo, SocialBranch, Address1, Address2, Province, Zip, Tel, Fax, Email,
+                     SsoAccount, SsoBranch, Count };
 
     explicit TRef_Office(Shared &shared, QWidget *parent = nullptr);
     ~TRef_Office() override;

@@ -16,6 +16,7 @@
 #include "data/SocialSecurityBase.h"
 #include "common/report/ReportPainter.h"
 #include "payroll/PayPeriodService.h"
+#include "payroll/SocialSecurityFilingService.h"
 #include "payroll/PayTableService.h"
 #include "payroll/PayrollListReport.h"
 #include "payroll/SlipService.h"
@@ -57,6 +58,7 @@ int usage()
              "       quorvistaff-admin day-table DIR YYYY-MM-DD [--holiday] [--overtime]\n"
              "       quorvistaff-admin pay-period DIR FIRST LAST   (dates YYYY-MM-DD)\n"
              "       quorvistaff-admin social-base DIR [FROM FLOOR CEILING]\n"
+             "       quorvistaff-admin sso-file DIR PERIOD FILE [--paid YYYY-MM-DD]\n"
              "       quorvistaff-admin payroll-list DIR WORK_ID FILE.pdf\n"
              "       quorvistaff-admin slips DIR WORK_ID FOLDER   (one PDF per pay record)\n"
              "init, demo and admin read the administrator's name and password, one per line,\n"
@@ -309,6 +311,42 @@ int socialBase(const QString &dir, const QStringList &band)
     return 0;
 }
 
+// The social-security contribution upload file of pay period PERIOD, by the
+// service of the filing screen; the payment date is today unless --paid
+// gives it.
+int ssoFile(const QStringList &args)
+{
+    if (args.size() != 5 && !(args.size() == 7 && args[5] == QLatin1String("--paid")))
+        return usage();
+    bool ok = false;
+    const int workId = args[3].toInt(&ok);
+    if (!ok || workId <= 0) {
+        err() << "เลขที่งวดต้องเป็นตัวเลข : " << args[3] << "\n";
+        return 1;
+    }
+    QDate paid = QDate::currentDate();
+    if (args.size() == 7) {
+        const auto given = isoDate(args[6]);
+        if (!given) {
+            err() << "วันที่ต้องอยู่ในรูปแบบ YYYY-MM-DD : " << args[6] << "\n";
+            return 1;
+        }
+        paid = *given;
+    }
+    auto db = Database::open(QDir(args[2]).absolutePath(), QStringLiteral("d_payroll_tools"));
+    DataFolder::addMissingTables(*db);
+    try {
+        const QString target = QFileInfo(args[4]).absoluteFilePath();
+        const SocialSecurityFiling f = SocialSecurityFilingService(*db).writeFile(workId, paid, target);
+        out() << "sso file written: " << QDir::toNativeSeparators(target) << " (" << f.insured.size()
+              << " employees)\n";
+        return 0;
+    } catch (const InputError &e) {
+        err() << e.message() << "\n";
+        return 1;
+    }
+}
+
 // The payroll list of one period as a PDF file, as the pay table previews
 // it. The file is written whole under its name or not at all.
 int payrollList(const QString &dir, const QString &workIdText, const QString &file)
@@ -409,6 +447,8 @@ int run(const QStringList &args)
         return dayTable(args);
     if (command == QLatin1String("pay-period") && args.size() == 5)
         return payPeriod(args[2], args[3], args[4]);
+    if (command == QLatin1String("sso-file"))
+        return ssoFile(args);
     if (command == QLatin1String("payroll-list") && args.size() == 5)
         return payrollList(args[2], args[3], args[4]);
     if (command == QLatin1String("slips") && args.size() == 5)

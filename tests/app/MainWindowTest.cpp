@@ -218,8 +218,9 @@ TEST(MainWindow, ChoosingACommandTwiceGivesTwoWindowsAndModesAreSet)
     w.run(item("ลาป่วย"));
     w.run(item("ประวัติการมาทำงาน (โดยพนักงาน)"));
     EXPECT_EQ(w.shared().gAttendanceReportKind, 4);
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 4);
     w.action("เกี่ยวกับโปรแกรม")->trigger();
-    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 3);
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 5);
     EXPECT_EQ(w.mdiArea()->subWindowList().last()->windowTitle(), " Korinex");
 }
 
@@ -343,4 +344,23 @@ TEST(MainWindow, EveryCommandIsEnabledByLevelAndByItsScreen)
     check(false);
     w.applyLevel(MenuAccess::Level1);
     check(true);
+}
+
+// The report menu's commands have no row of their own: they follow the menu.
+TEST(MainWindow, ReportCommandsFollowTheReportMenusLevel)
+{
+    ScopedScriptedPrompt prompt;
+    QTemporaryDir work;
+    TMAIN_PAYROLL w(work.path());
+    const struct
+    {
+        MenuAccess::Column column;
+        bool enabled;
+    } cases[] = {{MenuAccess::Level1, true}, {MenuAccess::Level3, false}, {MenuAccess::Level2, true},
+                 {MenuAccess::AfterLogout, false}};
+    for (const auto &c : cases) {
+        w.applyLevel(c.column);
+        for (const char *caption : {"ขาด", "กลับปกติ", "ประวัติการมาทำงาน (โดยพนักงาน)"})
+            EXPECT_EQ(w.action(QString::fromUtf8(caption))->isEnabled(), c.enabled) << caption << " " << c.column;
+    }
 }

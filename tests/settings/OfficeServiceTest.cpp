@@ -22,6 +22,8 @@ OfficeRecord sample(const QString &ofId)
     r.tel = QStringLiteral("02-123-4567");
     r.fax = QStringLiteral("02-123-4568");
     r.email = QStringLiteral("office@example.co.th");
+    r.ssoAccount = QStringLiteral("1000123456");
+    r.ssoBranch = QStringLiteral("000001");
     return r;
 }
 
@@ -47,6 +49,8 @@ TEST_P(OfficeServiceTest, UpdateWritesTheElevenColumnsOfTheShownRow)
     EXPECT_EQ(back.tel, want.tel);
     EXPECT_EQ(back.fax, want.fax);
     EXPECT_EQ(back.email, want.email);
+    EXPECT_EQ(back.ssoAccount, want.ssoAccount);
+    EXPECT_EQ(back.ssoBranch, want.ssoBranch);
     // The print columns of the row are not the screen's and stay as they were.
     EXPECT_EQ(scalar(db(), "select prn_copy from kastosys"), "1");
 }
@@ -73,6 +77,7 @@ TEST_P(OfficeServiceTest, WithoutARowReadIsEmptyAndUpdateWritesNothing)
     EXPECT_EQ(r.name, "");
     EXPECT_EQ(service.update(sample(r.ofId)), 0);
     EXPECT_EQ(scalar(db(), "select count(*) from kastosys"), "0");
+    EXPECT_EQ(scalar(db(), "select sso_account from sso_employer"), "");
 }
 
 QS_INSTANTIATE_BACKENDS(OfficeServiceTest);

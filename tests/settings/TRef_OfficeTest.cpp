@@ -274,3 +274,32 @@ TEST_F(TRef_OfficeTest, Screenshot)
     click(*s, "edit");
     ASSERT_TRUE(s->grab().save(QDir(dir).filePath("office.png")));
 }
+
+// The filing account and branch are digits of their full length, or empty,
+// and are saved with the company data.
+TEST_F(TRef_OfficeTest, TheFilingAccountAndBranchTakeTheirFullLengthOfDigits)
+{
+    ScopedScriptedPrompt prompt;
+    auto s = open();
+    click(*s, "edit");
+    type(s->box(Box::Name), QStringLiteral("บริษัท ควอร์วี จำกัด"));
+    type(s->box(Box::SsoAccount), QStringLiteral("10-002345"));
+    EXPECT_EQ(s->box(Box::SsoAccount)->text(), "10002345"); // only digits can be typed
+    click(*s, "save");
+    EXPECT_EQ(prompt.lastText(), "เลขที่บัญชีนายจ้างสำหรับยื่นแบบ สปส.1-10 ต้องเป็นตัวเลข 10 หลัก (หรือเว้นว่างไว้)");
+    EXPECT_EQ(s->focusWidget(), s->box(Box::SsoAccount));
+    EXPECT_EQ(s->mode(), "edit");
+    EXPECT_EQ(stored("of_name"), "");
+
+    type(s->box(Box::SsoAccount), QStringLiteral("1000234567"));
+    type(s->box(Box::SsoBranch), QStringLiteral("12"));
+    click(*s, "save");
+    EXPECT_EQ(prompt.lastText(), "ลำดับที่สาขาสำหรับยื่นแบบ สปส.1-10 ต้องเป็นตัวเลข 6 หลัก (หรือเว้นว่างไว้)");
+    type(s->box(Box::SsoBranch), QStringLiteral("000012"));
+    prompt.clear();
+    click(*s, "save");
+    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
+    EXPECT_EQ(s->mode(), "normal");
+    EXPECT_EQ(stored("of_name"), "บริษัท ควอร์วี จำกัด");
+    EXPECT_EQ(scalar(folder.db(), "select sso_account || '/' || sso_branch from sso_employer"), "1000234567/000012");
+}

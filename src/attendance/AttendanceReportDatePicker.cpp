@@ -1,0 +1,31 @@
+#include "attendance/AttendanceReportDatePicker.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QLocale>
+
+AttendanceReportDatePicker::AttendanceReportDatePicker(const QDate &date, QWidget *parent) : QDateEdit(date, parent)
+{
+    setCalendarPopup(true);
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    calendarWidget()->setLocale(QLocale(QLocale::Thai, QLocale::Thailand));
+    // The calendar is hidden with its drop-down window.
+    calendarWidget()->installEventFilter(this);
+}
+
+bool AttendanceReportDatePicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == calendarWidget() && event->type() == QEvent::Show)
+        m_dropDownOpen = true;
+    if (watched == calendarWidget() && event->type() == QEvent::Hide && m_dropDownOpen) {
+        m_dropDownOpen = false;
+        emit dropDownClosed();
+    }
+    return QDateEdit::eventFilter(watched, event);
+}
+
+void AttendanceReportDatePicker::mousePressEvent(QMouseEvent *event)
+{
+    emit clicked();
+    QDateEdit::mousePressEvent(event);
+}
