@@ -169,7 +169,7 @@ QList<MenuItemDef> build()
     m << separator() << screen("กลับก่อนเวลา", {}, "Trep_out", report(10))
       << screen("กลับปกติ", {}, "Trep_out", report(11))
       << hiddenScreen("รายงานประกันสังคม", "Tgen_social") << hiddenScreen("ค่าล่วงเวลา", "Tgen_sum_ot")
-      << hiddenScreen("ผลตอบแทน", "Tgen_slip") << hiddenScreen("ข้อมูลส่งธนาคาร", "Tgen_bank") << end();
+      << screen("ผลตอบแทน", "mm_slip", "Tgen_slip") << hiddenScreen("ข้อมูลส่งธนาคาร", "Tgen_bank") << end();
 
     m << menu("Help", "mabout")
       << document("Cannot Read THAI (Windows XP)", "Thai_Langque/index.html")

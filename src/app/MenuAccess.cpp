@@ -33,7 +33,7 @@ const QList<Row> &rows()
         {{"mm_ref_nation", "mm_ref_religion", "mm_ref_person_cfg", "mm_ref_out", "mm_ref_edu", "mm_ref_train",
           "mm_office", "mm_sys"},
          {1, 1, 1, 0, 0, Unchanged, 0}},
-        {{"mm_report"}, {1, 1, 0, 0, 0, 0, 0}},
+        {{"mm_report", "mm_slip"}, {1, 1, 0, 0, 0, 0, 0}},
     };
     return table;
 }

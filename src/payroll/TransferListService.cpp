@@ -11,23 +11,19 @@ QString TransferListService::unknownBank()
     return QStringLiteral("-----");
 }
 
-TransferList TransferListService::lines(const QDate &lastDay, const QString &round) const
+TransferList TransferListService::lines(const QList<PayRecord> &records) const
 {
-    Sql q(m_db);
-    q << " Select * from process " << " where salary_date_end =:p_wk_day " << " and salary_round =:p_fg_round "
-      << " order by per_no ";
-    q.bind("p_wk_day", lastDay).bind("p_fg_round", round).exec();
     TransferList lines;
-    while (q.next()) {
+    for (const PayRecord &r : records) {
         TransferLine l;
-        l.processId = q.integer("process_id");
-        l.perNo = q.string("per_no");
-        l.perName = q.string("per_name");
-        l.posiNo = q.string("posi_no");
-        l.posiName = q.string("posi_name");
-        l.account = q.string("per_bank_account");
-        l.amount = q.number("grandtotal");
-        l.bankName = q.string("per_bank_no"); // the code until it is looked up below
+        l.processId = r.processId;
+        l.perNo = r.perNo;
+        l.perName = r.perName;
+        l.posiNo = r.posiNo;
+        l.posiName = r.posiName;
+        l.account = r.perBankAccount;
+        l.amount = r.grandTotal;
+        l.bankName = r.perBankNo; // the code until it is looked up below
         lines.append(l);
     }
     // Each bank is looked up once; most employees share a few banks.
@@ -46,6 +42,19 @@ TransferList TransferListService::lines(const QDate &lastDay, const QString &rou
         l.bankBranch = it->second;
     }
     return lines;
+}
+
+QString TransferListService::maskedAccount(const QString &account)
+{
+    const QString mask = QStringLiteral("###-#-#####-#");
+    const QString text = account.trimmed();
+    if (text.size() > mask.count(QLatin1Char('#')))
+        return text;
+    QString out;
+    int next = 0;
+    for (const QChar m : mask)
+        out += m == QLatin1Char('#') ? (next < text.size() ? text[next++] : QLatin1Char('_')) : m;
+    return out;
 }
 
 SlipCompany TransferListService::company() const
