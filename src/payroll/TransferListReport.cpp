@@ -20,12 +20,12 @@ struct ColumnDef
     qreal left, width;
 };
 const ColumnDef kColumns[] = {
-    {"ที่", "", 0, 12},
-    {"รหัสพนักงาน", "per_no", 13, 24},
-    {"ชื่อพนักงาน", "per_name", 38, 60},
-    {"เลขที่ตำแหน่ง", "posi_no", 99, 22},
-    {"ชื่อตำแหน่ง", "posi_name", 122, 44},
-    {"จำนวนเงิน", "grandtotal", 166, kWidth - 166},
+    {"ที่", "", 0, 9},
+    {"รหัสพนักงาน", "per_no", 9, 24},
+    {"ชื่อพนักงาน", "per_name", 34, 52},
+    {"เลขที่ตำแหน่ง", "posi_no", 87, 24},
+    {"ชื่อตำแหน่ง", "posi_name", 112, 58},
+    {"จำนวนเงิน", "grandtotal", 171, kWidth - 171},
 };
 
 class Rows : public ReportRowSource
@@ -83,20 +83,20 @@ PageModel layout(const TransferList &lines, const QDate &lastDay)
     header.setHeight(26);
     header.add(ReportItem::label(title(), {0, 0, kWidth, 9}).setFont(kFont, 18).setBold().setAlign(ReportAlign::Centre));
     header.add(ReportItem::label(QStringLiteral("วันสิ้นสุดงวด ") + TypedDate::text(lastDay), {0, 9, kWidth, kLine})
-                   .setFont(kFont, 13).setAlign(ReportAlign::Centre));
+                   .setFont(kFont, 12).setAlign(ReportAlign::Centre));
     header.add(ReportItem::rule({0, 17}, {kWidth, 17}));
     for (const ColumnDef &c : kColumns)
-        header.add(ReportItem::label(QString::fromUtf8(c.caption), cell(c, 18)).setFont(kFont, 13).setBold()
+        header.add(ReportItem::label(QString::fromUtf8(c.caption), cell(c, 18)).setFont(kFont, 12).setBold()
                        .setAlign(&c == &kColumns[std::size(kColumns) - 1] ? ReportAlign::Right : ReportAlign::Left));
     header.add(ReportItem::rule({0, 25}, {kWidth, 25}));
 
     ReportBand &detail = report.detail();
     detail.setHeight(kLine);
-    detail.add(ReportItem::runningNumber(cell(kColumns[0], 0)).setFont(kFont, 13));
+    detail.add(ReportItem::runningNumber(cell(kColumns[0], 0)).setFont(kFont, 12));
     for (const ColumnDef &c : kColumns) {
         if (!*c.column)
             continue;
-        ReportItem item = ReportItem::field(QString::fromLatin1(c.column), cell(c, 0)).setFont(kFont, 13);
+        ReportItem item = ReportItem::field(QString::fromLatin1(c.column), cell(c, 0)).setFont(kFont, 12);
         if (&c == &kColumns[std::size(kColumns) - 1])
             item.setAlign(ReportAlign::Right).setNumberFormat(kAmountFormat);
         detail.add(item);
@@ -105,13 +105,13 @@ PageModel layout(const TransferList &lines, const QDate &lastDay)
     ReportBand &summary = report.summary();
     summary.setHeight(16);
     summary.add(ReportItem::rule({0, 1}, {kWidth, 1}));
-    summary.add(ReportItem::label(QStringLiteral("รวมเป็นเงินทั้งสิ้น"), {99, 2, 60, kLine}).setFont(kFont, 13).setBold());
-    summary.add(ReportItem::sum(QStringLiteral("grandtotal"), cell(kColumns[5], 2)).setFont(kFont, 13).setBold()
+    summary.add(ReportItem::label(QStringLiteral("รวมเป็นเงินทั้งสิ้น"), {99, 2, 60, kLine}).setFont(kFont, 12).setBold());
+    summary.add(ReportItem::sum(QStringLiteral("grandtotal"), cell(kColumns[5], 2)).setFont(kFont, 12).setBold()
                     .setAlign(ReportAlign::Right).setNumberFormat(kAmountFormat));
-    summary.add(ReportItem::label(QStringLiteral("จำนวน"), {99, 8.5, 20, kLine}).setFont(kFont, 13));
-    summary.add(ReportItem::label(QString::number(lines.size()), {120, 8.5, 20, kLine}).setFont(kFont, 13)
+    summary.add(ReportItem::label(QStringLiteral("จำนวน"), {99, 8.5, 20, kLine}).setFont(kFont, 12));
+    summary.add(ReportItem::label(QString::number(lines.size()), {120, 8.5, 20, kLine}).setFont(kFont, 12)
                     .setAlign(ReportAlign::Right));
-    summary.add(ReportItem::label(QStringLiteral("รายการ"), {142, 8.5, 20, kLine}).setFont(kFont, 13));
+    summary.add(ReportItem::label(QStringLiteral("รายการ"), {142, 8.5, 20, kLine}).setFont(kFont, 12));
 
     ReportBand &footer = report.pageFooter();
     footer.setHeight(8);

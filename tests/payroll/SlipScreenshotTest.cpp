@@ -8,9 +8,12 @@
 #include "data/Sql.h"
 #include "payroll/PayPeriodService.h"
 #include "payroll/SlipPrinter.h"
+#include "payroll/PeriodSelector.h"
 #include "payroll/TRef_Pay_Easy.h"
+#include "payroll/Tgen_slip.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -41,5 +44,32 @@ TEST(SlipScreenshot, TheFirstPageOfEachSlipLayout)
         EXPECT_EQ(slips->pageCount(), payTable->records().size());
         EXPECT_FALSE(saveReport(*slips, QString::fromLatin1(l.picture)).isEmpty());
     }
+    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
+}
+
+// Tgen_slip from its menu command with a period shown, its transfer list and
+// the voucher of the first record, on the demo firm with its logo.
+TEST(SlipScreenshot, Tgen_slipItsTransferListAndVoucher)
+{
+    ScopedScriptedPrompt prompt;
+    MainWindowUnderTest main;
+    PayPeriodService(main.folder().db()).createForAll(QDate(2026, 11, 1), QDate(2026, 11, 30));
+    auto *screen = qobject_cast<Tgen_slip *>(main.openFromMenu(QStringLiteral("mm_slip")));
+    ASSERT_NE(screen, nullptr);
+    screen->selector()->setLastDay(QDate(2026, 11, 30));
+    screen->selector()->showButton()->click();
+    ASSERT_GT(screen->lines().size(), 0) << prompt.lastText().toStdString();
+    settleEvents();
+    main.shoot(QStringLiteral("mdi_Tgen_slip"));
+    EXPECT_TRUE(main.fitProblems(screen).isEmpty()) << main.fitProblems(screen).join('\n').toStdString();
+    std::optional<PageModel> shown;
+    screen->setPreview([&](const PageModel &m) { shown = m; });
+    screen->findChild<QAbstractButton *>("print_report")->click();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(saveReport(*shown, QStringLiteral("report_transfer_list")).isEmpty());
+    shown.reset();
+    screen->findChild<QAbstractButton *>("print_voucher")->click();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(saveReport(*shown, QStringLiteral("report_payment_voucher")).isEmpty());
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
 }
