@@ -11,6 +11,7 @@
 #include "attendance/Tworking.h"
 #include "payroll/SocialSecurityFilingScreen.h"
 #include "payroll/TCashDrawer.h"
+#include "payroll/IncomeTaxFilingScreen.h"
 #include "payroll/Tprn_cheque.h"
 #include "personnel/TRef_Bank.h"
 #include "personnel/TRef_Edu.h"
@@ -23,6 +24,12 @@
 #include "personnel/TRef_Retire_T.h"
 #include "personnel/TRef_Train.h"
 #include "personnel/TRef_Train_His.h"
+#include "personnel/Trep_edu.h"
+#include "personnel/Trep_good.h"
+#include "personnel/Trep_hobby.h"
+#include "personnel/Trep_person.h"
+#include "personnel/Trep_posi.h"
+#include "personnel/Trep_posi_person.h"
 #include "payroll/TRef_Pay_Easy.h"
 #include "payroll/TRef_Pay_Piece_Easy.h"
 #include "payroll/Tgen_pay.h"
@@ -72,6 +79,12 @@ const QHash<QString, Factory> &factories()
         {"TRef_Train_His", make<TRef_Train_His>()},
         {"TRef_Good_His", make<TRef_Good_His>()},
         {"TRef_Hobby", make<TRef_Hobby>()},
+        {"Trep_person", make<Trep_person>()},
+        {"Trep_posi", make<Trep_posi>()},
+        {"Trep_posi_person", make<Trep_posi_person>()},
+        {"Trep_edu", make<Trep_edu>()},
+        {"Trep_good", make<Trep_good>()},
+        {"Trep_hobby", make<Trep_hobby>()},
         {"TRef_Nation", make<TRef_Nation>()},
         {"TRef_Religion", make<TRef_Religion>()},
         {"TRef_Train", make<TRef_Train>()},
@@ -94,6 +107,7 @@ const QHash<QString, Factory> &factories()
         {"Tgen_arrive_easy", make<Tgen_arrive_easy>()},
         {"Tworking", make<Tworking>()},
         {"Tprn_cheque", make<Tprn_cheque>()},
+        {"IncomeTaxFilingScreen", make<IncomeTaxFilingScreen>()},
         {"TCashDrawer", make<TCashDrawer>()},
         {"SocialSecurityFilingScreen", make<SocialSecurityFilingScreen>()},
         {"Tpassword_payroll", [](ScreenContext &c) -> QWidget * { return new Tpassword_payroll(c.shared, c.applyMenu); }},

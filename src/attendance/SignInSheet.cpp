@@ -1,11 +1,12 @@
 #include "attendance/SignInSheet.h"
 
+#include "common/report/ReportColumn.h"
 #include "common/report/VariantMapRows.h"
 
 namespace {
 
-const QString kCaptionFont = QStringLiteral("EucrosiaUPC");
-const QString kDataFont = QStringLiteral("CordiaUPC");
+const QString kCaptionFont = ReportColumn::captionFont();
+const QString kDataFont = ReportColumn::dataFont();
 
 // Letter is 215.9 mm wide; between the 10 mm margins 195.9 mm. A row is
 // high enough to write a time and sign by hand.
@@ -13,15 +14,9 @@ constexpr qreal kWidth = 195.9;
 constexpr qreal kLine = 7;
 constexpr qreal kRowHeight = 10;
 
-struct ColumnDef
-{
-    const char *caption;
-    const char *column; // empty: a dotted line to write on
-    qreal left;
-    qreal width;
-};
-const ColumnDef kColumns[] = {
-    {"ที่", "", 0, 10},
+// A column without a row value is a dotted line to write on.
+const ReportColumn kColumns[] = {
+    {"ที่", "", 0, 10, ReportAlign::Right},
     {"รหัสพนักงาน", "per_no", 13, 30},
     {"ชื่อพนักงาน", "per_name", 45, 55},
     {"เวลามา", "", 103, 20},
@@ -65,10 +60,7 @@ void SignInSheet::addPageHeader(ReportDefinition &report) const
     band.add(ReportItem::label(m_heading.start, {120, 11, 24, kLine}).setFont(kDataFont, 15));
     band.add(ReportItem::label(QStringLiteral("เวลาเลิก"), {150, 11, 20, kLine}).setFont(kDataFont, 15));
     band.add(ReportItem::label(m_heading.end, {170, 11, 25.9, kLine}).setFont(kDataFont, 15));
-    for (const ColumnDef &c : kColumns)
-        band.add(ReportItem::label(QString::fromUtf8(c.caption), {c.left, 20, c.width, kLine})
-                     .setFont(kCaptionFont, 14).setBold()
-                     .setAlign(&c == &kColumns[0] ? ReportAlign::Right : ReportAlign::Left));
+    ReportColumn::addCaptions(band, kColumns, 20, kLine, false);
     band.add(ReportItem::rule({0, 28.5}, {kWidth, 28.5}));
 }
 
@@ -80,11 +72,9 @@ void SignInSheet::addDetail(ReportDefinition &report) const
     band.add(ReportItem::runningNumber({kColumns[0].left, textTop, kColumns[0].width, kLine})
                  .setFont(kDataFont, 14).setAlign(ReportAlign::Right));
     for (int i = 1; i < kFirstWritten; ++i)
-        band.add(ReportItem::field(QString::fromLatin1(kColumns[i].column),
-                                   {kColumns[i].left, textTop, kColumns[i].width, kLine})
-                     .setFont(kDataFont, 14));
+        band.add(kColumns[i].fieldItem(textTop, kLine));
     for (int i = kFirstWritten; i < int(std::size(kColumns)); ++i) {
-        const ColumnDef &c = kColumns[i];
+        const ReportColumn &c = kColumns[i];
         band.add(ReportItem::rule({c.left, kRowHeight - 1}, {c.left + c.width - 1, kRowHeight - 1})
                      .setPenStyle(Qt::DotLine));
     }

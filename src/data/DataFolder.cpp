@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
+#include "data/IncomeTaxTables.h"
 #include "data/SocialSecurityBase.h"
 #include "data/SsoEmployer.h"
 #include "data/Transaction.h"
@@ -164,6 +165,7 @@ void writeFirstRows(const Database &db, const NewFolder &request, const std::fun
     createTables(db);
     insertDefaults(db);
     SocialSecurityBase::insertLegalBands(db);
+    IncomeTaxTables::insertLegalRows(db);
     SsoEmployer::insertFirstRow(db);
     insertAdministrator(db, request.adminName.trimmed(), request.adminPassword);
     if (beforeCommit)
@@ -309,6 +311,7 @@ QStringList addMissingTables(const Database &db)
         Sql(db, createTableStatement(db.dialect(), *t)).exec();
         if (t->name == QLatin1String("social_base"))
             SocialSecurityBase::insertLegalBands(db);
+        IncomeTaxTables::insertLegalRowsOf(db, t->name);
         if (t->name == QLatin1String("sso_employer"))
             SsoEmployer::insertFirstRow(db);
         added << t->name;

@@ -212,6 +212,35 @@ Table socialBase()
     return {"social_base", {date("base_from"), real("wage_floor"), real("wage_ceiling")}, "base_from"};
 }
 
+// Income-tax withholding (IncomeTaxTables): the rate brackets by date, the
+// allowance kinds with their legal caps by tax year, the allowances each
+// employee declared for a year, and how each record's tax was arrived at.
+Table taxBracket()
+{
+    return {"tax_bracket", {date("bracket_from"), real("lower_bound"), real("tax_rate")}, "bracket_from"};
+}
+
+Table taxAllowanceCap()
+{
+    return {"tax_allowance_cap", {text("allow_code", 10), text("allow_name", 60), integer("year_from"),
+                                  real("cap_amount"), real("default_amount"), integer("sort_no")},
+            "allow_code"};
+}
+
+Table taxAllowance()
+{
+    return {"tax_allowance", {text("per_no", 10), integer("tax_year"), text("allow_code", 10), real("amount")},
+            "per_no"};
+}
+
+Table processTax()
+{
+    // work_id and per_no tie a row to its record: a record deleted and a new
+    // one given the same process_id later must not inherit its mark.
+    return {"process_tax", {integer("process_id"), integer("work_id"), text("per_no", 10), real("computed_share"),
+                            real("offered_tax"), text("hand_typed", 1)}, "process_id"};
+}
+
 // The employer's social-security account and branch as the monthly
 // contribution filing needs them: the account's 10 digits and the branch's 6,
 // kept apart from the free-text company columns of kastosys.
@@ -258,7 +287,8 @@ const QList<Table> &tables()
     static const QList<Table> all = {bank(), eduHis(), course("edu_t"), goodT(), hobby(), kastosys(), market(),
                                      nation(), person(), personSys(), posi(), posiHis(), process(), religion(),
                                      retire(), trainHis(), course("train_t"), workDay(),
-                                     socialBase(), ssoEmployer()};
+                                     socialBase(), ssoEmployer(), taxBracket(), taxAllowanceCap(), taxAllowance(),
+                                     processTax()};
     return all;
 }
 

@@ -5,6 +5,7 @@
 #include "data/DbError.h"
 #include "payroll/PayrollListReport.h"
 #include "payroll/SlipPrinter.h"
+#include "payroll/WithholdingOffer.h"
 #include "ui/ScreenButtons.h"
 
 #include <QHBoxLayout>
@@ -55,7 +56,13 @@ TRef_Pay_Easy::TRef_Pay_Easy(Shared &shared, QWidget *parent) : PayRecordScreen(
     m_personalSlip = ScreenButtons::button(QStringLiteral("สลิปเฉพาะบุคคล"), "personal_slip", this);
     m_periodSlips = ScreenButtons::button(QStringLiteral("สลิปทั้งหมด"), "period_slips", this);
     m_bankExport = ScreenButtons::button(QStringLiteral("Export ข้อมูลส่งธนาคาร"), "bank_export", this);
-    for (QPushButton *b : {m_report, m_personalSlip, m_periodSlips, m_bankExport})
+    m_withholding = new WithholdingOffer(
+        {[this] { return hasDatabase() ? &db() : nullptr; }, [this] { return current() ? current()->processId : 0; },
+         [this] { return shownPeriod(); }, [this] { return editing(); }, box(QStringLiteral("sum_tax")),
+         [this] { findChild<QPushButton *>(QStringLiteral("refresh"))->click(); }},
+        this);
+    for (QPushButton *b : {m_report, m_personalSlip, m_periodSlips, m_bankExport, m_withholding->offerButton(),
+                           m_withholding->fillButton()})
         toolbar()->addWidget(b);
     toolbar()->addStretch();
     connect(m_report, &QPushButton::clicked, this, &TRef_Pay_Easy::reportClicked);
@@ -98,6 +105,7 @@ void TRef_Pay_Easy::readSettings()
     caption(QStringLiteral("sum_tax"))->setVisible(taxShown);
     caption(QStringLiteral("sum_tax"))->setText(QStringLiteral("หัก (ภงด.1) "));
     box(QStringLiteral("sum_tax"))->setAccessibleName(QStringLiteral("หัก (ภงด.1) "));
+    m_withholding->setShown(taxShown);
 }
 
 void TRef_Pay_Easy::updateOwnButtons()
@@ -107,6 +115,7 @@ void TRef_Pay_Easy::updateOwnButtons()
     m_personalSlip->setEnabled(browsing && current());
     m_periodSlips->setEnabled(browsing && shownPeriod() > 0);
     m_bankExport->setEnabled(browsing);
+    m_withholding->update(browsing);
 }
 
 void TRef_Pay_Easy::reportClicked()

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QPushButton;
+class WithholdingOffer;
 
 // The pay table " เงินเดือน - ค่าจ้าง <Pay>": the records of one pay period,
 // where the operator types overtime, deductions per kind, allowances,
@@ -47,4 +48,5 @@ private:
     std::function<void(const PageModel &)> m_preview;
     QString m_companyName;
     QPushButton *m_report = nullptr, *m_personalSlip = nullptr, *m_periodSlips = nullptr, *m_bankExport = nullptr;
+    WithholdingOffer *m_withholding = nullptr;
 };

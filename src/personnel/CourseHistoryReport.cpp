@@ -1,12 +1,13 @@
 #include "personnel/CourseHistoryReport.h"
 
 #include "common/TypedDate.h"
+#include "common/report/ReportColumn.h"
 #include "common/report/VariantMapRows.h"
 
 namespace {
 
-const QString kCaptionFont = QStringLiteral("EucrosiaUPC");
-const QString kDataFont = QStringLiteral("CordiaUPC");
+const QString kCaptionFont = ReportColumn::captionFont();
+const QString kDataFont = ReportColumn::dataFont();
 
 // Columns in mm from the left margin; Letter is 215.9 mm wide, the
 // printable width between the 10 mm margins 195.9 mm. The two captions that
@@ -19,22 +20,18 @@ constexpr qreal kWidth = 195.9;
 constexpr qreal kLine = 7;
 constexpr qreal kCaptionTop = 12;
 constexpr qreal kCaptionLine = 9.5; // a line of the bold 14-point caption font
-struct ColumnDef
+struct CourseColumn
 {
-    const char *caption;
-    const char *column;
-    qreal left;
-    qreal width;
-    ReportAlign align;
+    ReportColumn column;
     bool twoLineCaption;
 };
-const ColumnDef kColumns[] = {
-    {"รหัสหลักสูตร/วิชา", "edu_no", 0, 34, ReportAlign::Left, true},
-    {"ชื่อหลักสูตร/วิชา", "edu_name", 35, 76, ReportAlign::Left, false},
-    {"วันที่เริ่มต้น", "begin_date", 112, 25.5, ReportAlign::Left, false},
-    {"วันที่สิ้นสุด", "end_date", 138.5, 25.5, ReportAlign::Left, false},
-    {"สำหรับตำแหน่ง", "for_posi", 165, 20, ReportAlign::Centre, true},
-    {"ผล", "edu_grade", 186, 9.9, ReportAlign::Left, false},
+const CourseColumn kColumns[] = {
+    {{"รหัสหลักสูตร/วิชา", "edu_no", 0, 34, ReportAlign::Left}, true},
+    {{"ชื่อหลักสูตร/วิชา", "edu_name", 35, 76, ReportAlign::Left}, false},
+    {{"วันที่เริ่มต้น", "begin_date", 112, 25.5, ReportAlign::Left}, false},
+    {{"วันที่สิ้นสุด", "end_date", 138.5, 25.5, ReportAlign::Left}, false},
+    {{"สำหรับตำแหน่ง", "for_posi", 165, 20, ReportAlign::Centre}, true},
+    {{"ผล", "edu_grade", 186, 9.9, ReportAlign::Left}, false},
 };
 
 QVariantMap rowValues(const CourseHistoryRow &row)
@@ -81,11 +78,10 @@ void CourseHistoryReport::addPageHeader(ReportDefinition &report) const
     band.setHeight(rule + 1.5);
     band.add(ReportItem::label(m_title, {0, 0, kWidth, 10})
                  .setFont(kCaptionFont, 16).setBold().setAlign(ReportAlign::Centre));
-    for (const ColumnDef &c : kColumns) {
-        const QRectF rect = c.twoLineCaption ? QRectF(c.left, kCaptionTop, c.width, 2 * kCaptionLine)
-                                             : QRectF(c.left, kCaptionTop + kCaptionLine, c.width, kCaptionLine);
-        band.add(ReportItem::label(QString::fromUtf8(c.caption), rect)
-                     .setFont(kCaptionFont, 14).setBold().setUnderline().setAlign(c.align).setWordWrap(c.twoLineCaption));
+    for (const CourseColumn &c : kColumns) {
+        ReportItem caption = c.twoLineCaption ? c.column.captionItem(kCaptionTop, 2 * kCaptionLine, true)
+                                              : c.column.captionItem(kCaptionTop + kCaptionLine, kCaptionLine, true);
+        band.add(caption.setWordWrap(c.twoLineCaption));
     }
     band.add(ReportItem::rule({0, rule}, {kWidth, rule}));
 }
@@ -94,9 +90,8 @@ void CourseHistoryReport::addDetail(ReportDefinition &report) const
 {
     ReportBand &band = report.detail();
     band.setHeight(kLine);
-    for (const ColumnDef &c : kColumns)
-        band.add(ReportItem::field(QString::fromLatin1(c.column), {c.left, 0, c.width, kLine})
-                     .setFont(kDataFont, 14).setAlign(c.align));
+    for (const CourseColumn &c : kColumns)
+        band.add(c.column.fieldItem(0, kLine));
 }
 
 void CourseHistoryReport::addPageFooter(ReportDefinition &report) const

@@ -9,20 +9,22 @@
 
 namespace {
 
-// The 34 written columns of insert and update, in their order; each is bound
-// from the parameter of the same name with a "p" in front.
-const QStringList &writtenColumns()
+// The columns that the register's own boxes edit, and pay_type, which it
+// resets; each is bound from the parameter of the same name with a "p" in
+// front. An insert also writes the twelve cfg_ columns, in the middle, as
+// the rates of a new employee; an update leaves them alone: they belong to
+// the rates screen, and a rate saved there while the register's edit was open
+// must survive the register's save.
+QStringList writtenColumns(bool withRates)
 {
-    static const QStringList columns = [] {
-        QStringList c = {"per_no",   "per_pass", "per_pict", "per_idcard", "per_name",   "per_nation",
-                         "per_religion", "per_birth", "per_sex", "per_status", "per_add1",  "per_add2",
-                         "per_add4", "per_zip",  "per_tel",  "per_fax",    "per_email",  "card_begin",
-                         "card_end"};
+    QStringList c = {"per_no",   "per_pass", "per_pict", "per_idcard", "per_name",   "per_nation",
+                     "per_religion", "per_birth", "per_sex", "per_status", "per_add1",  "per_add2",
+                     "per_add4", "per_zip",  "per_tel",  "per_fax",    "per_email",  "card_begin",
+                     "card_end"};
+    if (withRates)
         c << PersonService::cfgColumns();
-        c << QStringList{"pay_type", "round_no", "per_bank_no", "per_bank_account"};
-        return c;
-    }();
-    return columns;
+    c << QStringList{"pay_type", "round_no", "per_bank_no", "per_bank_account"};
+    return c;
 }
 
 // Breaks a column list into statement lines of a few names each.
@@ -35,7 +37,7 @@ QStringList lines(const QStringList &items)
     return out;
 }
 
-void bindPerson(Sql &q, const Person &p, const std::array<double, Person::cfgCount> &cfg)
+void bindPerson(Sql &q, const Person &p)
 {
     q.bind("pper_no", p.perNo)
         .bind("pper_pass", p.passHash)
@@ -60,9 +62,13 @@ void bindPerson(Sql &q, const Person &p, const std::array<double, Person::cfgCou
         .bind("pround_no", p.roundNo)
         .bind("pper_bank_no", p.bankNo)
         .bind("pper_bank_account", p.bankAccount);
-    const QStringList &columns = PersonService::cfgColumns();
-    for (int i = 0; i < Person::cfgCount; ++i)
-        q.bind(QStringLiteral("p") + columns[i], cfg[i]);
+}
+
+// A new employee has no rates yet.
+void bindZeroRates(Sql &q)
+{
+    for (const QString &c : PersonService::cfgColumns())
+        q.bind(QStringLiteral("p") + c, 0.0);
 }
 
 Person readPerson(const Sql &q)
@@ -218,18 +224,20 @@ QString PersonService::religionCode(const QString &name) const
 
 void PersonService::insert(const Person &p) const
 {
+    const QStringList columns = writtenColumns(true);
     QStringList params;
-    for (const QString &c : writtenColumns())
+    for (const QString &c : columns)
         params << QStringLiteral(":p") + c;
     Sql q(m_db);
     q << QStringLiteral(" insert into person ") << QStringLiteral(" (");
-    for (const QString &line : lines(writtenColumns()))
+    for (const QString &line : lines(columns))
         q << line;
     q << QStringLiteral(" ) values (");
     for (const QString &line : lines(params))
         q << line;
     q << QStringLiteral(" ) ");
-    bindPerson(q, p, {});
+    bindPerson(q, p);
+    bindZeroRates(q);
 
     Transaction t(m_db);
     q.exec();
@@ -239,14 +247,14 @@ void PersonService::insert(const Person &p) const
 void PersonService::update(int perId, const Person &p) const
 {
     QStringList pairs;
-    for (const QString &c : writtenColumns())
+    for (const QString &c : writtenColumns(false))
         pairs << c + QStringLiteral(" =:p") + c;
     Sql q(m_db);
     q << QStringLiteral(" update person ") << QStringLiteral(" set ");
     for (const QString &line : lines(pairs))
         q << line;
     q << QStringLiteral(" where per_id =:pper_id ");
-    bindPerson(q, p, p.cfg);
+    bindPerson(q, p);
     q.bind("pper_id", perId);
 
     Transaction t(m_db);

@@ -57,8 +57,9 @@ public:
 
     // Writes a new employee; the twelve cfg_ columns and pay_type are "0".
     void insert(const Person &p) const;
-    // Writes the row with this per_id: the cfg_ values as given (those the row
-    // had when the edit began), pay_type "0". A row that is gone fails.
+    // Writes the row with this per_id: the columns of the register's boxes and
+    // pay_type "0". The twelve cfg_ columns keep what they hold now, whatever
+    // p carries. A row that is gone fails.
     void update(int perId, const Person &p) const;
     // Deletes the employee's position, education and training histories and
     // then the employee, and makes the positions the employee held vacant

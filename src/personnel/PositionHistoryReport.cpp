@@ -1,5 +1,6 @@
 #include "personnel/PositionHistoryReport.h"
 
+#include "common/report/ReportColumn.h"
 #include "common/report/ReportNumberFormat.h"
 #include "common/report/VariantMapRows.h"
 #include "personnel/AppointmentEntry.h"
@@ -7,8 +8,8 @@
 namespace {
 
 const QString kTitle = QStringLiteral("รายงานประวัติการดำรงตำแหน่ง");
-const QString kCaptionFont = QStringLiteral("EucrosiaUPC");
-const QString kDataFont = QStringLiteral("CordiaUPC");
+const QString kCaptionFont = ReportColumn::captionFont();
+const QString kDataFont = ReportColumn::dataFont();
 
 // Columns in mm from the left margin; Letter is 215.9 mm wide, the
 // printable width between the 10 mm margins 195.9 mm. The widths hold the
@@ -16,15 +17,7 @@ const QString kDataFont = QStringLiteral("CordiaUPC");
 // installed Thai fonts, and a name of about 25 characters.
 constexpr qreal kWidth = 195.9;
 constexpr qreal kLine = 7;
-struct ColumnDef
-{
-    const char *caption;
-    const char *column;
-    qreal left;
-    qreal width;
-    ReportAlign align;
-};
-const ColumnDef kColumns[] = {
+const ReportColumn kColumns[] = {
     {"เลขที่ตำแหน่ง", "posi_no", 0, 30, ReportAlign::Left},
     {"ชื่อตำแหน่ง", "posi_name", 32, 58, ReportAlign::Left},
     {"ระดับ", "posi_level", 92, 10, ReportAlign::Left},
@@ -94,9 +87,7 @@ void PositionHistoryReport::addPageHeader(ReportDefinition &report) const
                  .setFont(kCaptionFont, 14).setBold());
     band.add(ReportItem::label(m_perName, {nameLeft, employeeTop, kWidth - nameLeft, kLine}).setFont(kDataFont, 14));
     constexpr qreal captionTop = 20;
-    for (const ColumnDef &c : kColumns)
-        band.add(ReportItem::label(QString::fromUtf8(c.caption), {c.left, captionTop, c.width, kLine})
-                     .setFont(kCaptionFont, 14).setBold().setUnderline().setAlign(c.align));
+    ReportColumn::addCaptions(band, kColumns, captionTop, kLine, true);
     band.add(ReportItem::rule({0, 28.5}, {kWidth, 28.5}));
 }
 
@@ -104,10 +95,9 @@ void PositionHistoryReport::addDetail(ReportDefinition &report) const
 {
     ReportBand &band = report.detail();
     band.setHeight(2 * kLine + 1.5);
-    for (const ColumnDef &c : kColumns) {
-        ReportItem item = ReportItem::field(QString::fromLatin1(c.column), {c.left, 0, c.width, kLine})
-                              .setFont(kDataFont, 14).setAlign(c.align);
-        if (QLatin1String(c.column) == QLatin1String("salary"))
+    for (const ReportColumn &c : kColumns) {
+        ReportItem item = c.fieldItem(0, kLine);
+        if (c.column == QLatin1String("salary"))
             item.setNumberFormat(ReportNumberFormat::amount);
         band.add(item);
     }

@@ -1,4 +1,5 @@
 #include "personnel/TRef_Person.h"
+#include "personnel/TaxAllowanceScreen.h"
 
 #include "ui/LineBox.h"
 #include "ui/RecordNavigator.h"
@@ -407,6 +408,9 @@ QWidget *TRef_Person::buildAddressTab()
     cardEndRow->setSpacing(8);
     cardEndRow->addWidget(makeBox(CardEnd, page));
     cardEndRow->addWidget(m_printCard);
+    auto *allowances = ScreenButtons::button(QStringLiteral("ค่าลดหย่อนภาษี"), "tax_allowances", page);
+    connect(allowances, &QPushButton::clicked, this, &TRef_Person::taxAllowancesClicked);
+    cardEndRow->addWidget(allowances);
     cardEndRow->addStretch();
     grid->addWidget(new QLabel(QString::fromUtf8(kBoxes[CardEnd].caption), page), 3, 2,
                     Qt::AlignRight | Qt::AlignVCenter);
@@ -805,7 +809,6 @@ void TRef_Person::editClicked()
     m_tabs->setCurrentIndex(AddressTab);
     m_mode = kEdit;
     m_editId = p->id;
-    m_editCfg = p->cfg;
     m_editPassHash = p->passHash;
     setEditing(true);
     box(Add1)->setFocus();
@@ -834,7 +837,6 @@ Person TRef_Person::typedPerson() const
     p.bankAccount = box(Account)->text().remove(QLatin1Char('-')).remove(QLatin1Char(' '));
     p.cardBegin = PersonService::readDate(QString::fromUtf8(kBoxes[CardBegin].caption), box(CardBegin)->text());
     p.cardEnd = PersonService::readDate(QString::fromUtf8(kBoxes[CardEnd].caption), box(CardEnd)->text());
-    p.cfg = m_editCfg;
     p.payType = QStringLiteral("0");
     return p;
 }
@@ -903,6 +905,12 @@ void TRef_Person::refreshClicked()
     reload();
     m_search->load();
     returnTo(id, previous);
+}
+
+void TRef_Person::taxAllowancesClicked()
+{
+    if (const Person *p = current())
+        TaxAllowanceScreen(db(), p->perNo, p->name, this).exec();
 }
 
 void TRef_Person::historyClicked(int tab)

@@ -112,6 +112,7 @@ private:
     void photoClicked();
     void printCardClicked();
     void historyClicked(int tab);
+    void taxAllowancesClicked();
     void tabChanged(int tab);
     void openSearch(PersonService::SearchBy by);
     void searchBack(PersonService::SearchBy by, const QString &text);
@@ -145,7 +146,6 @@ private:
     QList<Person> m_rows;
     int m_index = -1;
     int m_editId = 0;
-    std::array<double, Person::cfgCount> m_editCfg{};
     QString m_editPassHash;
     QString m_companyName;
     QString m_cardType;

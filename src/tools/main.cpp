@@ -5,6 +5,7 @@
 #include "attendance/WorkTableRefusal.h"
 #include "attendance/WorkTableService.h"
 #include "common/BahtText.h"
+#include "common/MoneyFormat.h"
 #include "ui/PlaceholderPicture.h"
 #include "data/DataFolder.h"
 #include "data/DatabaseMaintenance.h"
@@ -13,9 +14,12 @@
 #include "data/DemoParticulars.h"
 #include "ui/DemoLogo.h"
 #include "data/Sql.h"
+#include "data/IncomeTaxTables.h"
 #include "data/SocialSecurityBase.h"
 #include "common/report/ReportPainter.h"
 #include "payroll/PayPeriodService.h"
+#include "payroll/Pnd1Service.h"
+#include "payroll/WithholdingService.h"
 #include "payroll/SocialSecurityFilingService.h"
 #include "payroll/PayTableService.h"
 #include "payroll/PayrollListReport.h"
@@ -58,6 +62,9 @@ int usage()
              "       quorvistaff-admin day-table DIR YYYY-MM-DD [--holiday] [--overtime]\n"
              "       quorvistaff-admin pay-period DIR FIRST LAST   (dates YYYY-MM-DD)\n"
              "       quorvistaff-admin social-base DIR [FROM FLOOR CEILING]\n"
+             "       quorvistaff-admin withholding DIR PERIOD [--apply]\n"
+             "       quorvistaff-admin pnd1-file DIR PERIOD FILE\n"
+             "       quorvistaff-admin tax-caps DIR [CODE YEAR CAP|none NAME]\n"
              "       quorvistaff-admin sso-file DIR PERIOD FILE [--paid YYYY-MM-DD]\n"
              "       quorvistaff-admin payroll-list DIR WORK_ID FILE.pdf\n"
              "       quorvistaff-admin slips DIR WORK_ID FOLDER   (one PDF per pay record)\n"
@@ -311,6 +318,87 @@ int socialBase(const QString &dir, const QStringList &band)
     return 0;
 }
 
+std::optional<int> periodNumber(const QString &text)
+{
+    bool ok = false;
+    const int workId = text.toInt(&ok);
+    if (!ok || workId < 1) {
+        err() << "เลขที่งวดต้องเป็นตัวเลขตั้งแต่ 1 ขึ้นไป : " << text << "\n";
+        return std::nullopt;
+    }
+    return workId;
+}
+
+// Each employee's income-tax withholding of a pay period (per_no, a tab, the
+// amount); with --apply stored as the pay table's command stores it, figures
+// typed by hand kept.
+int withholding(const QString &dir, const QString &periodText, bool apply)
+{
+    const auto workId = periodNumber(periodText);
+    if (!workId)
+        return 1;
+    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    DataFolder::addMissingTables(*db);
+    try {
+        const WithholdingService service(*db);
+        if (apply) {
+            const auto result = service.fillPeriod(*workId);
+            err() << "stored " << result.filled << ", kept as typed " << result.kept << "\n";
+        }
+        for (const auto &c : service.computePeriod(*workId))
+            out() << c.perNo << "\t" << MoneyFormat::twoDecimals(apply && c.handTyped ? c.stored : c.withholding.amount)
+                  << "\n";
+        return 0;
+    } catch (const InputError &e) {
+        err() << e.message() << "\n";
+        return 1;
+    }
+}
+
+// The PND1 import file of a pay period for the Revenue Department's
+// preparation program.
+int pnd1File(const QString &dir, const QString &periodText, const QString &file)
+{
+    const auto workId = periodNumber(periodText);
+    if (!workId)
+        return 1;
+    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    DataFolder::addMissingTables(*db);
+    try {
+        Pnd1Service(*db).writeImportFile(*workId, file);
+        return 0;
+    } catch (const InputError &e) {
+        err() << e.message() << "\n";
+        return 1;
+    }
+}
+
+// Lists the income-tax allowance kinds with their caps by tax year, or adds
+// (replaces) a kind's cap from a tax year (Christian era) on.
+int taxCaps(const QString &dir, const QStringList &row)
+{
+    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    DataFolder::addMissingTables(*db);
+    if (!row.isEmpty()) {
+        bool yearOk = false, capOk = false;
+        const int year = row[1].toInt(&yearOk);
+        const bool noCap = row[2] == QLatin1String("none");
+        const double cap = noCap ? 0 : row[2].toDouble(&capOk);
+        static const QRegularExpression code(QStringLiteral("^[a-z0-9_]{1,10}$"));
+        if (!code.match(row[0]).hasMatch() || !yearOk || year < 1900 || year > 2200 || (!noCap && (!capOk || cap < 0))
+            || row[3].trimmed().isEmpty()) {
+            err() << "ต้องระบุ CODE (a-z 0-9 _ ไม่เกิน 10 ตัว) YEAR (ค.ศ.) CAP (ตัวเลข หรือ none) และ NAME\n";
+            return 1;
+        }
+        IncomeTaxTables::setAllowanceKind(*db, row[0], row[3].trimmed(), year,
+                                          noCap ? std::nullopt : std::optional<double>(cap));
+    }
+    for (const auto &k : IncomeTaxTables::allowanceKindRows(*db))
+        out() << k.code << "  " << k.yearFrom << "  " << (k.cap ? MoneyFormat::twoDecimals(*k.cap) : QStringLiteral("none"))
+              << "  " << k.name << "\n";
+    return 0;
+}
+
 // The social-security contribution upload file of pay period PERIOD, by the
 // service of the filing screen; the payment date is today unless --paid
 // gives it.
@@ -455,6 +543,12 @@ int run(const QStringList &args)
         return slips(args[2], args[3], args[4]);
     if (command == QLatin1String("social-base") && (args.size() == 3 || args.size() == 6))
         return socialBase(args[2], args.mid(3));
+    if (command == QLatin1String("withholding") && (args.size() == 4 || (args.size() == 5 && args[4] == QLatin1String("--apply"))))
+        return withholding(args[2], args[3], args.size() == 5);
+    if (command == QLatin1String("tax-caps") && (args.size() == 3 || args.size() == 7))
+        return taxCaps(args[2], args.mid(3));
+    if (command == QLatin1String("pnd1-file") && args.size() == 5)
+        return pnd1File(args[2], args[3], args[4]);
     return usage();
 }
 

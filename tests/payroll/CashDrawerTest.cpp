@@ -1,3 +1,4 @@
+#include "ScreenShots.h"
 #include "TestDataFolder.h"
 
 #include "app/MenuAccess.h"
@@ -190,28 +191,16 @@ TEST(CashDrawer, TheButtonShowsTheMessagesOfThePort)
 // picture goes under the build folder for looking at.
 TEST(CashDrawer, TheMenuCommandOpensTheSmallScreen)
 {
-    TestDataFolder folder;
-    QTemporaryDir work;
-    folder.writeAppPath(work.path());
     ScopedScriptedPrompt prompt;
-    TMAIN_PAYROLL w(work.path());
-    w.resize(1366, 768);
-    w.show();
-    w.applyLevel(MenuAccess::Level1);
-    QAction *command = w.actionNamed("mm_cash");
+    MainWindowUnderTest main;
+    QAction *command = main.window().actionNamed("mm_cash");
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->text(), "เปิดลิ้นชักเก็บเงิน");
-    command->trigger();
-    QApplication::processEvents();
-    QMdiSubWindow *window = w.mdiArea()->activeSubWindow();
-    ASSERT_NE(window, nullptr);
-    auto *screen = qobject_cast<TCashDrawer *>(window->widget());
+    auto *screen = qobject_cast<TCashDrawer *>(main.openFromMenu("mm_cash"));
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(window->windowTitle(), "Velta_CashDrawer");
-    const QString dir = QCoreApplication::applicationDirPath() + "/shots";
-    QDir().mkpath(dir);
-    EXPECT_TRUE(w.grab().save(dir + "/TCashDrawer.png"));
-    screen->openButton()->click(); // the new data folder's port is 0
+    EXPECT_EQ(main.activeSubWindow()->windowTitle(), "Velta_CashDrawer");
+    main.shoot("TCashDrawer");
+    screen->openButton()->click(); // a demo folder has no drawer port
     EXPECT_EQ(prompt.texts(), QStringList({kNoDrawer}));
 }
 

@@ -1,3 +1,5 @@
+#include "ScreenShots.h"
+
 #include "common/report/PageModel.h"
 #include "common/report/ReportPainter.h"
 #include "payroll/ChequeAmount.h"
@@ -273,8 +275,7 @@ TEST(ChequeOffsets, MoveEveryElementByTheirMillimetres)
 // at (under the build folder, when pdftoppm is installed).
 TEST(ChequePdf, IsWrittenAtTheFormsTrueSize)
 {
-    const QString dir = QCoreApplication::applicationDirPath() + "/shots";
-    QDir().mkpath(dir);
+    const QString dir = screenshotFolder();
     Cheque cheque = sampleCheque();
     cheque.crossing = Cheque::Crossing::PayeeOnly;
     cheque.strikeBearer = true;

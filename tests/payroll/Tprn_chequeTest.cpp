@@ -1,3 +1,4 @@
+#include "ScreenShots.h"
 #include "TestDataFolder.h"
 #include "TypeText.h"
 
@@ -212,30 +213,17 @@ TEST_F(Tprn_chequeTest, EveryChequeTakesTheOffsetsOfTheSettingsAsTheyAreNow)
 // the picture goes under the build folder for looking at.
 TEST(Tprn_chequeMenu, TheMenuCommandOpensTheScreenInsideTheMainWindow)
 {
-    TestDataFolder folder;
-    DemoData::fill(folder.db(), {12, QDate(2026, 11, 1), {}});
-    QTemporaryDir work;
-    folder.writeAppPath(work.path());
     ScopedScriptedPrompt prompt;
-    TMAIN_PAYROLL w(work.path());
-    w.resize(1366, 768);
-    w.show();
-    w.applyLevel(MenuAccess::Level1);
-    QAction *command = w.actionNamed("mm_print_cheque");
+    MainWindowUnderTest main({12, QDate(2026, 11, 1), {}});
+    QAction *command = main.window().actionNamed("mm_print_cheque");
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->text(), "พิมพ์เช็ค");
-    command->trigger();
-    for (int i = 0; i < 10; ++i)
-        QApplication::processEvents();
-    QMdiSubWindow *window = w.mdiArea()->activeSubWindow();
-    ASSERT_NE(window, nullptr);
-    auto *screen = qobject_cast<Tprn_cheque *>(window->widget());
+    auto *screen = qobject_cast<Tprn_cheque *>(main.openFromMenu("mm_print_cheque"));
     ASSERT_NE(screen, nullptr);
+    QMdiSubWindow *window = main.activeSubWindow();
     EXPECT_EQ(window->pos(), QPoint(5, 5));
-    EXPECT_TRUE(w.mdiArea()->contentsRect().contains(window->geometry())) << "fits a 1366 x 768 window";
-    const QString dir = QCoreApplication::applicationDirPath() + "/shots";
-    QDir().mkpath(dir);
-    EXPECT_TRUE(w.grab().save(dir + "/Tprn_cheque.png"));
+    EXPECT_TRUE(main.window().mdiArea()->contentsRect().contains(window->geometry())) << "fits a 1366 x 768 window";
+    main.shoot("Tprn_cheque");
 
     // Each layout's preview as it opens over the screen (shown without
     // waiting, so the test can look at it and close it).
@@ -243,10 +231,9 @@ TEST(Tprn_chequeMenu, TheMenuCommandOpensTheScreenInsideTheMainWindow)
     screen->setPreview([&](const PageModel &pages) {
         ReportPreview preview(pages, screen);
         preview.dialog()->show();
-        for (int i = 0; i < 10; ++i)
-            QApplication::processEvents();
+        settleEvents();
         previewed << preview.dialog()->windowTitle();
-        EXPECT_TRUE(preview.dialog()->grab().save(dir + "/Tprn_cheque_preview_" + QString::number(previewed.size()) + ".png"));
+        saveScreenshot(preview.dialog(), "Tprn_cheque_preview_" + QString::number(previewed.size()));
         preview.dialog()->close();
     });
     screen->crossingChoice()->button(3)->click();
@@ -255,7 +242,6 @@ TEST(Tprn_chequeMenu, TheMenuCommandOpensTheScreenInsideTheMainWindow)
     EXPECT_EQ(previewed, QStringList({"พิมพ์เช็ค (แนวตั้ง)", "พิมพ์เช็ค 2 (แนวนอน)"}));
 
     screen->findChild<QPushButton *>("search")->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(dir + "/Tprn_cheque_payee.png"));
+    main.shoot("Tprn_cheque_payee");
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
 }

@@ -1,16 +1,11 @@
-// Screenshots of the education, training, conduct and hobby histories, each
+// Pictures of the education, training, conduct and hobby histories, each
 // opened from its menu command inside a 1366x768 main window, and the first
-// page of each report, for looking at them as a user would. Not part of the
-// normal run:
-//   QT_QPA_PLATFORM=offscreen build/tests/test_personnel --gtest_also_run_disabled_tests
-//     --gtest_filter='*HistoryScreenshot*'
-// Pictures go to the folder "shots" beside the test program.
-#include "TestDataFolder.h"
+// page of each report, for looking at them as a user would. They go under
+// the build folder (see ScreenShots.h).
+#include "ScreenShots.h"
 
 #include "app/TMAIN_PAYROLL.h"
 #include "common/ScriptedPrompt.h"
-#include "common/report/ReportPainter.h"
-#include "data/DemoData.h"
 #include "personnel/ConductService.h"
 #include "personnel/CourseHistoryScreen.h"
 #include "personnel/CourseHistoryService.h"
@@ -18,42 +13,12 @@
 #include "personnel/TRef_Good_His.h"
 #include "personnel/TRef_Hobby.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString shotDir()
-{
-    const QString dir = QCoreApplication::applicationDirPath() + "/shots";
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(20);
-    }
-}
-
-void savePage(const PageModel &model, const QString &name)
-{
-    const QString pdf = shotDir() + "/" + name + ".pdf";
-    ASSERT_TRUE(ReportPainter(model).savePdf(pdf));
-    QProcess::execute("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", "-singlefile", pdf,
-                                   shotDir() + "/" + name});
-}
 
 void seed(const Database &db, const QString &perNo)
 {
@@ -87,47 +52,32 @@ void seed(const Database &db, const QString &perNo)
 
 }
 
-TEST(HistoryScreenshot, DISABLED_FourScreensFromTheMenuAndTheirReports)
+TEST(HistoryScreenshot, FourScreensFromTheMenuAndTheirReports)
 {
-    TestDataFolder folder;
-    DemoData::fill(folder.db(), {12, QDate(2026, 11, 1), {}});
-    const QString perNo = scalar(folder.db(), "select per_no from person order by per_no limit 1");
-    seed(folder.db(), perNo);
-    QTemporaryDir work;
-    folder.writeAppPath(work.path());
     ScopedScriptedPrompt prompt;
-
-    TMAIN_PAYROLL w(work.path());
-    w.resize(1366, 768);
-    w.show();
-    w.applyLevel(0);
-    w.shared().gCurrentPerNo = perNo;
+    MainWindowUnderTest main({12, QDate(2026, 11, 1), {}});
+    const Database &db = main.folder().db();
+    const QString perNo = scalar(db, "select per_no from person order by per_no limit 1");
+    seed(db, perNo);
+    main.window().shared().gCurrentPerNo = perNo;
     for (const char *command : {"mm_h_edu", "mm_h_train", "mm_h_good", "mm_h_bad", "mm_h_hobby"}) {
         SCOPED_TRACE(command);
-        QAction *action = w.actionNamed(command);
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-        settle();
-        ASSERT_NE(w.mdiArea()->activeSubWindow(), nullptr);
-        QWidget *screen = w.mdiArea()->activeSubWindow()->widget();
+        QWidget *screen = main.openFromMenu(command);
+        ASSERT_NE(screen, nullptr);
         QTest::keyClick(screen->findChild<QLineEdit *>("employee_search"), Qt::Key_Return);
-        settle();
-        w.grab().save(shotDir() + "/" + command + ".png");
+        main.shoot(command);
 
         if (auto *courses = qobject_cast<CourseHistoryScreen *>(screen)) {
-            savePage(courses->historyReport(), QString(command) + "_report");
+            EXPECT_FALSE(saveReport(courses->historyReport(), QString(command) + "_report").isEmpty());
             screen->findChild<QPushButton *>("add")->click();
-            settle();
-            w.grab().save(shotDir() + "/" + command + "_add.png");
+            main.shoot(QString(command) + "_add");
             screen->findChild<QPushButton *>("cancel")->click();
         } else if (auto *conduct = qobject_cast<TRef_Good_His *>(screen)) {
-            savePage(conduct->entryReport(), QString(command) + "_report");
+            EXPECT_FALSE(saveReport(conduct->entryReport(), QString(command) + "_report").isEmpty());
         } else if (auto *hobby = qobject_cast<TRef_Hobby *>(screen)) {
-            savePage(hobby->hobbyReport(), QString(command) + "_report");
+            EXPECT_FALSE(saveReport(hobby->hobbyReport(), QString(command) + "_report").isEmpty());
         }
-        w.mdiArea()->closeAllSubWindows();
-        settle();
+        main.closeAll();
     }
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
 }

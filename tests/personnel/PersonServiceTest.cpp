@@ -5,6 +5,7 @@
 #include "data/DbError.h"
 #include "ui/RecordErrors.h"
 #include "data/Sql.h"
+#include "personnel/PersonCfgService.h"
 #include "personnel/PersonHistoryLists.h"
 #include "personnel/PersonService.h"
 
@@ -148,7 +149,7 @@ TEST_P(PersonServiceTest, InsertWritesThe34ColumnsWithZeroRatesAndPayType)
               "1");
 }
 
-TEST_P(PersonServiceTest, UpdateWritesTheRowFoundByIdWithTheRatesGivenAndKeepsTheRest)
+TEST_P(PersonServiceTest, UpdateWritesTheRowFoundByIdAndKeepsTheRatesAndTheRest)
 {
     exec(db(), "insert into person (per_no, per_name, cfg_late, cfg_ot6, pay_type, posi_no, salary, person_in)"
                " values ('E001', 'old', 3, 4, '1', 'P9', 15000, '2010-06-01')");
@@ -158,10 +159,13 @@ TEST_P(PersonServiceTest, UpdateWritesTheRowFoundByIdWithTheRatesGivenAndKeepsTh
     Person p = fullPerson();
     p.perNo = "E777";
     for (int i = 0; i < Person::cfgCount; ++i)
-        p.cfg[i] = 10 + i;
+        p.cfg[i] = 10 + i; // whatever the register holds, the rates are not its to write
     service().update(id, p);
 
-    EXPECT_EQ(storedColumns(db(), "E777"), expectedColumns(p, p.cfg));
+    std::array<double, Person::cfgCount> rates{};
+    rates.front() = 3;
+    rates.back() = 4;
+    EXPECT_EQ(storedColumns(db(), "E777"), expectedColumns(p, rates));
     EXPECT_EQ(idOf(db(), "E777"), id);
     EXPECT_EQ(scalar(db(), "select count(*) from person"), "1");
     EXPECT_EQ(scalar(db(), "select posi_no from person"), "P9");
@@ -169,6 +173,29 @@ TEST_P(PersonServiceTest, UpdateWritesTheRowFoundByIdWithTheRatesGivenAndKeepsTh
     // The histories keep the number they were written with.
     EXPECT_EQ(scalar(db(), "select posi_person from posi_his"), "E001");
     EXPECT_TRUE(PersonHistoryLists(db()).positions("E777").isEmpty());
+}
+
+// Two workstations: the register's edit began on the row as it was, and the
+// rates screen saved new rates before the register's save.
+TEST_P(PersonServiceTest, RatesSavedDuringAnEditSurviveTheRegistersSave)
+{
+    service().insert(fullPerson());
+    const QList<Person> atEdit = service().list();
+    ASSERT_EQ(atEdit.size(), 1);
+
+    PersonCfgService::Amounts rates;
+    for (int i = 0; i < Person::cfgCount; ++i)
+        rates[i] = 1.25 + i;
+    PersonCfgService(db()).save(atEdit[0].id, rates);
+
+    Person edited = atEdit[0];
+    edited.add1 = "99 หมู่ 1";
+    service().update(edited.id, edited);
+
+    const Person now = service().list().at(0);
+    EXPECT_EQ(now.add1, "99 หมู่ 1");
+    for (int i = 0; i < Person::cfgCount; ++i)
+        EXPECT_EQ(now.cfg[i], rates[i]) << PersonService::cfgColumns()[i].toStdString();
 }
 
 // The failure is told in Thai wherever its own message reaches the user.

@@ -1,3 +1,4 @@
+#include "ScreenLookup.h"
 #include "TestDataFolder.h"
 
 #include "ui/Shared.h"
@@ -46,7 +47,7 @@ void saveJpeg(const QString &path, Qt::GlobalColor colour)
 
 }
 
-class TRef_PersonTest : public ::testing::Test
+class TRef_PersonTest : public ScreenLookup
 {
 protected:
     void SetUp() override
@@ -81,27 +82,8 @@ protected:
         return *screen;
     }
 
-    void showActive()
-    {
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-    }
-
-    template <class W = QLineEdit> W *find(const QString &name) const
-    {
-        W *w = screen->findChild<W *>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-    QString text(const QString &box) const { return find(box)->text(); }
+    QWidget *screenUnderTest() const override { return screen.get(); }
     QString combo(const QString &name) const { return find<QComboBox>(name)->currentText(); }
-    void click(const QString &button) const
-    {
-        QAbstractButton *b = find<QAbstractButton>(button);
-        ASSERT_TRUE(b->isEnabled()) << button.toStdString();
-        b->click();
-    }
     void type(const QString &box, const QString &value) const
     {
         find(box)->clear();
@@ -209,7 +191,7 @@ TEST_F(TRef_PersonTest, AddClearsEveryBoxAndSavesTheDefaultsAndThePhotoPrompt)
     EXPECT_EQ(text("per_pass"), "");
 }
 
-TEST_F(TRef_PersonTest, EditFindsTheRowByIdWritesBackTheRatesOfEditTimeAndKeepsThePassword)
+TEST_F(TRef_PersonTest, EditFindsTheRowByIdKeepsTheRatesSavedMeanwhileAndThePassword)
 {
     addEmployee("E001", "สมชาย ใจดี");
     const QString hash = PasswordHash::hash("1111");
@@ -220,8 +202,8 @@ TEST_F(TRef_PersonTest, EditFindsTheRowByIdWritesBackTheRatesOfEditTimeAndKeepsT
     click("edit");
     EXPECT_EQ(screen->mode(), "edit");
     EXPECT_EQ(text("per_pass"), ""); // a stored password is never shown
-    // Another user changes the rates while the edit is open: the values of
-    // edit time are the ones written back.
+    // Another user changes a rate while the edit is open: the register does
+    // not write the rates, so the new value stays.
     exec(folder.db(), "update person set cfg_late = 99");
     type("per_no", "E010");
     type("per_add1", "99 หมู่ 1");
@@ -229,7 +211,7 @@ TEST_F(TRef_PersonTest, EditFindsTheRowByIdWritesBackTheRatesOfEditTimeAndKeepsT
 
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
     EXPECT_EQ(stored("per_id", "E010"), id);
-    EXPECT_EQ(stored("cfg_late", "E010").toDouble(), 5);
+    EXPECT_EQ(stored("cfg_late", "E010").toDouble(), 99);
     EXPECT_EQ(stored("cfg_ot3", "E010").toDouble(), 1.5);
     EXPECT_EQ(stored("pay_type", "E010"), "0");
     EXPECT_EQ(stored("per_pass", "E010"), hash);

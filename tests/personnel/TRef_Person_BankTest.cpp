@@ -1,3 +1,4 @@
+#include "ScreenLookup.h"
 #include "TestDataFolder.h"
 
 #include "common/ScriptedPrompt.h"
@@ -24,7 +25,7 @@ void exec(const Database &db, const QString &statement) { Sql(db, statement).exe
 
 }
 
-class TRef_Person_BankTest : public ::testing::Test
+class TRef_Person_BankTest : public ScreenLookup
 {
 protected:
     void SetUp() override
@@ -54,26 +55,7 @@ protected:
         return *screen;
     }
 
-    void showActive()
-    {
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-    }
-
-    template <class W = QLineEdit> W *find(const QString &name) const
-    {
-        W *w = screen->findChild<W *>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-    QString text(const QString &box) const { return find(box)->text(); }
-    void click(const QString &button) const
-    {
-        QAbstractButton *b = find<QAbstractButton>(button);
-        ASSERT_TRUE(b->isEnabled()) << button.toStdString();
-        b->click();
-    }
+    QWidget *screenUnderTest() const override { return screen.get(); }
     void choose(const QString &code) const
     {
         QComboBox *list = screen->bankList();

@@ -1,3 +1,4 @@
+#include "ScreenShots.h"
 #include "TestDataFolder.h"
 #include "TypeText.h"
 
@@ -248,14 +249,13 @@ TEST(CompanyLogo, ReadsAPngByContentAndConvertsALonePngToTheJpegFile)
     EXPECT_EQ(CompanyLogo(path).load().size(), QSize(20, 10));
 }
 
-// Saves a picture of the screen with a filled row and a logo when
-// QS_SCREENSHOT_DIR names a folder (to look at it as a user would).
-TEST_F(TRef_OfficeTest, Screenshot)
+// A picture of the screen in edit mode with a filled row and the demo
+// folder's logo, opened from its menu command (see ScreenShots.h).
+TEST(TRef_OfficeScreenshot, EditingAFilledRowFromItsMenuCommand)
 {
-    const QString dir = qEnvironmentVariable("QS_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "QS_SCREENSHOT_DIR not set";
-    Sql fill(folder.db());
+    ScopedScriptedPrompt prompt;
+    MainWindowUnderTest main;
+    Sql fill(main.folder().db());
     fill << "update kastosys set of_name = :pn, of_taxid = :pt, of_social_no = :ps, of_social_branch = :pb,"
          << " of_add1 = :pa1, of_add2 = :pa2, of_add4 = :pa4, of_zip = :pz, of_tel = :ptel, of_fax = :pfax,"
          << " of_email = :pe";
@@ -263,16 +263,11 @@ TEST_F(TRef_OfficeTest, Screenshot)
         .bind("pb", "000001").bind("pa1", "99/1 หมู่ 4 ถนนพหลโยธิน ตำบลคลองหนึ่ง")
         .bind("pa2", "อำเภอคลองหลวง").bind("pa4", "ปทุมธานี").bind("pz", "12120").bind("ptel", "02-123-4567")
         .bind("pfax", "02-123-4568").bind("pe", "hr@quorvi.co.th").exec();
-    QImage logo(340, 260, QImage::Format_RGB32);
-    logo.fill(QColor(20, 60, 140));
-    for (int y = 80; y < 180; ++y)
-        for (int x = 120; x < 220; ++x)
-            logo.setPixel(x, y, qRgb(240, 200, 40));
-    ASSERT_TRUE(logo.save(shared.gDataPath + "my_logo.jpg", "jpeg"));
-    ScopedScriptedPrompt prompt;
-    auto s = open();
-    click(*s, "edit");
-    ASSERT_TRUE(s->grab().save(QDir(dir).filePath("office.png")));
+    QWidget *screen = main.openFromMenu("mm_office");
+    ASSERT_NE(screen, nullptr);
+    screen->findChild<QPushButton *>("edit")->click();
+    main.shoot("mdi_TRef_Office_edit");
+    screen->findChild<QPushButton *>("cancel")->click();
 }
 
 // The filing account and branch are digits of their full length, or empty,

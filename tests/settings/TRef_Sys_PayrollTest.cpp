@@ -1,3 +1,4 @@
+#include "ScreenShots.h"
 #include "TestDataFolder.h"
 #include "TypeText.h"
 
@@ -241,13 +242,15 @@ TEST_F(TRef_Sys_PayrollTest, ClosingAlwaysSaysTheChangeNeedsARestart)
     EXPECT_TRUE(s.isNull());
 }
 
-TEST_F(TRef_Sys_PayrollTest, Screenshot)
+// A picture of the screen in edit mode, opened from its menu command (see
+// ScreenShots.h).
+TEST(TRef_Sys_PayrollScreenshot, EditingFromItsMenuCommand)
 {
-    const QString dir = qEnvironmentVariable("QS_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "QS_SCREENSHOT_DIR not set";
     ScopedScriptedPrompt prompt;
-    auto s = open();
-    click(*s, "edit");
-    ASSERT_TRUE(s->grab().save(QDir(dir).filePath("sys.png")));
+    MainWindowUnderTest main;
+    QWidget *screen = main.openFromMenu("mm_sys");
+    ASSERT_NE(screen, nullptr);
+    screen->findChild<QPushButton *>("edit")->click();
+    main.shoot("mdi_TRef_Sys_Payroll_edit");
+    screen->findChild<QPushButton *>("cancel")->click();
 }

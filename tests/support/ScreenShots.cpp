@@ -52,9 +52,9 @@ void settleEvents(int rounds)
     }
 }
 
-MainWindowUnderTest::MainWindowUnderTest()
+MainWindowUnderTest::MainWindowUnderTest(const DemoData::Options &demo)
 {
-    DemoData::fill(m_folder.db(), {});
+    DemoData::fill(m_folder.db(), demo);
     // The company logo a demo folder gets, so that the office screen shows one.
     DemoLogo::write(m_folder.path(), QStringLiteral("สยามรุ่งเรือง"), QStringLiteral("SIAM RUNGRUENG INDUSTRY"));
     m_folder.writeAppPath(m_work.path());

@@ -2,6 +2,8 @@
 
 #include "TestDataFolder.h"
 
+#include "data/DemoData.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -22,12 +24,13 @@ QString saveScreenshot(QWidget *widget, const QString &name);
 // its first page as NAME-1.png; returns the PDF file.
 QString saveReport(const PageModel &model, const QString &name);
 
-// The main window as a user meets it on a 1366x768 desktop: a demo firm,
-// logged in at level 1, every screen opened through its menu command.
+// The main window as a user meets it on a 1366x768 desktop: a demo firm (of
+// the size and week given), logged in at level 1, every screen opened through
+// its menu command.
 class MainWindowUnderTest
 {
 public:
-    MainWindowUnderTest();
+    explicit MainWindowUnderTest(const DemoData::Options &demo = {});
     ~MainWindowUnderTest();
 
     TMAIN_PAYROLL &window() { return *m_window; }

@@ -1,3 +1,5 @@
+#include "ScreenShots.h"
+
 #include "ui/DemoLogo.h"
 
 #include <QDir>
@@ -31,8 +33,7 @@ TEST(DemoLogo, WritesAJpegWithTheEmblemAndTheNames)
     EXPECT_GT(inkedPixels(logo, QRect(165, 12, 150, 150)), 6000) << "emblem";
     EXPECT_GT(inkedPixels(logo, QRect(20, 175, 440, 112)), 2000) << "Thai name";
     EXPECT_GT(inkedPixels(logo, QRect(20, 303, 440, 40)), 500) << "Latin name";
-    QDir().mkpath(QStringLiteral("shots"));
-    logo.save(QStringLiteral("shots/demo_logo.png"));
+    logo.save(screenshotFolder() + QStringLiteral("/demo_logo.png"));
 
     EXPECT_THROW(DemoLogo::write(dir.filePath("missing/folder"), "x", "y"), std::exception);
 }

@@ -1,5 +1,7 @@
 #include "common/report/CodeTableReport.h"
 
+#include "common/report/ReportColumn.h"
+
 namespace {
 
 // Column positions in mm from the left margin; the printable width is 180 mm.
@@ -9,8 +11,8 @@ constexpr qreal codeLeft = 20, codeWidth = 35;
 constexpr qreal nameLeft = 60, nameWidth = width - nameLeft;
 constexpr qreal lineHeight = 7;
 
-const QString captionFont = QStringLiteral("EucrosiaUPC");
-const QString dataFont = QStringLiteral("CordiaUPC");
+const QString captionFont = ReportColumn::captionFont();
+const QString dataFont = ReportColumn::dataFont();
 
 }
 
@@ -19,6 +21,13 @@ CodeTableReport::CodeTableReport(Texts texts, QString codeColumn, QString nameCo
     , m_codeColumn(std::move(codeColumn))
     , m_nameColumn(std::move(nameColumn))
 {
+}
+
+std::array<ReportColumn, 3> CodeTableReport::columns() const
+{
+    return {{{QStringLiteral("ที่"), QString(), numberLeft, numberWidth, ReportAlign::Right},
+             {m_texts.codeCaption, m_codeColumn, codeLeft, codeWidth},
+             {m_texts.nameCaption, m_nameColumn, nameLeft, nameWidth}}};
 }
 
 ReportDefinition CodeTableReport::definition() const
@@ -45,13 +54,7 @@ void CodeTableReport::addPageHeader(ReportDefinition &report) const
                  .setFont(captionFont, 16).setBold().setAlign(ReportAlign::Centre));
     band.add(ReportItem::label(m_texts.companyName, {0, 9, width, 8})
                  .setFont(captionFont, 14).setAlign(ReportAlign::Centre));
-    const qreal captionTop = 21;
-    band.add(ReportItem::label(QStringLiteral("ที่"), {numberLeft, captionTop, numberWidth, lineHeight})
-                 .setFont(captionFont, 14).setBold().setUnderline().setAlign(ReportAlign::Right));
-    band.add(ReportItem::label(m_texts.codeCaption, {codeLeft, captionTop, codeWidth, lineHeight})
-                 .setFont(captionFont, 14).setBold().setUnderline());
-    band.add(ReportItem::label(m_texts.nameCaption, {nameLeft, captionTop, nameWidth, lineHeight})
-                 .setFont(captionFont, 14).setBold().setUnderline());
+    ReportColumn::addCaptions(band, columns(), 21, lineHeight, true);
     band.add(ReportItem::rule({0, 30}, {width, 30}));
 }
 
@@ -61,8 +64,9 @@ void CodeTableReport::addDetail(ReportDefinition &report) const
     band.setHeight(lineHeight);
     band.add(ReportItem::runningNumber({numberLeft, 0, numberWidth, lineHeight})
                  .setFont(dataFont, 14).setAlign(ReportAlign::Right));
-    band.add(ReportItem::field(m_codeColumn, {codeLeft, 0, codeWidth, lineHeight}).setFont(dataFont, 14));
-    band.add(ReportItem::field(m_nameColumn, {nameLeft, 0, nameWidth, lineHeight}).setFont(dataFont, 14));
+    const std::array<ReportColumn, 3> all = columns();
+    band.add(all[1].fieldItem(0, lineHeight));
+    band.add(all[2].fieldItem(0, lineHeight));
 }
 
 void CodeTableReport::addSummary(ReportDefinition &report) const

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "common/report/PageModel.h"
+#include "common/report/ReportColumn.h"
 #include "common/report/ReportDefinition.h"
+
+#include <array>
 
 #include <QString>
 
@@ -36,6 +39,8 @@ public:
     PageModel layout(const ReportRowSource &rows) const;
 
 private:
+    // "ที่" (the running number), the code and the name.
+    std::array<ReportColumn, 3> columns() const;
     void addPageHeader(ReportDefinition &report) const;
     void addDetail(ReportDefinition &report) const;
     void addSummary(ReportDefinition &report) const;

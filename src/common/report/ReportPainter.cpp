@@ -48,7 +48,15 @@ QRectF pictureTarget(const PlacedItem &item, const QRectF &box)
     return target;
 }
 
-void paintItem(QPainter &painter, const PlacedItem &item, qreal dotsPerMm)
+// The font last set on the painter: most items of a page share a few fonts,
+// and building and setting a QFont for each of them is a good part of the
+// time a long report takes to draw.
+struct FontInUse
+{
+    const ReportFont *font = nullptr;
+};
+
+void paintItem(QPainter &painter, const PlacedItem &item, qreal dotsPerMm, FontInUse &inUse)
 {
     const QRectF box = toDevice(item.rectMm, dotsPerMm);
     switch (item.kind) {
@@ -67,7 +75,10 @@ void paintItem(QPainter &painter, const PlacedItem &item, qreal dotsPerMm)
         return;
     default:
         painter.setPen(Qt::black);
-        painter.setFont(item.font.toQFont());
+        if (!inUse.font || !(*inUse.font == item.font)) {
+            painter.setFont(item.font.toQFont());
+            inUse.font = &item.font;
+        }
         painter.drawText(box, textFlags(item), item.text);
         return;
     }
@@ -154,7 +165,8 @@ void ReportPainter::paintPage(QPainter &painter, const ReportPage &page, qreal d
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    FontInUse font;
     for (const PlacedItem &item : page.items)
-        paintItem(painter, item, dotsPerMm);
+        paintItem(painter, item, dotsPerMm, font);
     painter.restore();
 }

@@ -1,0 +1,51 @@
+#include "payroll/Pnd1File.h"
+
+#include "common/MoneyFormat.h"
+
+#include <QStringList>
+
+namespace Pnd1File {
+
+QByteArray text(const QList<Pnd1Service::Line> &lines)
+{
+    QByteArray out;
+    for (const Pnd1Service::Line &l : lines) {
+        const QString date = QStringLiteral("%1%2%3")
+                                 .arg(l.paid.day(), 2, 10, QLatin1Char('0'))
+                                 .arg(l.paid.month(), 2, 10, QLatin1Char('0'))
+                                 .arg(l.paid.year() + 543, 4, 10, QLatin1Char('0'));
+        const QStringList fields = {QStringLiteral("1"), QString::number(l.seq), l.payee.taxId, l.payee.title,
+                                    l.payee.firstName, l.payee.lastName, date,
+                                    MoneyFormat::twoDecimals(l.amount), MoneyFormat::twoDecimals(l.tax),
+                                    QStringLiteral("1")};
+        out += fields.join(QLatin1Char('|')).toUtf8() + "\r\n";
+    }
+    return out;
+}
+
+QString refusal(const QList<Pnd1Service::Line> &lines)
+{
+    QStringList noTaxId, badName;
+    for (const Pnd1Service::Line &l : lines) {
+        const QString who = QStringLiteral("รหัส %1 ชื่อ %2").arg(l.payee.perNo, l.payee.fullName());
+        if (!IncomeTaxPayee::isTaxId(l.payee.taxId))
+            noTaxId << who;
+        for (const QString &part : {l.payee.title, l.payee.firstName, l.payee.lastName})
+            if (part.contains(QLatin1Char('|')) || part.contains(QLatin1Char('\n')) || part.contains(QLatin1Char('\r'))) {
+                badName << who;
+                break;
+            }
+    }
+    QStringList message;
+    if (!noTaxId.isEmpty())
+        message << QStringLiteral("พนักงานต่อไปนี้ยังไม่มีเลขประจำตัวผู้เสียภาษี (เลขบัตรประชาชน 13 หลัก) "
+                                  "จึงยังเขียนแฟ้มไม่ได้ :\n%1")
+                       .arg(noTaxId.join(QLatin1Char('\n')));
+    if (!badName.isEmpty())
+        message << QStringLiteral("ชื่อของพนักงานต่อไปนี้มีเครื่องหมาย | ซึ่งใช้คั่นข้อมูลในแฟ้ม "
+                                  "กรุณาแก้ไขชื่อก่อน :\n%1")
+                       .arg(badName.join(QLatin1Char('\n')));
+    return message.join(QStringLiteral("\n\n"));
+}
+
+}

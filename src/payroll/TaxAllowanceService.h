@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/Database.h"
+#include "data/IncomeTaxTables.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+// The allowances an employee declared for a tax year (the form ล.ย.01), one
+// row of tax_allowance per kind, and how much of each the withholding counts:
+// the declared amount within the kind's cap in force for the year. A kind
+// with nothing declared counts its default (the personal allowance).
+class TaxAllowanceService
+{
+public:
+    struct Line
+    {
+        IncomeTaxTables::AllowanceKind kind;
+        std::optional<double> declared; // none when nothing was declared
+        double amount() const { return declared.value_or(kind.defaultAmount); }
+        double counted() const;
+    };
+
+    explicit TaxAllowanceService(const Database &db) : m_db(db) {}
+
+    // Every allowance kind of the year with what the employee declared.
+    QList<Line> lines(const QString &perNo, int taxYear) const;
+    double countedTotal(const QString &perNo, int taxYear) const;
+
+    // Replaces the employee's declaration for the year, in one transaction.
+    // A kind left out keeps no row (its default counts). A negative amount
+    // is refused with an InputError.
+    void save(const QString &perNo, int taxYear, const QMap<QString, double> &amounts) const;
+
+    static double total(const QList<Line> &lines);
+
+private:
+    const Database &m_db;
+};

@@ -1,0 +1,93 @@
+#include "TestDataFolder.h"
+#include "payroll/PayrollFixture.h"
+
+#include "data/Sql.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolResult
+{
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+ToolResult tool(const QStringList &args)
+{
+    QProcess p;
+    p.start(qEnvironmentVariable("QS_ADMIN_TOOL", "quorvistaff-admin"), args);
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+void addEmployee(const Database &db, const QString &perNo, double salary, const QString &name, const QString &idCard)
+{
+    PayrollRows::addHolder(db, perNo, salary, {}, {{"per_name", name}, {"per_idcard", idCard}});
+}
+
+}
+
+TEST(IncomeTaxTool, WithholdingPrintsAndStoresAndThePnd1FileIsByteExact)
+{
+    TestDataFolder folder;
+    addEmployee(folder.db(), "E1", 30000, QStringLiteral("นายสมชาย ใจดี"), "1101700000011");
+    addEmployee(folder.db(), "E2", 50000, QStringLiteral("นางสาว มณี รัตนา"), "1101700000022");
+    addEmployee(folder.db(), "E3", 15000, QStringLiteral("นางวิภา ศรีสุข"), "1101700000033");
+    ASSERT_EQ(tool({"pay-period", folder.path(), "2026-01-01", "2026-01-31"}).exitCode, 0);
+
+    const ToolResult shown = tool({"withholding", folder.path(), "1"});
+    EXPECT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+    EXPECT_EQ(shown.out, QString("E1\t164.58\nE2\t1704.17\nE3\t0.00\n"));
+    EXPECT_EQ(scalar(folder.db(), "select sum(sum_tax) from process"), "0"); // nothing stored without --apply
+
+    const ToolResult applied = tool({"withholding", folder.path(), "1", "--apply"});
+    EXPECT_EQ(applied.exitCode, 0) << applied.err.toStdString();
+    EXPECT_EQ(applied.out, shown.out);
+    EXPECT_EQ(scalar(folder.db(), "select grandtotal from process where per_no = 'E2'"), "47420.83"); // 49,125 - 1,704.17
+
+    const QString file = folder.path() + "/pnd1.txt";
+    const ToolResult written = tool({"pnd1-file", folder.path(), "1", file});
+    EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QStringLiteral("1|1|1101700000011|นาย|สมชาย|ใจดี|31012569|30000.00|164.58|1\r\n"
+                                          "1|2|1101700000022|นางสาว|มณี|รัตนา|31012569|50000.00|1704.17|1\r\n"
+                                          "1|3|1101700000033|นาง|วิภา|ศรีสุข|31012569|15000.00|0.00|1\r\n")
+                               .toUtf8());
+}
+
+TEST(IncomeTaxTool, RefusalsLeaveNoFile)
+{
+    TestDataFolder folder;
+    addEmployee(folder.db(), "E1", 30000, QStringLiteral("นายสมชาย ใจดี"), "");
+    ASSERT_EQ(tool({"pay-period", folder.path(), "2026-01-01", "2026-01-31"}).exitCode, 0);
+    const QString file = folder.path() + "/pnd1.txt";
+    const ToolResult noTaxId = tool({"pnd1-file", folder.path(), "1", file});
+    EXPECT_NE(noTaxId.exitCode, 0);
+    EXPECT_TRUE(noTaxId.err.contains(QStringLiteral("ยังไม่มีเลขประจำตัวผู้เสียภาษี"))) << noTaxId.err.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+    for (const QString &period : {QString("0"), QString("x"), QString("7")}) {
+        EXPECT_NE(tool({"withholding", folder.path(), period}).exitCode, 0) << period.toStdString();
+        EXPECT_NE(tool({"pnd1-file", folder.path(), period, file}).exitCode, 0) << period.toStdString();
+    }
+}
+
+TEST(IncomeTaxTool, TaxCapsListsAndSetsACapFromATaxYear)
+{
+    TestDataFolder folder;
+    const ToolResult list = tool({"tax-caps", folder.path()});
+    EXPECT_EQ(list.exitCode, 0);
+    EXPECT_TRUE(list.out.contains(QStringLiteral("life_ins  2017  100000.00  เบี้ยประกันชีวิต\n"))) << list.out.toStdString();
+    const ToolResult set = tool({"tax-caps", folder.path(), "health_ins", "2027", "30000", QStringLiteral("เบี้ยประกันสุขภาพ")});
+    EXPECT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_TRUE(set.out.contains(QStringLiteral("health_ins  2027  30000.00  เบี้ยประกันสุขภาพ\n")));
+    const ToolResult added = tool({"tax-caps", folder.path(), "donation", "2027", "none", QStringLiteral("เงินบริจาค")});
+    EXPECT_TRUE(added.out.endsWith(QStringLiteral("donation  2027  none  เงินบริจาค\n"))) << added.out.toStdString();
+    EXPECT_NE(tool({"tax-caps", folder.path(), "Bad Code", "2027", "1", "x"}).exitCode, 0);
+    EXPECT_NE(tool({"tax-caps", folder.path(), "x", "2027", "-1", "x"}).exitCode, 0);
+}
