@@ -91,6 +91,8 @@ protected:
     QHBoxLayout *toolbar() const { return m_toolbar; }
     bool editing() const { return m_mode == QLatin1String("edit"); }
     QString periodCaptionText() const;
+    // Reads the period list and the shown period again, as Refresh does.
+    void reloadShownPeriod() { refreshClicked(); }
 
 private:
     QWidget *buildToolbar();

@@ -3,6 +3,7 @@
 #include "common/Prompt.h"
 #include "common/report/ReportPreview.h"
 #include "data/DbError.h"
+#include "payroll/AttendanceToPayPreview.h"
 #include "payroll/PayrollListReport.h"
 #include "payroll/SlipPrinter.h"
 #include "payroll/WithholdingOffer.h"
@@ -56,19 +57,22 @@ TRef_Pay_Easy::TRef_Pay_Easy(Shared &shared, QWidget *parent) : PayRecordScreen(
     m_personalSlip = ScreenButtons::button(QStringLiteral("สลิปเฉพาะบุคคล"), "personal_slip", this);
     m_periodSlips = ScreenButtons::button(QStringLiteral("สลิปทั้งหมด"), "period_slips", this);
     m_bankExport = ScreenButtons::button(QStringLiteral("Export ข้อมูลส่งธนาคาร"), "bank_export", this);
+    m_attendance = ScreenButtons::button(QStringLiteral("ดึงข้อมูลเวลาทำงาน"), "attendance_to_pay", this,
+                                         QStringLiteral("คำนวณเงินหักสาย ลา ขาด และ OT จากตารางเวลาทำงาน"));
     m_withholding = new WithholdingOffer(
         {[this] { return hasDatabase() ? &db() : nullptr; }, [this] { return current() ? current()->processId : 0; },
          [this] { return shownPeriod(); }, [this] { return editing(); }, box(QStringLiteral("sum_tax")),
          [this] { findChild<QPushButton *>(QStringLiteral("refresh"))->click(); }},
         this);
     for (QPushButton *b : {m_report, m_personalSlip, m_periodSlips, m_bankExport, m_withholding->offerButton(),
-                           m_withholding->fillButton()})
+                           m_withholding->fillButton(), m_attendance})
         toolbar()->addWidget(b);
     toolbar()->addStretch();
     connect(m_report, &QPushButton::clicked, this, &TRef_Pay_Easy::reportClicked);
     connect(m_personalSlip, &QPushButton::clicked, this, &TRef_Pay_Easy::personalSlipClicked);
     connect(m_periodSlips, &QPushButton::clicked, this, &TRef_Pay_Easy::periodSlipsClicked);
     connect(m_bankExport, &QPushButton::clicked, this, &TRef_Pay_Easy::bankExportClicked);
+    connect(m_attendance, &QPushButton::clicked, this, &TRef_Pay_Easy::attendanceClicked);
     new SlipPrinter(shared, this); // prints the slips this screen asks for
 }
 
@@ -115,6 +119,7 @@ void TRef_Pay_Easy::updateOwnButtons()
     m_personalSlip->setEnabled(browsing && current());
     m_periodSlips->setEnabled(browsing && shownPeriod() > 0);
     m_bankExport->setEnabled(browsing);
+    m_attendance->setEnabled(browsing && shownPeriod() > 0);
     m_withholding->update(browsing);
 }
 
@@ -146,4 +151,17 @@ void TRef_Pay_Easy::bankExportClicked()
         return;
     }
     emit bankExportRequested(shownPeriod());
+}
+
+// The preview writes only on its own confirmation; what it wrote shows here
+// at once.
+void TRef_Pay_Easy::attendanceClicked()
+{
+    if (records().isEmpty()) {
+        Prompt::current().information(kNoRecord);
+        return;
+    }
+    AttendanceToPayPreview preview(db(), shownPeriod(), this);
+    if (preview.exec() == QDialog::Accepted)
+        reloadShownPeriod();
 }

@@ -43,10 +43,12 @@ private:
     void personalSlipClicked();
     void periodSlipsClicked();
     void bankExportClicked();
+    void attendanceClicked();
     void readSettings();
 
     std::function<void(const PageModel &)> m_preview;
     QString m_companyName;
-    QPushButton *m_report = nullptr, *m_personalSlip = nullptr, *m_periodSlips = nullptr, *m_bankExport = nullptr;
+    QPushButton *m_report = nullptr, *m_personalSlip = nullptr, *m_periodSlips = nullptr, *m_bankExport = nullptr,
+                *m_attendance = nullptr;
     WithholdingOffer *m_withholding = nullptr;
 };

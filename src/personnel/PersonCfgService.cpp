@@ -1,8 +1,11 @@
 #include "personnel/PersonCfgService.h"
 
+#include "common/MoneyFormat.h"
+#include "data/DbError.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
 #include "personnel/PersonService.h"
+#include "settings/SystemSettingsService.h"
 
 void PersonCfgService::save(int perId, const Amounts &amounts) const
 {
@@ -21,4 +24,39 @@ void PersonCfgService::save(int perId, const Amounts &amounts) const
     Transaction t(m_db);
     q.execOneRow();
     t.commit();
+}
+
+namespace {
+
+double upToSatang(double amount)
+{
+    const double rounded = MoneyFormat::roundedToSatang(amount);
+    return rounded < amount ? MoneyFormat::roundedToSatang(rounded + 0.01) : rounded;
+}
+
+}
+
+PersonCfgService::OvertimeRates PersonCfgService::legalOvertimeRates(double salary, int minuteDay)
+{
+    const double hourly = salary / 30.0 / (minuteDay / 60.0);
+    return {upToSatang(1.5 * hourly), upToSatang(3 * hourly)};
+}
+
+PersonCfgService::OvertimeRates PersonCfgService::legalOvertimeRates(int perId) const
+{
+    Sql q(m_db);
+    q << " select per_no, per_name, salary from person " << " where per_id =:pper_id ";
+    q.bind("pper_id", perId).exec();
+    if (!q.next())
+        throw DbError::deletedByOther(q.text());
+    if (q.isNull("salary") || q.number("salary") <= 0)
+        throw InputError(QStringLiteral("พนักงาน %1 ยังไม่มีเงินเดือน จึงคำนวณอัตรา OT ตามกฎหมายไม่ได้")
+                             .arg(q.string("per_no")));
+    const double salary = q.number("salary");
+    const auto settings = SystemSettingsService(m_db).read();
+    const std::optional<int> minuteDay = settings ? settings->minuteDay : std::nullopt;
+    if (!minuteDay || *minuteDay <= 0)
+        throw InputError(QStringLiteral("ค่า MINUTE_DAY (ทำงานปกติ วันละ / นาที) ในระบบการทำงานไม่ถูกต้อง "
+                                        "ต้องเป็นจำนวนนาทีมากกว่า 0 ..."));
+    return legalOvertimeRates(salary, *minuteDay);
 }

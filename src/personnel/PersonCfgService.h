@@ -21,6 +21,22 @@ public:
     // fails.
     void save(int perId, const Amounts &amounts) const;
 
+    // The legal minimum overtime rates per hour for a monthly salary: the
+    // hourly wage is salary / 30 / (minuteDay / 60); overtime on an ordinary
+    // day (cfg_ot1) is 1.5 times it, on a holiday (cfg_ot2) 3 times. Rounded
+    // up to the satang, so a rate is a money figure and never below the
+    // minimum.
+    struct OvertimeRates
+    {
+        double ordinary = 0;
+        double holiday = 0;
+    };
+    static OvertimeRates legalOvertimeRates(double salary, int minuteDay);
+    // The same for the employee with this per_id, with MINUTE_DAY of the
+    // working-system settings. An employee without a salary, or settings
+    // without a positive MINUTE_DAY, throw InputError with the message.
+    OvertimeRates legalOvertimeRates(int perId) const;
+
 private:
     const Database &m_db;
 };

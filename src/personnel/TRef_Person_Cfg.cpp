@@ -1,11 +1,14 @@
 #include "personnel/TRef_Person_Cfg.h"
 
 #include "common/MoneyFormat.h"
+#include "common/Prompt.h"
+#include "data/DbError.h"
 #include "personnel/PersonCfgService.h"
 #include "personnel/PersonPhotoBox.h"
 #include "personnel/PersonService.h"
 #include "ui/EnterChain.h"
 #include "ui/LineBox.h"
+#include "ui/ScreenButtons.h"
 #include "ui/TypedBox.h"
 
 #include <QFrame>
@@ -13,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -36,6 +40,13 @@ const LineBoxDef kAmounts[Person::cfgCount] = {
     {"cfg_ot4", "OT (4) : หน่วยละ", 0, 120},
     {"cfg_ot5", "OT (อื่น ๆ 1) : หน่วยละ", 0, 120},
     {"cfg_ot6", "OT (อื่น ๆ 2) : หน่วยละ", 0, 120},
+};
+
+// What one unit of each amount is, where attendance prices it; the other
+// four are free amounts.
+const char *const kUnits[Person::cfgCount] = {
+    "บาท / นาที", "บาท / วัน", "บาท / วัน", nullptr, nullptr, nullptr,
+    "บาท / ชั่วโมง วันธรรมดา", "บาท / ชั่วโมง วันหยุด", nullptr, nullptr, nullptr, nullptr,
 };
 
 }
@@ -116,20 +127,28 @@ QWidget *TRef_Person_Cfg::buildAmounts(QWidget *parent)
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(4);
     const int height = fontMetrics().height() + 12;
-    // Deductions on the left, overtime on the right, each top to bottom.
+    // Deductions on the left, overtime on the right, each top to bottom,
+    // each box with its unit where it has one.
     constexpr int perColumn = Person::cfgCount / 2;
     for (int i = 0; i < Person::cfgCount; ++i) {
         QLineEdit *edit = LineBox::setUp(new QLineEdit(block), kAmounts[i], height);
         edit->setAlignment(Qt::AlignRight);
         m_amounts[i] = edit;
         const int row = i % perColumn;
-        const int column = i / perColumn * 3;
+        const int column = i / perColumn * 4;
         grid->addWidget(new QLabel(QString::fromUtf8(kAmounts[i].caption), block), row, column,
                         Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(edit, row, column + 1, Qt::AlignLeft);
+        if (kUnits[i])
+            grid->addWidget(new QLabel(QString::fromUtf8(kUnits[i]), block), row, column + 2);
     }
-    grid->setColumnMinimumWidth(2, 24);
-    grid->setColumnStretch(5, 1);
+    m_legalOvertime = ScreenButtons::button(QStringLiteral("อัตรา OT ขั้นต่ำตามกฎหมาย"), "legal_overtime", block,
+                                            QStringLiteral("ค่าจ้างต่อชั่วโมง = เงินเดือน / 30 / (นาทีทำงานต่อวัน / 60)"
+                                                           "  OT (1) = 1.5 เท่า  OT (2) = 3 เท่า"));
+    connect(m_legalOvertime, &QPushButton::clicked, this, &TRef_Person_Cfg::legalOvertimeClicked);
+    grid->addWidget(m_legalOvertime, perColumn, 4, 1, 3, Qt::AlignLeft);
+    grid->setColumnMinimumWidth(3, 24);
+    grid->setColumnStretch(7, 1);
     return block;
 }
 
@@ -146,6 +165,26 @@ void TRef_Person_Cfg::setBoxesEditable(bool editing)
 {
     for (QLineEdit *amount : m_amounts)
         amount->setReadOnly(!editing);
+    m_legalOvertime->setEnabled(editing);
+}
+
+// Fills the two overtime boxes while editing; Save stores them, Cancel
+// forgets them.
+void TRef_Person_Cfg::legalOvertimeClicked()
+{
+    const Person *p = current();
+    if (!p || !m_service || mode() != QLatin1String("edit"))
+        return;
+    try {
+        const PersonCfgService::OvertimeRates rates = m_service->legalOvertimeRates(p->id);
+        m_amounts[6]->setText(MoneyFormat::plainDecimal(rates.ordinary));
+        m_amounts[7]->setText(MoneyFormat::plainDecimal(rates.holiday));
+        m_amounts[6]->setFocus();
+    } catch (const InputError &e) {
+        Prompt::current().warning(e.message());
+    } catch (const DbError &e) {
+        Prompt::current().error(e.message());
+    }
 }
 
 void TRef_Person_Cfg::editStarted()

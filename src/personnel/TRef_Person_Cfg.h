@@ -8,6 +8,7 @@
 class EnterChain;
 class PersonCfgService;
 class QLineEdit;
+class QPushButton;
 
 // The per-unit amounts " ตารางกำหนดค่าหน่วยการหักเงิน": for each employee
 // the twelve amounts of money per unit (late arrival, leave, absence, three
@@ -23,6 +24,9 @@ public:
 
     // The amount box of cfg column i (in the order of PersonService::cfgColumns()).
     QLineEdit *amountBox(int i) const { return m_amounts[i]; }
+    // Fills OT (1) and OT (2) with the legal minimum for the employee's
+    // salary, in edit mode, to be saved or cancelled.
+    QPushButton *legalOvertimeButton() const { return m_legalOvertime; }
 
 protected:
     void showPerson(const Person *p) override;
@@ -34,9 +38,11 @@ private:
     QWidget *buildBody();
     QWidget *buildIdentity(QWidget *parent);
     QWidget *buildAmounts(QWidget *parent);
+    void legalOvertimeClicked();
 
     std::unique_ptr<PersonCfgService> m_service;
     QLineEdit *m_perNo = nullptr, *m_idCard = nullptr, *m_name = nullptr;
     std::array<QLineEdit *, Person::cfgCount> m_amounts{};
     EnterChain *m_enter = nullptr;
+    QPushButton *m_legalOvertime = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "data/Sql.h"
 #include "data/IncomeTaxTables.h"
 #include "data/SocialSecurityBase.h"
+#include "payroll/AttendanceToPayService.h"
 #include "common/report/ReportPainter.h"
 #include "payroll/PayPeriodService.h"
 #include "payroll/Pnd1Service.h"
@@ -62,6 +63,7 @@ int usage()
              "       quorvistaff-admin day-table DIR YYYY-MM-DD [--holiday] [--overtime]\n"
              "       quorvistaff-admin pay-period DIR FIRST LAST   (dates YYYY-MM-DD)\n"
              "       quorvistaff-admin social-base DIR [FROM FLOOR CEILING]\n"
+             "       quorvistaff-admin attendance-to-pay DIR PERIOD [--dry-run]\n"
              "       quorvistaff-admin withholding DIR PERIOD [--apply]\n"
              "       quorvistaff-admin pnd1-file DIR PERIOD FILE\n"
              "       quorvistaff-admin tax-caps DIR [CODE YEAR CAP|none NAME]\n"
@@ -318,6 +320,43 @@ int socialBase(const QString &dir, const QStringList &band)
     return 0;
 }
 
+// Attendance into the pay records of a period, as the pay table's preview
+// and its confirmation do: prints the preview's table (tab-separated, one
+// line per record) and, without --dry-run, writes it in one transaction.
+int attendanceToPay(const QStringList &args)
+{
+    if (args.size() < 4 || args.size() > 5 || (args.size() == 5 && args[4] != QLatin1String("--dry-run")))
+        return usage();
+    const bool dryRun = args.size() == 5;
+    bool ok = false;
+    const int workId = args[3].toInt(&ok);
+    if (!ok || workId < 1) {
+        err() << "เลขที่งวดต้องเป็นตัวเลขมากกว่า 0 : " << args[3] << "\n";
+        return 1;
+    }
+    auto db = Database::open(QDir(args[2]).absolutePath(), QStringLiteral("d_payroll_tools"));
+    const AttendanceToPayService service(*db);
+    try {
+        const AttendanceToPayPlan plan = dryRun ? service.preview(workId) : *service.apply(workId);
+        if (plan.lines.isEmpty()) {
+            err() << "ไม่พบข้อมูลนี้ ... (งวดเลขที่ " << workId << ")\n";
+            return 1;
+        }
+        const auto line = [](QStringList cells) {
+            return cells.replaceInStrings(QStringLiteral("\n"), QStringLiteral(" ")).join(QLatin1Char('\t'));
+        };
+        out() << line(AttendanceToPayPlan::captions()) << "\n";
+        for (const AttendanceToPayLine &l : plan.lines)
+            out() << line(AttendanceToPayPlan::cells(l)) << "\n";
+        out() << (dryRun ? "dry run, nothing written: " : "written: ") << plan.changing() << " of "
+              << plan.lines.size() << " records change, " << plan.changedByHand() << " changed by hand\n";
+        return 0;
+    } catch (const InputError &e) {
+        err() << e.message() << "\n";
+        return 1;
+    }
+}
+
 std::optional<int> periodNumber(const QString &text)
 {
     bool ok = false;
@@ -535,6 +574,8 @@ int run(const QStringList &args)
         return dayTable(args);
     if (command == QLatin1String("pay-period") && args.size() == 5)
         return payPeriod(args[2], args[3], args[4]);
+    if (command == QLatin1String("attendance-to-pay"))
+        return attendanceToPay(args);
     if (command == QLatin1String("sso-file"))
         return ssoFile(args);
     if (command == QLatin1String("payroll-list") && args.size() == 5)

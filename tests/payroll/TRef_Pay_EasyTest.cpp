@@ -4,6 +4,7 @@
 
 #include "common/ScriptedPrompt.h"
 #include "common/report/ReportPreview.h"
+#include "payroll/AttendanceToPayPreview.h"
 #include "payroll/SlipPrinter.h"
 #include "payroll/TRef_Pay_Easy.h"
 #include "payroll/TRef_Pay_Piece_Easy.h"
@@ -18,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -380,4 +382,34 @@ TEST_F(PayScreenTest, APeriodEmptiedMeanwhileLeavesNoRecordOnTheScreen)
     click(*s, "edit");
     EXPECT_EQ(prompt.lastText(), "ไม่มีรายการแก้ไข...");
     EXPECT_EQ(s->mode(), "normal");
+}
+
+// The pay table opens the preview of attendance on the shown period; what
+// its confirmation writes shows on the record at once.
+TEST_F(PayScreenTest, AttendanceIntoPayOpensOnTheShownPeriodAndShowsWhatItWrote)
+{
+    PayrollRows::insert(folder.db(), "person", {{"per_no", "001"}, {"per_name", "สมชาย ใจดี"}, {"cfg_late", 2.0}});
+    PayrollRows::insert(folder.db(), "work_day",
+                        {{"wk_day", QDate(2026, 1, 5)}, {"per_no", "001"}, {"fg_day", "0"}, {"fg_round", "0"},
+                         {"fg_arrive", "2"}, {"wk_start", QTime(8, 0)}, {"wk_end", QTime(17, 0)},
+                         {"count_late", QTime(0, 10)}});
+    ScopedScriptedPrompt prompt;
+    auto s = open<TRef_Pay_Easy>();
+    EXPECT_TRUE(enabled(*s, "attendance_to_pay"));
+    prompt.answer(true);
+    int rows = -1;
+    QTimer::singleShot(0, [&] {
+        auto *preview = qobject_cast<AttendanceToPayPreview *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(preview);
+        rows = preview->table()->rowCount();
+        preview->applyButton()->click();
+        if (preview->isVisible())
+            preview->reject();
+    });
+    click(*s, "attendance_to_pay");
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(prompt.lastText(), "บันทึกจำนวนเงินจากเวลาทำงานเรียบร้อยแล้ว จำนวน 1 รายการ");
+    EXPECT_EQ(s->box("per_no")->text(), "001");
+    EXPECT_EQ(s->box("min_late")->text(), "20");
+    EXPECT_EQ(stored("min_late", "002").toDouble(), 0);
 }

@@ -3,6 +3,7 @@
 
 #include "common/ScriptedPrompt.h"
 #include "data/Sql.h"
+#include "personnel/PersonCfgService.h"
 #include "personnel/PersonPhotoBox.h"
 #include "personnel/PersonService.h"
 #include "personnel/TRef_Person_Cfg.h"
@@ -194,4 +195,53 @@ TEST_F(TRef_Person_CfgTest, AnActivationAfterOtherWritesShowsThemButNotDuringAnE
     EXPECT_EQ(text("cfg_late"), "99"); // the list as last read
     screen->activate();
     EXPECT_EQ(text("cfg_late"), "98");
+}
+
+// The button fills OT (1) and OT (2) from the legal minimum for the salary,
+// shown in the boxes before anything is stored: 15000 / 30 / (480 / 60) is
+// 62.50 an hour, so 93.75 on an ordinary day and 187.50 on a holiday.
+TEST_F(TRef_Person_CfgTest, TheLegalMinimumFillsTheOvertimeRatesBeforeTheSave)
+{
+    exec(folder.db(), "update person set salary = 15000 where per_no = 'E001'");
+    exec(folder.db(), "update person_sys set minute_day = 480");
+    open();
+    showActive();
+    screen->pages()->setCurrentIndex(0);
+    EXPECT_FALSE(screen->legalOvertimeButton()->isEnabled()) << "only while editing";
+
+    click("nav_first");
+    ASSERT_EQ(screen->current()->perNo, "E001");
+    click("edit");
+    click("legal_overtime");
+    EXPECT_EQ(text("cfg_ot1"), "93.75");
+    EXPECT_EQ(text("cfg_ot2"), "187.5");
+    EXPECT_EQ(stored("cfg_ot1", "E001").toDouble(), 0) << "nothing stored before the save";
+    click("save");
+    EXPECT_EQ(stored("cfg_ot1", "E001").toDouble(), 93.75);
+    EXPECT_EQ(stored("cfg_ot2", "E001").toDouble(), 187.5);
+}
+
+TEST_F(TRef_Person_CfgTest, TheLegalMinimumNeedsASalary)
+{
+    open();
+    showActive();
+    click("edit"); // E003, the last, has no salary
+    click("legal_overtime");
+    EXPECT_EQ(prompt.lastText(), "พนักงาน E003 ยังไม่มีเงินเดือน จึงคำนวณอัตรา OT ตามกฎหมายไม่ได้");
+    EXPECT_EQ(text("cfg_ot1"), "0");
+}
+
+TEST(LegalOvertimeRates, RoundUpToTheSatang)
+{
+    const struct
+    {
+        double salary;
+        int minuteDay;
+        double ordinary, holiday;
+    } cases[] = {{15000, 480, 93.75, 187.5}, {10000, 450, 66.67, 133.34}, {0, 480, 0, 0}};
+    for (const auto &c : cases) {
+        const auto r = PersonCfgService::legalOvertimeRates(c.salary, c.minuteDay);
+        EXPECT_EQ(r.ordinary, c.ordinary) << c.salary << " " << c.minuteDay;
+        EXPECT_EQ(r.holiday, c.holiday) << c.salary << " " << c.minuteDay;
+    }
 }

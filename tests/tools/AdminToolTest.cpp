@@ -130,6 +130,42 @@ TEST(AdminTool, CheckNamesAFileThatIsNotADatabase)
     EXPECT_TRUE(r.err.contains("dat_payroll.abs")) << r.err.toStdString();
 }
 
+// Attendance into pay from the command line: --dry-run prints the preview's
+// table and writes nothing; without it the same table is written, as the
+// preview's confirmation does.
+TEST(AdminTool, AttendanceToPayPrintsThePreviewAndAppliesItWithoutDryRun)
+{
+    TestDataFolder folder;
+    const DemoData::Options options{12, QDate(2026, 11, 1), {}};
+    DemoData::fill(folder.db(), options);
+    Sql(folder.db(), "update person set cfg_late = 2, cfg_leave = 300, cfg_lost = 500").exec();
+    const QDate monday = DemoData::attendanceMonday(options);
+    ASSERT_EQ(admin({"pay-period", folder.path(), monday.toString(Qt::ISODate),
+                     monday.addDays(6).toString(Qt::ISODate)}).exitCode, 0);
+    const QString records = scalar(folder.db(), "select count(*) from process where work_id = 1");
+    const QString deductions = "select sum(min_late + min_leave + min_lost) from process where work_id = 1";
+
+    const ToolRun dry = admin({"attendance-to-pay", folder.path(), "1", "--dry-run"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    const QStringList lines = dry.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), records.toInt() + 2) << dry.out.toStdString();
+    EXPECT_TRUE(lines.first().startsWith("รหัสพนักงาน\tชื่อพนักงาน\tสาย (นาที)\t"));
+    EXPECT_TRUE(lines.last().startsWith("dry run, nothing written: ")) << lines.last().toStdString();
+    EXPECT_EQ(scalar(folder.db(), deductions).toDouble(), 0);
+
+    const ToolRun applied = admin({"attendance-to-pay", folder.path(), "1"});
+    EXPECT_EQ(applied.exitCode, 0) << applied.err.toStdString();
+    EXPECT_EQ(applied.out.section('\n', 0, -3), dry.out.section('\n', 0, -3)) << "the same table";
+    EXPECT_TRUE(applied.out.contains("written: ")) << applied.out.toStdString();
+    EXPECT_GT(scalar(folder.db(), deductions).toDouble(), 0);
+
+    for (const QStringList &bad : {QStringList{"x"}, QStringList{"7"}, QStringList{"1", "--now"}}) {
+        const ToolRun r = admin(QStringList{"attendance-to-pay", folder.path()} + bad);
+        EXPECT_NE(r.exitCode, 0) << bad.join(' ').toStdString();
+        EXPECT_FALSE(r.err.isEmpty());
+    }
+}
+
 // The bulk creation of the pay-period screen, from the command line: the
 // same service, the new number and the number of records printed, a refusal
 // printed with a non-zero exit.

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "attendance/WorkDayRow.h"
+
+#include <QDate>
+#include <array>
+#include <vector>
+
+// What the work_day rows of one employee over the days of one pay record
+// add up to, in the units the per-unit rates of the employee are priced in:
+// minutes late, days of leave, days absent, and hours of overtime on
+// ordinary days and on holidays.
+struct AttendanceUnits
+{
+    // The five items, in the order of the five amounts of a pay record they
+    // price: min_late, min_leave, min_lost, ot_1, ot_2.
+    enum Item { Late, Leave, Absent, OvertimeOrdinary, OvertimeHoliday, ItemCount };
+
+    int lateMinutes = 0;
+    int leaveDays = 0;
+    int absentDays = 0;
+    int overtimeMinutesOrdinary = 0;
+    int overtimeMinutesHoliday = 0;
+
+    // The count of an item in its unit: minutes, days or hours (overtime
+    // minutes / 60, so 150 minutes are 2.5 hours).
+    double of(Item item) const;
+
+    bool operator==(const AttendanceUnits &) const = default;
+};
+
+// Adds up the rows of one employee, one row at a time, in any order:
+// - late: the minutes of count_late of every normal-hours row (fg_round
+//   "0"), each row's duration in whole minutes by the minutes rule of the
+//   work tables;
+// - leave: the days with a normal-hours row whose fg_arrive is a leave
+//   kind, "3" to "9";
+// - absent: the days before `today` with an ordinary-day (fg_day "0")
+//   normal-hours row still marked absent (fg_arrive "0"); today's rows may
+//   yet be stamped;
+// - overtime: on every overtime row (fg_round "5") the time worked inside
+//   its window, from the later of wk_in and wk_start to the earlier of
+//   wk_out and wk_end, in minutes; ordinary days and holidays apart. A row
+//   without an arrival or a departure (none stamped, or midnight as a day
+//   of absence leaves them) counts nothing.
+// A day counts once even when the employee has two rows of it (adding one
+// employee to a day does not check for a row already there).
+class AttendanceToPayCount
+{
+public:
+    explicit AttendanceToPayCount(const QDate &today) : m_today(today) {}
+
+    void add(const WorkDayRow &row);
+    // Whether any row was added: an employee without rows in the days of
+    // the record has nothing counted, and the record is left as it is.
+    bool hasRows() const { return m_rows > 0; }
+    AttendanceUnits units() const;
+
+    // Overtime minutes of one overtime row by the rule above.
+    static int overtimeMinutes(const WorkDayRow &row);
+
+private:
+    QDate m_today;
+    int m_rows = 0;
+    int m_lateMinutes = 0;
+    std::array<int, 2> m_overtimeMinutes{}; // ordinary day, holiday
+    // The julian days of leave and of absence seen, possibly twice each.
+    mutable std::vector<qint64> m_leaveDays, m_absentDays;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "payroll/AttendanceToPayPlan.h"
+
+#include <QDate>
+#include <QDialog>
+#include <optional>
+
+class Database;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The preview of attendance into pay for one period, opened from the pay
+// table: per record the units counted from the work days, the amounts they
+// give beside the amounts in the record now, the net before and after, and
+// a mark on the records an operator changed by hand. "บันทึก" asks for
+// confirmation and writes every record through AttendanceToPayService in
+// one transaction; closing writes nothing. The dialog is accepted when it
+// wrote, so that its opener shows the period again.
+class AttendanceToPayPreview : public QDialog
+{
+    Q_OBJECT
+public:
+    AttendanceToPayPreview(const Database &db, int workId, QWidget *parent = nullptr,
+                           const QDate &today = QDate::currentDate());
+
+    QTableWidget *table() const { return m_table; }
+    QLabel *summary() const { return m_summary; }
+    QPushButton *applyButton() const { return m_apply; }
+
+private:
+    void load();
+    void fillTable();
+    void applyClicked();
+
+    const Database &m_db;
+    const int m_workId;
+    const QDate m_today;
+    std::optional<AttendanceToPayPlan> m_plan;
+    QLabel *m_period = nullptr;
+    QLabel *m_summary = nullptr;
+    QTableWidget *m_table = nullptr;
+    QPushButton *m_apply = nullptr;
+};

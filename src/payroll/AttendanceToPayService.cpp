@@ -1,0 +1,190 @@
+#include "payroll/AttendanceToPayService.h"
+
+#include "data/DbError.h"
+#include "data/Sql.h"
+#include "data/Transaction.h"
+#include "payroll/ProcessRow.h"
+
+#include <QHash>
+#include <vector>
+
+namespace {
+
+const QString kNormalHours = QStringLiteral("0");
+const QString kOvertime = QStringLiteral("5");
+
+QList<PayRecord> readRecords(const Database &db, int workId)
+{
+    Sql q(db);
+    q << " Select * from process " << " where work_id =:p_work_id " << " order by per_no, process_id ";
+    q.bind("p_work_id", workId).exec();
+    QList<PayRecord> records;
+    while (q.next())
+        records.append(ProcessRow::read(q));
+    return records;
+}
+
+// The five rates of every employee of the period; the first row of a number
+// when the register holds it twice.
+QHash<QString, AttendanceAmounts> readRates(const Database &db, int workId)
+{
+    Sql q(db);
+    q << " select per_no, cfg_late, cfg_leave, cfg_lost, cfg_ot1, cfg_ot2 from person "
+      << " where per_no in (select per_no from process where work_id =:p_work_id) " << " order by per_id ";
+    q.bind("p_work_id", workId).exec();
+    QHash<QString, AttendanceAmounts> rates;
+    while (q.next()) {
+        const QString perNo = q.string(0);
+        if (rates.contains(perNo))
+            continue;
+        AttendanceAmounts r{};
+        for (int i = 0; i < AttendanceUnits::ItemCount; ++i)
+            r[i] = q.number(i + 1);
+        rates.insert(perNo, r);
+    }
+    return rates;
+}
+
+// Counts the work_day rows of the period's days into the count of each
+// record whose employee and days they belong to. The rows are read once, by
+// position, only the columns the count needs.
+class RowsIntoCounts
+{
+public:
+    RowsIntoCounts(const QList<PayRecord> &records, const QDate &today) : m_records(records)
+    {
+        m_counts.assign(records.size(), AttendanceToPayCount(today));
+        for (int i = 0; i < records.size(); ++i) {
+            const PayRecord &r = records[i];
+            if (!r.salaryDateBeg.isValid() || !r.salaryDateEnd.isValid() || r.salaryDateEnd < r.salaryDateBeg)
+                continue;
+            m_ofEmployee[r.perNo].push_back(i);
+            if (!m_first.isValid() || r.salaryDateBeg < m_first)
+                m_first = r.salaryDateBeg;
+            if (!m_last.isValid() || r.salaryDateEnd > m_last)
+                m_last = r.salaryDateEnd;
+        }
+    }
+
+    void read(const Database &db)
+    {
+        if (!m_first.isValid())
+            return;
+        Sql q(db);
+        q << " select per_no, wk_day, fg_day, fg_round, fg_arrive, wk_start, wk_end, wk_in, wk_out, count_late "
+          << " from work_day " << " where wk_day >=:p_first and wk_day <=:p_last "
+          << " and (fg_round =:p_normal or fg_round =:p_overtime) ";
+        q.bind("p_first", m_first).bind("p_last", m_last).bind("p_normal", kNormalHours).bind("p_overtime", kOvertime);
+        q.exec();
+        WorkDayRow row;
+        while (q.next()) {
+            const auto found = m_ofEmployee.constFind(q.string(0));
+            if (found == m_ofEmployee.constEnd())
+                continue;
+            row.wkDay = q.date(1);
+            row.fgDay = q.string(2);
+            row.fgRound = q.string(3);
+            row.fgArrive = q.string(4);
+            row.wkStart = q.time(5);
+            row.wkEnd = q.time(6);
+            row.wkIn = q.time(7);
+            row.wkOut = q.time(8);
+            row.countLate = q.time(9);
+            for (int i : *found) {
+                const PayRecord &r = m_records[i];
+                if (row.wkDay >= r.salaryDateBeg && row.wkDay <= r.salaryDateEnd)
+                    m_counts[i].add(row);
+            }
+        }
+    }
+
+    std::optional<AttendanceUnits> unitsOf(int record) const
+    {
+        const AttendanceToPayCount &c = m_counts[record];
+        return c.hasRows() ? std::optional(c.units()) : std::nullopt;
+    }
+
+private:
+    const QList<PayRecord> &m_records;
+    std::vector<AttendanceToPayCount> m_counts;
+    QHash<QString, std::vector<int>> m_ofEmployee;
+    QDate m_first, m_last;
+};
+
+// The one update of a transfer, prepared once and bound again per record.
+class RecordUpdate
+{
+public:
+    explicit RecordUpdate(const Database &db) : m_q(db)
+    {
+        m_q << " update process " << " set "
+            << " min_late=:pmin_late, min_leave=:pmin_leave, min_lost=:pmin_lost, ot_1=:pot_1, ot_2=:pot_2, "
+            << " sum_piece=:psum_piece, sum_plus=:psum_plus, sum_min=:psum_min, total=:ptotal, "
+            << " grandtotal=:pgrandtotal " << " where process_id =:pprocess_id ";
+    }
+
+    void write(const PayRecord &r)
+    {
+        m_q.bind("pmin_late", r.minLate)
+            .bind("pmin_leave", r.minLeave)
+            .bind("pmin_lost", r.minLost)
+            .bind("pot_1", r.ot[0])
+            .bind("pot_2", r.ot[1])
+            .bind("psum_piece", r.sumPiece)
+            .bind("psum_plus", r.sumPlus)
+            .bind("psum_min", r.sumMin)
+            .bind("ptotal", r.total)
+            .bind("pgrandtotal", r.grandTotal)
+            .bind("pprocess_id", r.processId);
+        m_q.execOneRow();
+    }
+
+private:
+    Sql m_q;
+};
+
+}
+
+AttendanceToPayPlan AttendanceToPayService::preview(int workId) const
+{
+    AttendanceToPayPlan plan;
+    plan.workId = workId;
+    const QList<PayRecord> records = readRecords(m_db, workId);
+    if (records.isEmpty())
+        return plan;
+    const QHash<QString, AttendanceAmounts> rates = readRates(m_db, workId);
+    RowsIntoCounts counts(records, m_today);
+    counts.read(m_db);
+    plan.lines.reserve(records.size());
+    for (int i = 0; i < records.size(); ++i) {
+        const auto rate = rates.constFind(records[i].perNo);
+        plan.lines.append(AttendanceToPayLine::make(
+            records[i], rate == rates.constEnd() ? std::nullopt : std::optional(*rate), counts.unitsOf(i)));
+    }
+    return plan;
+}
+
+std::optional<AttendanceToPayPlan> AttendanceToPayService::apply(int workId, const AttendanceToPayPlan *shown,
+                                                                 const Progress &progress) const
+{
+    Transaction tx(m_db);
+    tx.serializeWritersOf(QStringLiteral("process"));
+    AttendanceToPayPlan plan = preview(workId);
+    if (shown && !plan.sameAs(*shown))
+        throw InputError(QStringLiteral("ข้อมูลเวลาทำงานหรือรายการเงินเดือนของงวดเลขที่ %1 ถูกเปลี่ยนแปลง"
+                                        "หลังจากแสดงตัวอย่าง ยังไม่ได้บันทึก กรุณาตรวจสอบตัวอย่างใหม่อีกครั้ง")
+                             .arg(workId));
+    RecordUpdate update(m_db);
+    const int total = plan.changing();
+    int done = 0;
+    for (const AttendanceToPayLine &line : plan.lines) {
+        if (!line.changesRecord())
+            continue;
+        update.write(line.after);
+        ++done;
+        if (progress && !progress(done, total))
+            return std::nullopt; // the transaction rolls back
+    }
+    tx.commit();
+    return plan;
+}
