@@ -170,7 +170,7 @@ QList<MenuItemDef> build()
     m << separator() << screen("กลับก่อนเวลา", {}, "Trep_out", report(10))
       << screen("กลับปกติ", {}, "Trep_out", report(11))
       << screen("รายงานประกันสังคม", "mm_social", "Tgen_social") << screen("ค่าล่วงเวลา", "mm_sum_ot", "Tgen_sum_ot")
-      << hiddenScreen("ผลตอบแทน", "Tgen_slip") << screen("ข้อมูลส่งธนาคาร", "mm_gen_bank", "Tgen_bank")
+      << screen("ผลตอบแทน", "mm_slip", "Tgen_slip") << screen("ข้อมูลส่งธนาคาร", "mm_gen_bank", "Tgen_bank")
       << screen("ToBank", "mm_to_bank", "TToBank") << end();
 
     m << menu("Help", "mabout")

@@ -34,7 +34,7 @@ const QList<Row> &rows()
         {{"mm_ref_nation", "mm_ref_religion", "mm_ref_person_cfg", "mm_ref_out", "mm_ref_edu", "mm_ref_train",
           "mm_office", "mm_sys"},
          {1, 1, 1, 0, 0, Unchanged, 0}},
-        {{"mm_report"}, {1, 1, 0, 0, 0, 0, 0}},
+        {{"mm_report", "mm_slip"}, {1, 1, 0, 0, 0, 0, 0}},
         // The pay summaries and bank lists of the report menu: as the menu.
         {{"mm_social", "mm_sum_ot", "mm_gen_bank", "mm_to_bank"}, {1, 1, 0, 0, 0, 0, 0}},
     };

@@ -36,6 +36,7 @@
 #include "payroll/TRef_Pay_Easy.h"
 #include "payroll/TRef_Pay_Piece_Easy.h"
 #include "payroll/Tgen_pay.h"
+#include "payroll/Tgen_slip.h"
 #include "personnel/TRef_Person.h"
 #include "personnel/TRef_Person_Bank.h"
 #include "personnel/TRef_Person_Cfg.h"
@@ -98,6 +99,7 @@ const QHash<QString, Factory> &factories()
         {"TRef_Office", make<TRef_Office>()},
         {"TRef_Sys_Payroll", make<TRef_Sys_Payroll>()},
         {"Tgen_pay", make<Tgen_pay>()},
+        {"Tgen_slip", make<Tgen_slip>()},
         {"TRef_Pay_Easy", make<TRef_Pay_Easy>()},
         {"TRef_Pay_Piece_Easy", make<TRef_Pay_Piece_Easy>()},
         {"Tgen_work_day", make<Tgen_work_day>()},

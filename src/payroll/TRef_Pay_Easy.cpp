@@ -6,6 +6,7 @@
 #include "payroll/AttendanceToPayPreview.h"
 #include "payroll/BankExportPage.h"
 #include "payroll/PayrollListReport.h"
+#include "payroll/SlipPrinter.h"
 #include "payroll/WithholdingOffer.h"
 #include "ui/ScreenButtons.h"
 
@@ -74,6 +75,7 @@ TRef_Pay_Easy::TRef_Pay_Easy(Shared &shared, QWidget *parent) : PayRecordScreen(
     connect(m_bankExport, &QPushButton::clicked, this, &TRef_Pay_Easy::bankExportClicked);
     connect(m_attendance, &QPushButton::clicked, this, &TRef_Pay_Easy::attendanceClicked);
     BankExportPage::attachTo(this);
+    new SlipPrinter(shared, this); // prints the slips this screen asks for
 }
 
 QString TRef_Pay_Easy::helpVideo()

@@ -25,6 +25,7 @@
 #include "payroll/SocialSecurityFilingService.h"
 #include "payroll/PayTableService.h"
 #include "payroll/PayrollListReport.h"
+#include "payroll/SlipService.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,6 +71,7 @@ int usage()
              "       quorvistaff-admin sso-file DIR PERIOD FILE [--paid YYYY-MM-DD]\n"
              "       quorvistaff-admin payroll-list DIR WORK_ID FILE.pdf\n"
              "       quorvistaff-admin bank-file DIR PERIOD FILE [--bank CODE]\n"
+             "       quorvistaff-admin slips DIR WORK_ID FOLDER   (one PDF per pay record)\n"
              "init, demo and admin read the administrator's name and password, one per line,\n"
              "from standard input (asked for when it is a terminal).\n";
     err().flush();
@@ -545,6 +547,36 @@ int bankFile(const QStringList &args)
     return 0;
 }
 
+// The pay slips of one period, one PDF file per record in FOLDER, in the
+// layout of slip_type, as the pay table's "สลิปทั้งหมด" saves them.
+int slips(const QString &dir, const QString &workIdText, const QString &folder)
+{
+    bool ok = false;
+    const int workId = workIdText.toInt(&ok);
+    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    const SlipService service(*db);
+    const QList<SlipLine> lines = service.period(ok && workId > 0 ? workId : 0);
+    if (lines.isEmpty()) {
+        err() << "ไม่พบข้อมูลนี้ ... (งวด " << workIdText << ")\n";
+        return 1;
+    }
+    const SlipService::Settings s = service.settings();
+    SlipPrint print;
+    print.layout = SlipReport::layoutFor(s.slipType);
+    print.top = s.top;
+    print.left = s.left;
+    print.copies = s.copies;
+    const SlipService::ExportResult result = SlipService::exportEach(service.company(), lines, print, folder);
+    if (!result.error.isEmpty()) {
+        err() << result.error << "\n";
+        out() << "slips of period " << workId << ": " << result.written << " files written\n";
+        return 1;
+    }
+    out() << "slips of period " << workId << ": " << result.written << " files written in "
+          << QDir::toNativeSeparators(QDir(folder).absolutePath()) << "\n";
+    return 0;
+}
+
 int run(const QStringList &args)
 {
     if (args.size() < 2)
@@ -585,6 +617,8 @@ int run(const QStringList &args)
         return payrollList(args[2], args[3], args[4]);
     if (command == QLatin1String("bank-file"))
         return bankFile(args);
+    if (command == QLatin1String("slips") && args.size() == 5)
+        return slips(args[2], args[3], args[4]);
     if (command == QLatin1String("social-base") && (args.size() == 3 || args.size() == 6))
         return socialBase(args[2], args.mid(3));
     if (command == QLatin1String("withholding") && (args.size() == 4 || (args.size() == 5 && args[4] == QLatin1String("--apply"))))

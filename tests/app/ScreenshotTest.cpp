@@ -35,7 +35,7 @@ const MenuScreen kScreens[] = {
     {"mm_add_ot_table", "mdi_Tgen_ot_add"},       {"mm_edit_ot_table", "mdi_Tgen_ot_edit"},
     {"mm_pay_table", "mdi_Tgen_pay"},             {"mm_print_cheque", "mdi_Tprn_cheque"},
     {"mm_pay_edit", "mdi_TRef_Pay_Easy_empty"},   {"mm_pay_piece", "mdi_TRef_Pay_Piece_Easy_empty"},
-    {"mm_cash", "mdi_TCashDrawer"},
+    {"mm_cash", "mdi_TCashDrawer"},             {"mm_slip", "mdi_Tgen_slip_empty"},
     {"mm_retire", "mdi_TRef_Retire"},             {"mm_service", "mdi_Tdata_payroll_tools"},
     {"เกี่ยวกับโปรแกรม", "mdi_TAboutMe"},
     {"mm_social", "mdi_Tgen_social"},             {"mm_sum_ot", "mdi_Tgen_sum_ot"},

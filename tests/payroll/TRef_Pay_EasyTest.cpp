@@ -3,7 +3,9 @@
 #include "TypeText.h"
 
 #include "common/ScriptedPrompt.h"
+#include "common/report/ReportPreview.h"
 #include "payroll/AttendanceToPayPreview.h"
+#include "payroll/SlipPrinter.h"
 #include "payroll/TRef_Pay_Easy.h"
 #include "payroll/TRef_Pay_Piece_Easy.h"
 #include "ui/PrefixSearchPage.h"
@@ -304,6 +306,7 @@ TEST_F(PayScreenTest, TheSlipAndBankButtonsHandTheirWorkOn)
     ScopedScriptedPrompt prompt;
     auto s = open<TRef_Pay_Easy>();
     QList<int> asked;
+    s->findChild<SlipPrinter *>()->setPreview([](ReportPreview &) {}); // the slips' own tests look at them
     QObject::connect(s.get(), &TRef_Pay_Easy::personalSlipRequested, [&](int id) { asked << -id; });
     QObject::connect(s.get(), &TRef_Pay_Easy::periodSlipsRequested, [&](int w) { asked << w; });
     QObject::connect(s.get(), &TRef_Pay_Easy::bankExportRequested, [&](int w) { asked << 100 + w; });

@@ -357,6 +357,39 @@ TEST(AdminTool, PayrollListWritesThePeriodsListAsPdf)
     }
 }
 
+// slips writes one PDF per record of the period, in the layout of
+// slip_type, as the pay table's "สลิปทั้งหมด" saves them, and says how many.
+TEST(AdminTool, SlipsWritesOnePdfPerRecordOfThePeriod)
+{
+    TestDataFolder folder;
+    DemoData::fill(folder.db(), {5, QDate(2026, 11, 1), {}});
+    ASSERT_EQ(admin({"pay-period", folder.path(), "2026-11-01", "2026-11-30"}).exitCode, 0);
+    const QStringList perNos = column(folder.db(), "select per_no from process where work_id = 1 order by per_no");
+    ASSERT_FALSE(perNos.isEmpty());
+    Sql(folder.db(), "update person_sys set slip_type = '1'").exec();
+    const QString out = folder.path() + "/สลิป/พฤศจิกายน";
+    const ToolRun run = admin({"slips", folder.path(), "1", out});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString("slips of period 1: %1 files written in %2\n")
+                           .arg(perNos.size())
+                           .arg(QDir::toNativeSeparators(out)));
+    QStringList expected;
+    for (const QString &perNo : perNos)
+        expected << "slip-1-" + perNo + ".pdf";
+    EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name), expected);
+    QFile file(QDir(out).filePath(expected.value(0)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+
+    for (const char *period : {"2", "0", "x"}) {
+        const QString other = folder.path() + "/other";
+        const ToolRun refused = admin({"slips", folder.path(), period, other});
+        EXPECT_NE(refused.exitCode, 0) << period;
+        EXPECT_FALSE(refused.err.isEmpty()) << period;
+        EXPECT_FALSE(QFile::exists(other)) << period;
+    }
+}
+
 // compact and repair run the maintenance screen's operations: done says so,
 // a database that another workstation keeps locked is refused as the screen
 // refuses it, and that workstation's save is kept.

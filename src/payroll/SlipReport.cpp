@@ -1,0 +1,255 @@
+#include "payroll/SlipReport.h"
+
+#include "common/MoneyFormat.h"
+#include "common/ThaiDateText.h"
+#include "common/TypedDate.h"
+#include "common/report/ReportDefinition.h"
+#include "common/report/ReportRow.h"
+#include "common/report/ReportRowSource.h"
+#include "payroll/PayrollListReport.h"
+
+namespace SlipReport {
+namespace {
+
+const QString kFont = QStringLiteral("CordiaUPC");
+const QString kTitleFont = QStringLiteral("EucrosiaUPC");
+
+using Figure = double (*)(const PayRecord &);
+struct AmountDef
+{
+    const char *caption;
+    Figure figure;
+};
+// The amount column of both forms, top to bottom. Deductions and the totals
+// are the record's stored ones, so the column adds up to the net the bank
+// is paid.
+const AmountDef kAmounts[] = {
+    {"เงินเดือน", [](const PayRecord &r) { return r.salary; }},
+    {"หักประกันสังคม", [](const PayRecord &r) { return r.socialSecurity(); }},
+    {"หลังหักประกันสังคม", [](const PayRecord &r) { return r.aftPublic; }},
+    {"รวมหัก", [](const PayRecord &r) { return r.sumMin; }},
+    {"รวมเพิ่ม", [](const PayRecord &r) { return r.slipAdditions(); }},
+    {"รวม", [](const PayRecord &r) { return r.total; }},
+    {"ภาษี", [](const PayRecord &r) { return r.sumTax; }},
+    {"ยอดสุทธิ", [](const PayRecord &r) { return r.grandTotal; }},
+};
+constexpr int kDeductionsRow = 3;
+constexpr int kAdditionsRow = 4;
+constexpr int kNetRow = 7;
+
+// The detail lines of the large slip beside "รวมหัก" and "รวมเพิ่ม".
+const AmountDef kDeductionDetail[] = {
+    {"หักสาย", [](const PayRecord &r) { return r.minLate; }},
+    {"หักขาด", [](const PayRecord &r) { return r.minLost; }},
+    {"หักอื่น ๆ", [](const PayRecord &r) { return r.minSocial + r.minTax91; }},
+};
+const AmountDef kAdditionDetail[] = {
+    {"เพิ่มล่วงเวลา", [](const PayRecord &r) { return r.overtime(); }},
+    {"เพิ่มคอมมิสชั่น", [](const PayRecord &r) { return r.commission; }},
+    {"เพิ่มอื่น ๆ", [](const PayRecord &r) { return r.allowances(); }},
+};
+
+class SlipRows : public ReportRowSource
+{
+public:
+    explicit SlipRows(const QList<SlipLine> &lines) : m_lines(lines) {}
+    int rowCount() const override { return int(m_lines.size()); }
+    QVariant value(int, const QString &) const override { return {}; }
+
+private:
+    const QList<SlipLine> &m_lines;
+};
+
+// Builds the items of one slip; the texts come from the band's row when the
+// report is laid out.
+class SlipBand
+{
+public:
+    SlipBand(ReportBand &band, const QList<SlipLine> &lines) : m_band(band), m_lines(lines) {}
+
+    ReportItem &label(const QString &text, const QRectF &rect, qreal size = 12)
+    {
+        return m_band.add(ReportItem::label(text, rect).setFont(kFont, size));
+    }
+    ReportItem &text(std::function<QString(const SlipLine &)> of, const QRectF &rect, qreal size = 12)
+    {
+        const QList<SlipLine> *lines = &m_lines;
+        return m_band.add(ReportItem::field(
+                              [lines, of](const ReportRow &row) {
+                                  return row.isValid() ? of(lines->at(row.index())) : QString();
+                              },
+                              rect)
+                              .setFont(kFont, size));
+    }
+    ReportItem &amount(Figure figure, const QRectF &rect, qreal size = 12)
+    {
+        return text([figure](const SlipLine &l) { return MoneyFormat::money(figure(l.record)); }, rect, size)
+            .setAlign(ReportAlign::Right);
+    }
+    void rule(qreal y, qreal from, qreal to) { m_band.add(ReportItem::rule({from, y}, {to, y})); }
+    void signature(const QString &caption, qreal left, qreal top, qreal width)
+    {
+        m_band.add(ReportItem::rule({left, top}, {left + width, top}).setPenStyle(Qt::DotLine));
+        label(caption, {left, top + 1, width, 6}).setAlign(ReportAlign::Centre);
+    }
+
+private:
+    ReportBand &m_band;
+    const QList<SlipLine> &m_lines;
+};
+
+QString periodCaption(const SlipLine &l)
+{
+    return PayrollListReport::periodCaption(l.record);
+}
+
+// 8.5 x 5.5 inches is 215.9 x 139.7 mm; the slip keeps 10 mm free at the
+// right and stays above the sheet's lower edge for margins up to 20 mm.
+void addLargeSlip(ReportBand &band, const QList<SlipLine> &lines, const SlipCompany &company, const QDate &payDate)
+{
+    constexpr qreal width = 195;
+    constexpr qreal line = 6.5;
+    SlipBand s(band, lines);
+    s.label(company.name, {0, 0, 120, 8}, 15).setBold();
+    s.label(title(), {115, 0, width - 115, 8}, 15).setBold().setAlign(ReportAlign::Right);
+    s.label(addressLine(company), {0, 8, width, 6});
+    s.label(contactLine(company), {0, 13.5, width, 6});
+    s.rule(20, 0, width);
+    s.text(periodCaption, {0, 21, 130, line});
+    s.label(QStringLiteral("วันที่จ่าย"), {140, 21, 22, line}).setAlign(ReportAlign::Right);
+    s.label(TypedDate::text(payDate), {163, 21, width - 163, line}).setAlign(ReportAlign::Right);
+    s.label(QStringLiteral("เลขที่พนักงาน"), {0, 28, 26, line}).setBold();
+    s.text([](const SlipLine &l) { return l.record.perNo; }, {27, 28, 22, line});
+    s.label(QStringLiteral("ชื่อพนักงาน"), {50, 28, 22, line}).setBold();
+    s.text([](const SlipLine &l) { return l.record.perName; }, {73, 28, 66, line});
+    s.label(QStringLiteral("สังกัด"), {140, 28, 11, line}).setBold();
+    s.text([](const SlipLine &l) { return l.department; }, {151, 28, width - 151, line});
+    s.rule(35, 0, width);
+    constexpr qreal top = 37;
+    constexpr qreal captionLeft = 128;
+    for (int i = 0; i < int(std::size(kAmounts)); ++i) {
+        const qreal y = top + i * line;
+        if (i == kNetRow)
+            s.rule(y, captionLeft, width);
+        ReportItem &caption = s.label(QString::fromUtf8(kAmounts[i].caption), {captionLeft, y, 38, line});
+        ReportItem &amount = s.amount(kAmounts[i].figure, {captionLeft + 38, y, width - captionLeft - 38, line});
+        if (i == kNetRow) {
+            caption.setBold();
+            amount.setBold();
+            s.rule(y + line, captionLeft, width);
+        }
+    }
+    // The detail lines stand to the left of their totals, three pairs each.
+    const auto detail = [&](const AmountDef (&defs)[3], int row) {
+        const qreal y = top + row * line;
+        for (int i = 0; i < 3; ++i) {
+            const qreal left = i * 42;
+            s.label(QString::fromUtf8(defs[i].caption), {left, y, 23, line}, 11);
+            s.amount(defs[i].figure, {left + 22, y, 18, line}, 11);
+        }
+    };
+    detail(kDeductionDetail, kDeductionsRow);
+    detail(kAdditionDetail, kAdditionsRow);
+    s.signature(QStringLiteral("เจ้าหน้าที่"), 15, 100, 60);
+    s.signature(QStringLiteral("ผู้รับเงิน"), 120, 100, 60);
+}
+
+// A column 75 mm wide at the left of the sheet.
+void addCompactSlip(ReportBand &band, const QList<SlipLine> &lines, const QString &companyName, const QDate &payDate)
+{
+    constexpr qreal width = 75;
+    constexpr qreal line = 5.5;
+    SlipBand s(band, lines);
+    s.label(title(), {0, 0, width, 7}, 13).setBold().setAlign(ReportAlign::Centre);
+    s.label(companyName, {0, 7, width, line}, 11).setAlign(ReportAlign::Centre);
+    s.text(periodCaption, {0, 12.5, width, line}, 10).setAlign(ReportAlign::Centre);
+    s.label(QStringLiteral("วันที่จ่าย  ") + ThaiDateText(payDate), {0, 18, width, line}, 11)
+        .setAlign(ReportAlign::Centre);
+    s.rule(24.5, 0, width);
+    const struct
+    {
+        const char *caption;
+        QString (*of)(const SlipLine &);
+    } person[] = {
+        {"เลขที่พนักงาน", [](const SlipLine &l) { return l.record.perNo; }},
+        {"ชื่อ", [](const SlipLine &l) { return l.record.perName; }},
+        {"สังกัด", [](const SlipLine &l) { return l.department; }},
+    };
+    qreal y = 25.5;
+    for (const auto &p : person) {
+        s.label(QString::fromUtf8(p.caption), {0, y, 25, line}, 11).setBold();
+        s.text(p.of, {26, y, width - 26, line}, 11);
+        y += line;
+    }
+    y += 1;
+    for (int i = 0; i < int(std::size(kAmounts)); ++i) {
+        if (i == kNetRow) {
+            s.rule(y + 0.5, 0, width);
+            y += 1;
+        }
+        ReportItem &caption = s.label(QString::fromUtf8(kAmounts[i].caption), {0, y, 40, line}, 11);
+        ReportItem &amount = s.amount(kAmounts[i].figure, {40, y, width - 40, line}, 11);
+        if (i == kNetRow) {
+            caption.setBold();
+            amount.setBold();
+            s.rule(y + line + 0.5, 0, width);
+        }
+        y += line;
+    }
+    s.signature(QStringLiteral("เจ้าหน้าที่"), 0, y + 14, 35);
+    s.signature(QStringLiteral("ผู้รับเงิน"), 40, y + 14, 35);
+}
+
+QString trimmedWithBlank(const QString &part)
+{
+    return part.trimmed() + QLatin1Char(' ');
+}
+
+}
+
+SlipLayout layoutFor(const QString &slipType)
+{
+    return slipType == QLatin1String("1") ? SlipLayout::Compact : SlipLayout::Large;
+}
+
+QString title()
+{
+    return QStringLiteral("ใบสลิปเงินเดือน  (PAY  SLIP)");
+}
+
+QString addressLine(const SlipCompany &c)
+{
+    return trimmedWithBlank(c.address1) + trimmedWithBlank(c.address2) + trimmedWithBlank(c.address4) +
+           trimmedWithBlank(c.zip);
+}
+
+QString contactLine(const SlipCompany &c)
+{
+    QString line;
+    if (!c.tel.trimmed().isEmpty())
+        line += QStringLiteral("Tel. ") + c.tel.trimmed();
+    if (!c.fax.trimmed().isEmpty())
+        line += QStringLiteral(" Fax. ") + c.fax.trimmed();
+    if (!c.email.trimmed().isEmpty())
+        line += QStringLiteral(" Email : ") + c.email.trimmed();
+    return line;
+}
+
+PageModel layout(const SlipCompany &company, const QList<SlipLine> &lines, const SlipPrint &print)
+{
+    ReportDefinition report(ReportPageSetup::halfLetterWide().setMargins(print.left, print.top, 0, 0));
+    report.setDocumentName(QStringLiteral("ใบสลิปเงินเดือน"));
+    ReportBand &band = report.detail();
+    band.setNewPageAfter(true);
+    if (print.layout == SlipLayout::Large) {
+        band.setHeight(110);
+        addLargeSlip(band, lines, company, print.payDate);
+        report.setCopies(print.copies);
+    } else {
+        band.setHeight(110);
+        addCompactSlip(band, lines, company.name, print.payDate);
+    }
+    return report.layout(SlipRows(lines));
+}
+
+}

@@ -1,0 +1,170 @@
+#include "payroll/SlipService.h"
+
+#include "common/report/ReportPainter.h"
+#include "data/Sql.h"
+#include "payroll/PayPeriodService.h"
+#include "payroll/ProcessRow.h"
+
+#include <QDir>
+#include <QHash>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSet>
+
+namespace {
+
+const QString kSettingsRow = QStringLiteral("1");
+
+// Writes a model through a temporary file that replaces `path` only when
+// the whole document is written.
+QString writePdf(const PageModel &model, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(300);
+        writer.setTitle(model.documentName());
+        writer.setCreator(QStringLiteral("QuorviSTAFF"));
+        const ReportPainter painter(model);
+        painter.applyPageLayout(writer);
+        if (!painter.paint(writer)) {
+            file.cancelWriting();
+            return QStringLiteral("PDF");
+        }
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+QString safePart(const QString &text)
+{
+    QString out;
+    for (const QChar c : text.trimmed())
+        out += c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') ? c : QLatin1Char('_');
+    return out.isEmpty() ? QStringLiteral("_") : out;
+}
+
+}
+
+QList<SlipLine> SlipService::withDepartments(QList<PayRecord> records) const
+{
+    QHash<QString, QString> departments;
+    if (!records.isEmpty()) {
+        Sql q(m_db);
+        q << " select per_no, posi_office1 from person "
+          << " where per_no in (select per_no from process where work_id =:pwork_id) ";
+        q.bind("pwork_id", records.first().workId).exec();
+        while (q.next())
+            departments.insert(q.string("per_no"), q.string("posi_office1"));
+    }
+    QList<SlipLine> lines;
+    lines.reserve(records.size());
+    for (PayRecord &r : records) {
+        const QString department = departments.value(r.perNo);
+        lines.append({std::move(r), department});
+    }
+    return lines;
+}
+
+QList<SlipLine> SlipService::period(int workId) const
+{
+    return withDepartments(PayPeriodService(m_db).records(workId));
+}
+
+QList<SlipLine> SlipService::record(int processId) const
+{
+    Sql q(m_db);
+    q << " Select * from process " << " where process_id =:pprocess_id ";
+    q.bind("pprocess_id", processId).exec();
+    if (!q.next())
+        return {};
+    const PayRecord r = ProcessRow::read(q);
+    Sql dept(m_db);
+    dept << " select posi_office1 from person " << " where per_no =:pper_no ";
+    dept.bind("pper_no", r.perNo).exec();
+    return {{r, dept.next() ? dept.string("posi_office1") : QString()}};
+}
+
+SlipCompany SlipService::company() const
+{
+    Sql q(m_db, QStringLiteral(" select * from kastosys "));
+    q.exec();
+    SlipCompany c;
+    if (q.next()) {
+        c.name = q.string("of_name");
+        c.address1 = q.string("of_add1");
+        c.address2 = q.string("of_add2");
+        c.address4 = q.string("of_add4");
+        c.zip = q.string("of_zip");
+        c.tel = q.string("of_tel");
+        c.fax = q.string("of_fax");
+        c.email = q.string("of_email");
+    }
+    return c;
+}
+
+SlipService::Settings SlipService::settings() const
+{
+    Sql q(m_db);
+    q << " select prn_top, prn_left, prn_copy, minus_tax, slip_type from person_sys " << " where of_id =:pof_id ";
+    q.bind("pof_id", kSettingsRow).exec();
+    Settings s;
+    if (q.next()) {
+        s.top = q.number("prn_top");
+        s.left = q.number("prn_left");
+        s.copies = q.integer("prn_copy");
+        s.minusTax = q.number("minus_tax");
+        s.slipType = q.string("slip_type");
+    }
+    return s;
+}
+
+QString SlipService::fileName(const PayRecord &record)
+{
+    return QStringLiteral("slip-%1-%2.pdf").arg(record.workId).arg(safePart(record.perNo));
+}
+
+QString SlipService::folderError(const QString &folder)
+{
+    return QStringLiteral("ไม่สามารถสร้างหรือเขียนโฟลเดอร์ได้ : ") + QDir::toNativeSeparators(folder);
+}
+
+QString SlipService::fileError(const QString &file, const QString &reason)
+{
+    return QStringLiteral("ไม่สามารถบันทึกไฟล์ PDF ได้ : ") + QDir::toNativeSeparators(file) + QStringLiteral(" (") +
+           reason + QLatin1Char(')');
+}
+
+SlipService::ExportResult SlipService::exportEach(const SlipCompany &company, const QList<SlipLine> &lines,
+                                                  const SlipPrint &print, const QString &folder,
+                                                  const Progress &progress)
+{
+    ExportResult result;
+    QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral("."))) {
+        result.error = folderError(folder);
+        return result;
+    }
+    QSet<QString> taken;
+    for (const SlipLine &line : lines) {
+        QString name = fileName(line.record);
+        if (taken.contains(name))
+            name = name.chopped(4) + QStringLiteral("-%1.pdf").arg(line.record.processId);
+        taken.insert(name);
+        const QString path = dir.filePath(name);
+        const QString error = writePdf(SlipReport::layout(company, {line}, print), path);
+        if (!error.isEmpty()) {
+            result.error = fileError(path, error);
+            return result;
+        }
+        ++result.written;
+        if (progress && !progress(result.written, int(lines.size()))) {
+            result.stopped = result.written < lines.size();
+            return result;
+        }
+    }
+    return result;
+}
