@@ -149,14 +149,23 @@ void IncomeTaxFilingScreen::guarded(const std::function<void()> &operation)
     }
 }
 
-void IncomeTaxFilingScreen::fillClicked()
+// A command needs the screen's database and a chosen period (or tax year);
+// without a choice the user is told so.
+bool IncomeTaxFilingScreen::canRun(int chosen) const
 {
     if (!m_service)
-        return;
-    if (chosenPeriod() < 1) {
+        return false;
+    if (chosen < 1) {
         Prompt::current().warning(kNoPeriod);
-        return;
+        return false;
     }
+    return true;
+}
+
+void IncomeTaxFilingScreen::fillClicked()
+{
+    if (!canRun(chosenPeriod()))
+        return;
     if (!Prompt::current().askYesNo(QStringLiteral("ต้องการคำนวณภาษีหัก ณ ที่จ่ายของทุกคนในงวดนี้ ? "
                                                    "(ตัวเลขที่พิมพ์เองจะคงไว้ตามเดิม)")))
         return;
@@ -171,12 +180,8 @@ void IncomeTaxFilingScreen::fillClicked()
 
 void IncomeTaxFilingScreen::reviewClicked()
 {
-    if (!m_service)
+    if (!canRun(chosenPeriod()))
         return;
-    if (chosenPeriod() < 1) {
-        Prompt::current().warning(kNoPeriod);
-        return;
-    }
     guarded([this] {
         WithholdingReviewDialog dialog(WithholdingService(db()).computePeriod(chosenPeriod()), m_periods->currentText(),
                                        this);
@@ -186,12 +191,8 @@ void IncomeTaxFilingScreen::reviewClicked()
 
 void IncomeTaxFilingScreen::pnd1Clicked()
 {
-    if (!m_service)
+    if (!canRun(chosenPeriod()))
         return;
-    if (chosenPeriod() < 1) {
-        Prompt::current().warning(kNoPeriod);
-        return;
-    }
     guarded([this] {
         const Pnd1Report report(Pnd1Report::Kind::Month, m_service->payer(), m_periods->currentText());
         m_preview(report.layout(m_service->periodLines(chosenPeriod())));
@@ -200,12 +201,8 @@ void IncomeTaxFilingScreen::pnd1Clicked()
 
 void IncomeTaxFilingScreen::pnd1FileClicked()
 {
-    if (!m_service)
+    if (!canRun(chosenPeriod()))
         return;
-    if (chosenPeriod() < 1) {
-        Prompt::current().warning(kNoPeriod);
-        return;
-    }
     const QString suggested = QDir(dataFolder()).filePath(QStringLiteral("pnd1_%1.txt").arg(chosenPeriod()));
     const QString file = m_chooseFile(suggested);
     if (file.isEmpty())
@@ -219,12 +216,8 @@ void IncomeTaxFilingScreen::pnd1FileClicked()
 
 void IncomeTaxFilingScreen::pnd1KorClicked()
 {
-    if (!m_service)
+    if (!canRun(chosenYear()))
         return;
-    if (chosenYear() < 1) {
-        Prompt::current().warning(kNoPeriod);
-        return;
-    }
     guarded([this] {
         const Pnd1Report report(Pnd1Report::Kind::Year, m_service->payer(),
                                 QStringLiteral("ปีภาษี %1").arg(chosenYear() + 543));
@@ -234,12 +227,8 @@ void IncomeTaxFilingScreen::pnd1KorClicked()
 
 void IncomeTaxFilingScreen::tawi50Clicked()
 {
-    if (!m_service)
+    if (!canRun(chosenYear()))
         return;
-    if (chosenYear() < 1) {
-        Prompt::current().warning(kNoPeriod);
-        return;
-    }
     guarded([this] {
         const Tawi50Report report(m_service->payer(), chosenYear(), QDate::currentDate());
         m_preview(report.layout(m_service->yearLines(chosenYear())));
@@ -248,12 +237,8 @@ void IncomeTaxFilingScreen::tawi50Clicked()
 
 void IncomeTaxFilingScreen::tawi50FilesClicked()
 {
-    if (!m_service)
+    if (!canRun(chosenYear()))
         return;
-    if (chosenYear() < 1) {
-        Prompt::current().warning(kNoPeriod);
-        return;
-    }
     const QString folder = m_chooseFolder(dataFolder());
     if (folder.isEmpty())
         return;

@@ -49,6 +49,7 @@ private:
     int chosenYear() const;
     // Runs an operation, showing its refusal or the database's message.
     void guarded(const std::function<void()> &operation);
+    bool canRun(int chosen) const;
 
     void fillClicked();
     void reviewClicked();
