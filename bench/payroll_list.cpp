@@ -6,6 +6,8 @@
 // its first record is shown.
 // Usage: bench_payroll_list [EMPLOYEES]   (default 10000). Ends with the line
 // "ratio : R (limit 1.2)", R = report layer / bare QPdfWriter.
+#include "BarePdf.h"
+
 #include "common/report/ReportPainter.h"
 #include "data/DataFolder.h"
 #include "data/Database.h"
@@ -27,66 +29,6 @@
 #include <cstdio>
 
 namespace {
-
-struct Cell
-{
-    bool rule;
-    QString text;
-    QRectF rectMm;
-    QFont font;
-    int flags;
-};
-using Pages = QList<QList<Cell>>;
-
-int flagsOf(const PlacedItem &item)
-{
-    const int h = item.align == ReportAlign::Right ? Qt::AlignRight
-                  : item.align == ReportAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-    return Qt::TextDontClip | Qt::AlignVCenter | Qt::TextSingleLine | h;
-}
-
-// The cells of the laid-out list as a bare program would hold them.
-Pages cellsOf(const PageModel &model)
-{
-    Pages pages;
-    for (const ReportPage &page : model.pages()) {
-        QList<Cell> cells;
-        for (const PlacedItem &item : page.items)
-            cells.append({item.kind == ReportItem::Kind::Rule, item.text, item.rectMm, item.font.toQFont(),
-                          flagsOf(item)});
-        pages.append(cells);
-    }
-    return pages;
-}
-
-double bare(const Pages &pages, const QPageLayout &layout, const QString &path)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QPdfWriter writer(path);
-    writer.setResolution(300); // as the report layer writes its PDF files
-    writer.setPageLayout(layout);
-    QPainter painter(&writer);
-    const qreal dotsPerMm = writer.resolution() / 25.4;
-    for (int p = 0; p < pages.size(); ++p) {
-        if (p > 0)
-            writer.newPage();
-        for (const Cell &c : pages[p]) {
-            const QRectF box(c.rectMm.x() * dotsPerMm, c.rectMm.y() * dotsPerMm, c.rectMm.width() * dotsPerMm,
-                             c.rectMm.height() * dotsPerMm);
-            if (c.rule) {
-                painter.setPen(QPen(Qt::black, 0.2 * dotsPerMm));
-                painter.drawLine(box.topLeft(), box.bottomRight());
-            } else {
-                painter.setPen(Qt::black);
-                painter.setFont(c.font);
-                painter.drawText(box, c.flags, c.text);
-            }
-        }
-    }
-    painter.end();
-    return timer.nsecsElapsed() / 1e9;
-}
 
 double viaReport(const QList<PayRecord> &records, const QString &path, PageModel *laidOut)
 {

@@ -1,6 +1,7 @@
 #include "payroll/Pnd1Report.h"
 
 #include "common/ThaiDateText.h"
+#include "common/report/ReportColumn.h"
 #include "common/report/ReportNumberFormat.h"
 #include "common/report/VariantMapRows.h"
 
@@ -11,17 +12,8 @@ const QString kDataFont = QStringLiteral("CordiaUPC");
 constexpr qreal kWidth = 277; // A4 landscape between 10 mm margins
 constexpr qreal kLine = 7;
 
-struct ColumnDef
-{
-    const char *caption;
-    const char *column;
-    qreal left;
-    qreal width;
-    ReportAlign align;
-};
-
 // Widths hold the bold captions and "99,999,999.99" in the Thai fonts.
-const ColumnDef kMonthColumns[] = {
+const ReportColumn kMonthColumns[] = {
     {"ลำดับ", "seq", 0, 12, ReportAlign::Right},
     {"เลขประจำตัวผู้เสียภาษี", "tax_id", 15, 49, ReportAlign::Left},
     {"คำนำหน้า", "title", 66, 19, ReportAlign::Left},
@@ -32,7 +24,7 @@ const ColumnDef kMonthColumns[] = {
     {"ภาษีที่หัก", "tax", 223, 30, ReportAlign::Right},
     {"เงื่อนไข", "condition", 255, 22, ReportAlign::Centre},
 };
-const ColumnDef kYearColumns[] = {
+const ReportColumn kYearColumns[] = {
     {"ลำดับ", "seq", 0, 12, ReportAlign::Right},
     {"เลขประจำตัวผู้เสียภาษี", "tax_id", 15, 49, ReportAlign::Left},
     {"ชื่อผู้มีเงินได้", "name", 66, 48, ReportAlign::Left},
@@ -42,7 +34,7 @@ const ColumnDef kYearColumns[] = {
     {"เงื่อนไข", "condition", 260, 17, ReportAlign::Centre},
 };
 
-QList<ColumnDef> columnsOf(Pnd1Report::Kind kind)
+QList<ReportColumn> columnsOf(Pnd1Report::Kind kind)
 {
     if (kind == Pnd1Report::Kind::Month)
         return {std::begin(kMonthColumns), std::end(kMonthColumns)};
@@ -106,8 +98,8 @@ void Pnd1Report::addPageHeader(ReportDefinition &report) const
                                {0, 17, 170, kLine}).setFont(kDataFont, 14));
     band.add(ReportItem::label(QStringLiteral("เลขประจำตัวผู้เสียภาษีอากร : %1").arg(m_payer.taxId),
                                {172, 17, kWidth - 172, kLine}).setFont(kDataFont, 14).setAlign(ReportAlign::Right));
-    for (const ColumnDef &c : columnsOf(m_kind))
-        band.add(ReportItem::label(QString::fromUtf8(c.caption), {c.left, 25, c.width, kLine})
+    for (const ReportColumn &c : columnsOf(m_kind))
+        band.add(ReportItem::label(c.caption, {c.left, 25, c.width, kLine})
                      .setFont(kCaptionFont, 14).setBold().setAlign(c.align));
     band.add(ReportItem::rule({0, 32.5}, {kWidth, 32.5}));
 }
@@ -118,8 +110,8 @@ void Pnd1Report::addDetail(ReportDefinition &report) const
     // An address takes up to two lines of its column.
     const qreal height = m_kind == Kind::Year ? 2 * kLine + 2 : kLine;
     band.setHeight(height);
-    for (const ColumnDef &c : columnsOf(m_kind)) {
-        const QString column = QString::fromLatin1(c.column);
+    for (const ReportColumn &c : columnsOf(m_kind)) {
+        const QString column = c.column;
         const bool wraps = column == QLatin1String("address");
         ReportItem item = ReportItem::field(column, {c.left, 0, c.width, wraps ? height : kLine})
                               .setFont(kDataFont, 14).setAlign(c.align).setWordWrap(wraps);
@@ -134,9 +126,9 @@ void Pnd1Report::addSummary(ReportDefinition &report) const
     ReportBand &band = report.summary();
     band.setHeight(10);
     band.add(ReportItem::rule({0, 1}, {kWidth, 1}));
-    const QList<ColumnDef> columns = columnsOf(m_kind);
-    const ColumnDef &amount = columns[columns.size() - 3];
-    const ColumnDef &tax = columns[columns.size() - 2];
+    const QList<ReportColumn> columns = columnsOf(m_kind);
+    const ReportColumn &amount = columns[columns.size() - 3];
+    const ReportColumn &tax = columns[columns.size() - 2];
     band.add(ReportItem::label(QStringLiteral("รวม"), {amount.left - 40, 2, 38, kLine}).setFont(kCaptionFont, 14)
                  .setBold().setAlign(ReportAlign::Right));
     band.add(ReportItem::sum(QStringLiteral("amount"), {amount.left, 2, amount.width, kLine}).setFont(kDataFont, 14)

@@ -3,6 +3,7 @@
 #include "common/report/ReportPainter.h"
 #include "data/Sql.h"
 #include "payroll/PayPeriodService.h"
+#include "payroll/PayTableService.h"
 #include "payroll/ProcessRow.h"
 
 #include <QDir>
@@ -12,8 +13,6 @@
 #include <QSet>
 
 namespace {
-
-const QString kSettingsRow = QStringLiteral("1");
 
 // Writes a model through a temporary file that replaces `path` only when
 // the whole document is written.
@@ -106,19 +105,16 @@ SlipCompany SlipService::company() const
     return c;
 }
 
+// The same row of person_sys as the pay table reads, under the slip's names.
 SlipService::Settings SlipService::settings() const
 {
-    Sql q(m_db);
-    q << " select prn_top, prn_left, prn_copy, minus_tax, slip_type from person_sys " << " where of_id =:pof_id ";
-    q.bind("pof_id", kSettingsRow).exec();
+    const PayTableService::Settings read = PayTableService(m_db).settings();
     Settings s;
-    if (q.next()) {
-        s.top = q.number("prn_top");
-        s.left = q.number("prn_left");
-        s.copies = q.integer("prn_copy");
-        s.minusTax = q.number("minus_tax");
-        s.slipType = q.string("slip_type");
-    }
+    s.top = read.printTop;
+    s.left = read.printLeft;
+    s.copies = read.printCopies;
+    s.minusTax = read.minusTax;
+    s.slipType = read.slipType;
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "payroll/SocialSecurityFilingReport.h"
 
 #include "common/MoneyFormat.h"
+#include "common/report/ReportColumn.h"
 #include "common/report/ReportNumberFormat.h"
 #include "common/report/VariantMapRows.h"
 
@@ -14,15 +15,7 @@ const QString kDataFont = QStringLiteral("CordiaUPC");
 constexpr qreal kWidth = 190;
 constexpr qreal kLine = 7;
 
-struct ColumnDef
-{
-    const char *caption;
-    const char *column;
-    qreal left;
-    qreal width;
-    ReportAlign align;
-};
-const ColumnDef kColumns[] = {
+const ReportColumn kColumns[] = {
     {"ที่", "", 0, 7, ReportAlign::Right},
     {"เลขประจำตัวประชาชน", "national_id", 9, 48, ReportAlign::Left},
     {"คำนำหน้า", "title", 59, 20, ReportAlign::Left},
@@ -90,8 +83,8 @@ void SocialSecurityFilingReport::addPageHeader(ReportDefinition &report) const
                                    .arg(wageMonth(m_filing.periodEnd), MoneyFormat::twoDecimals(m_filing.percentage)),
                                {0, 25, kWidth, kLine})
                  .setFont(kDataFont, 14));
-    for (const ColumnDef &c : kColumns)
-        band.add(ReportItem::label(QString::fromUtf8(c.caption), {c.left, 34, c.width, kLine})
+    for (const ReportColumn &c : kColumns)
+        band.add(ReportItem::label(c.caption, {c.left, 34, c.width, kLine})
                      .setFont(kCaptionFont, 13).setBold().setAlign(c.align));
     band.add(ReportItem::rule({0, 33}, {kWidth, 33}));
     band.add(ReportItem::rule({0, 42}, {kWidth, 42}));
@@ -101,13 +94,13 @@ void SocialSecurityFilingReport::addDetail(ReportDefinition &report) const
 {
     ReportBand &band = report.detail();
     band.setHeight(kLine);
-    for (const ColumnDef &c : kColumns) {
+    for (const ReportColumn &c : kColumns) {
         const QRectF rect{c.left, 0, c.width, kLine};
-        if (*c.column == '\0') {
+        if (c.column.isEmpty()) {
             band.add(ReportItem::runningNumber(rect).setFont(kDataFont, 14).setAlign(c.align));
             continue;
         }
-        ReportItem item = ReportItem::field(QString::fromLatin1(c.column), rect).setFont(kDataFont, 14).setAlign(c.align);
+        ReportItem item = ReportItem::field(c.column, rect).setFont(kDataFont, 14).setAlign(c.align);
         if (c.align == ReportAlign::Right)
             item.setNumberFormat(ReportNumberFormat::amount);
         band.add(item);

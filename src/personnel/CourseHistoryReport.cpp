@@ -1,5 +1,6 @@
 #include "personnel/CourseHistoryReport.h"
 
+#include "personnel/HistoryReportFooter.h"
 #include "common/TypedDate.h"
 #include "common/report/ReportColumn.h"
 #include "common/report/VariantMapRows.h"
@@ -7,7 +8,6 @@
 namespace {
 
 const QString kCaptionFont = ReportColumn::captionFont();
-const QString kDataFont = ReportColumn::dataFont();
 
 // Columns in mm from the left margin; Letter is 215.9 mm wide, the
 // printable width between the 10 mm margins 195.9 mm. The two captions that
@@ -96,10 +96,5 @@ void CourseHistoryReport::addDetail(ReportDefinition &report) const
 
 void CourseHistoryReport::addPageFooter(ReportDefinition &report) const
 {
-    ReportBand &band = report.pageFooter();
-    band.setHeight(10);
-    band.add(ReportItem::pageNumber(QStringLiteral("หน้า %1"), {0, 2.5, 60, kLine}).setFont(kDataFont, 14));
-    band.add(ReportItem::rule({0, 1}, {kWidth, 1}));
-    band.add(ReportItem::label(m_printedDate, {kWidth - 60, 2.5, 60, kLine})
-                 .setFont(kDataFont, 14).setAlign(ReportAlign::Right));
+    addHistoryPageFooter(report, kWidth, kLine, m_printedDate);
 }

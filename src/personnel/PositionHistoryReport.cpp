@@ -1,5 +1,6 @@
 #include "personnel/PositionHistoryReport.h"
 
+#include "personnel/HistoryReportFooter.h"
 #include "common/report/ReportColumn.h"
 #include "common/report/ReportNumberFormat.h"
 #include "common/report/VariantMapRows.h"
@@ -108,10 +109,5 @@ void PositionHistoryReport::addDetail(ReportDefinition &report) const
 
 void PositionHistoryReport::addPageFooter(ReportDefinition &report) const
 {
-    ReportBand &band = report.pageFooter();
-    band.setHeight(10);
-    band.add(ReportItem::pageNumber(QStringLiteral("หน้า %1"), {0, 2.5, 60, kLine}).setFont(kDataFont, 14));
-    band.add(ReportItem::rule({0, 1}, {kWidth, 1}));
-    band.add(ReportItem::label(m_printedDate, {kWidth - 60, 2.5, 60, kLine})
-                 .setFont(kDataFont, 14).setAlign(ReportAlign::Right));
+    addHistoryPageFooter(report, kWidth, kLine, m_printedDate);
 }

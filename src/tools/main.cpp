@@ -51,6 +51,21 @@ QTextStream &err()
     return s;
 }
 
+// The database of data folder DIR under the tool's connection name.
+std::unique_ptr<Database> openData(const QString &dir)
+{
+    return Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+}
+
+// The same, with the tables that a folder made by an older version lacks
+// added first, for the subcommands that read or write them.
+std::unique_ptr<Database> openUpgraded(const QString &dir)
+{
+    auto db = openData(dir);
+    DataFolder::addMissingTables(*db);
+    return db;
+}
+
 int usage()
 {
     err() << "usage: quorvistaff-admin init DIR\n"
@@ -146,7 +161,7 @@ int demo(const QString &dir, int employees)
 
 int check(const QString &dir)
 {
-    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    auto db = openData(dir);
     QStringList problems = DataFolder::schemaProblems(*db);
     if (db->backend() == SqlDialect::Backend::Sqlite) {
         Sql integrity(*db, QStringLiteral("PRAGMA integrity_check"));
@@ -165,7 +180,7 @@ int check(const QString &dir)
 
 int backup(const QString &dir, const QString &file)
 {
-    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    auto db = openData(dir);
     const QString target = QFileInfo(file).absoluteFilePath();
     DataFolder::backup(*db, target, pauseBeforeCompletion);
     out() << "Backup written: " << QDir::toNativeSeparators(target) << "\n";
@@ -176,7 +191,7 @@ int backup(const QString &dir, const QString &file)
 // named account gets the new password and level 1, or is added with it.
 int admin(const QString &dir)
 {
-    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    auto db = openData(dir);
     const QString name = askLine(QStringLiteral("Administrator name: ")).trimmed();
     const QString password = askLine(QStringLiteral("Administrator password: "));
     AccountService accounts(*db);
@@ -192,7 +207,7 @@ int admin(const QString &dir)
 // A failure is told as the screen tells it, and the database stays as it was.
 int maintain(const QString &dir, DatabaseMaintenance::Operation operation)
 {
-    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    auto db = openData(dir);
     const DatabaseMaintenance maintenance(*db);
     QString log;
     try {
@@ -240,7 +255,7 @@ int dayTable(const QStringList &args)
     }
     if (!day.isValid() || args[3].size() != 10)
         return usage();
-    auto db = Database::open(QDir(args[2]).absolutePath(), QStringLiteral("d_payroll_tools"));
+    auto db = openData(args[2]);
     const WorkTableService service(*db, overtime ? WorkTables::overtimeTable() : WorkTables::dayTable());
     try {
         const int made = service.createDay(day, holiday ? QStringLiteral("1") : QStringLiteral("0"),
@@ -281,8 +296,7 @@ int payPeriod(const QString &dir, const QString &firstText, const QString &lastT
         err() << "วันสิ้นสุด " << lastText << " อยู่ก่อนวันเริ่มต้น " << firstText << " ไม่ได้สร้างตาราง\n";
         return 1;
     }
-    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
-    DataFolder::addMissingTables(*db);
+    auto db = openUpgraded(dir);
     try {
         const auto created = PayPeriodService(*db).createForAll(*first, *last, [](int done, int total) {
             if (done == total || done % 500 == 0) {
@@ -304,8 +318,7 @@ int payPeriod(const QString &dir, const QString &firstText, const QString &lastT
 // starts on FROM.
 int socialBase(const QString &dir, const QStringList &band)
 {
-    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
-    DataFolder::addMissingTables(*db);
+    auto db = openUpgraded(dir);
     if (!band.isEmpty()) {
         const auto from = isoDate(band[0]);
         bool floorOk = false, ceilingOk = false;
@@ -336,7 +349,7 @@ int attendanceToPay(const QStringList &args)
         err() << "เลขที่งวดต้องเป็นตัวเลขมากกว่า 0 : " << args[3] << "\n";
         return 1;
     }
-    auto db = Database::open(QDir(args[2]).absolutePath(), QStringLiteral("d_payroll_tools"));
+    auto db = openData(args[2]);
     const AttendanceToPayService service(*db);
     try {
         const AttendanceToPayPlan plan = dryRun ? service.preview(workId) : *service.apply(workId);
@@ -378,8 +391,7 @@ int withholding(const QString &dir, const QString &periodText, bool apply)
     const auto workId = periodNumber(periodText);
     if (!workId)
         return 1;
-    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
-    DataFolder::addMissingTables(*db);
+    auto db = openUpgraded(dir);
     try {
         const WithholdingService service(*db);
         if (apply) {
@@ -403,8 +415,7 @@ int pnd1File(const QString &dir, const QString &periodText, const QString &file)
     const auto workId = periodNumber(periodText);
     if (!workId)
         return 1;
-    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
-    DataFolder::addMissingTables(*db);
+    auto db = openUpgraded(dir);
     try {
         Pnd1Service(*db).writeImportFile(*workId, file);
         return 0;
@@ -418,8 +429,7 @@ int pnd1File(const QString &dir, const QString &periodText, const QString &file)
 // (replaces) a kind's cap from a tax year (Christian era) on.
 int taxCaps(const QString &dir, const QStringList &row)
 {
-    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
-    DataFolder::addMissingTables(*db);
+    auto db = openUpgraded(dir);
     if (!row.isEmpty()) {
         bool yearOk = false, capOk = false;
         const int year = row[1].toInt(&yearOk);
@@ -462,8 +472,7 @@ int ssoFile(const QStringList &args)
         }
         paid = *given;
     }
-    auto db = Database::open(QDir(args[2]).absolutePath(), QStringLiteral("d_payroll_tools"));
-    DataFolder::addMissingTables(*db);
+    auto db = openUpgraded(args[2]);
     try {
         const QString target = QFileInfo(args[4]).absoluteFilePath();
         const SocialSecurityFiling f = SocialSecurityFilingService(*db).writeFile(workId, paid, target);
@@ -482,7 +491,7 @@ int payrollList(const QString &dir, const QString &workIdText, const QString &fi
 {
     bool ok = false;
     const int workId = workIdText.toInt(&ok);
-    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    auto db = openData(dir);
     const PayTableService service(*db);
     const QList<PayRecord> records = service.period(ok ? workId : 0);
     if (records.isEmpty()) {
@@ -523,7 +532,7 @@ int bankFile(const QStringList &args)
         return usage();
     bool ok = false;
     const int workId = args[3].toInt(&ok);
-    auto db = Database::open(QDir(args[2]).absolutePath(), QStringLiteral("d_payroll_tools"));
+    auto db = openData(args[2]);
     const BankFileService service(*db, QDir(args[2]).absolutePath());
     BankFiles::Bank bank;
     std::optional<QString> bankCode;
@@ -553,7 +562,7 @@ int slips(const QString &dir, const QString &workIdText, const QString &folder)
 {
     bool ok = false;
     const int workId = workIdText.toInt(&ok);
-    auto db = Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+    auto db = openData(dir);
     const SlipService service(*db);
     const QList<SlipLine> lines = service.period(ok && workId > 0 ? workId : 0);
     if (lines.isEmpty()) {

@@ -1,0 +1,79 @@
+#pragma once
+
+// The bare baseline of the PDF benches: the cells of a laid-out page model
+// (texts, rules, fonts and places) drawn straight on a QPdfWriter by one
+// QPainter, without the report layer.
+#include "common/report/PageModel.h"
+
+#include <QElapsedTimer>
+#include <QFont>
+#include <QList>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRectF>
+#include <QString>
+
+namespace {
+
+struct Cell
+{
+    bool rule;
+    QString text;
+    QRectF rectMm;
+    QFont font;
+    int flags;
+};
+using Pages = QList<QList<Cell>>;
+
+inline int flagsOf(const PlacedItem &item)
+{
+    const int h = item.align == ReportAlign::Right ? Qt::AlignRight
+                  : item.align == ReportAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    return Qt::TextDontClip | Qt::AlignVCenter | Qt::TextSingleLine | h;
+}
+
+// The cells of the laid-out list as a bare program would hold them.
+inline Pages cellsOf(const PageModel &model)
+{
+    Pages pages;
+    for (const ReportPage &page : model.pages()) {
+        QList<Cell> cells;
+        for (const PlacedItem &item : page.items)
+            cells.append({item.kind == ReportItem::Kind::Rule, item.text, item.rectMm, item.font.toQFont(),
+                          flagsOf(item)});
+        pages.append(cells);
+    }
+    return pages;
+}
+
+inline double bare(const Pages &pages, const QPageLayout &layout, const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QPdfWriter writer(path);
+    writer.setResolution(300); // as the report layer writes its PDF files
+    writer.setPageLayout(layout);
+    QPainter painter(&writer);
+    const qreal dotsPerMm = writer.resolution() / 25.4;
+    for (int p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            writer.newPage();
+        for (const Cell &c : pages[p]) {
+            const QRectF box(c.rectMm.x() * dotsPerMm, c.rectMm.y() * dotsPerMm, c.rectMm.width() * dotsPerMm,
+                             c.rectMm.height() * dotsPerMm);
+            if (c.rule) {
+                painter.setPen(QPen(Qt::black, 0.2 * dotsPerMm));
+                painter.drawLine(box.topLeft(), box.bottomRight());
+            } else {
+                painter.setPen(Qt::black);
+                painter.setFont(c.font);
+                painter.drawText(box, c.flags, c.text);
+            }
+        }
+    }
+    painter.end();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+}
