@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QFormLayout>
 #include <QLocale>
 
 AttendanceReportDatePicker::AttendanceReportDatePicker(const QDate &date, QWidget *parent) : QDateEdit(date, parent)
@@ -28,4 +29,16 @@ void AttendanceReportDatePicker::mousePressEvent(QMouseEvent *event)
 {
     emit clicked();
     QDateEdit::mousePressEvent(event);
+}
+
+QFormLayout *dateRangeRows(QWidget *panel, AttendanceReportDatePicker *&from, AttendanceReportDatePicker *&to)
+{
+    auto *dates = new QFormLayout;
+    from = new AttendanceReportDatePicker(QDate::currentDate(), panel);
+    from->setObjectName(QStringLiteral("date_from"));
+    to = new AttendanceReportDatePicker(QDate::currentDate(), panel);
+    to->setObjectName(QStringLiteral("date_to"));
+    dates->addRow(QStringLiteral("ตั้งแต่วันที่"), from);
+    dates->addRow(QStringLiteral("ถึงวันที่"), to);
+    return dates;
 }

@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -94,12 +93,7 @@ QWidget *AttendanceReportScreen::buildButtons()
     row->addStretch();
     connect(m_print, &QPushButton::clicked, this, &AttendanceReportScreen::printClicked);
     connect(m_summary, &QPushButton::clicked, this, &AttendanceReportScreen::summaryClicked);
-    connect(m_close, &QPushButton::clicked, this, [this] {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    ScreenButtons::closesScreen(m_close, this);
     return bar;
 }
 
@@ -109,13 +103,7 @@ QWidget *AttendanceReportScreen::buildChoices()
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
 
-    auto *dates = new QFormLayout;
-    m_from = new AttendanceReportDatePicker(QDate::currentDate(), panel);
-    m_from->setObjectName(QStringLiteral("date_from"));
-    m_to = new AttendanceReportDatePicker(QDate::currentDate(), panel);
-    m_to->setObjectName(QStringLiteral("date_to"));
-    dates->addRow(QStringLiteral("ตั้งแต่วันที่"), m_from);
-    dates->addRow(QStringLiteral("ถึงวันที่"), m_to);
+    QFormLayout *dates = dateRangeRows(panel, m_from, m_to);
     for (AttendanceReportDatePicker *picker : {m_from, m_to})
         connect(picker, &AttendanceReportDatePicker::dropDownClosed, this, &AttendanceReportScreen::runQuery);
     column->addLayout(dates);

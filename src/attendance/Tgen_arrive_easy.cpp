@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -197,12 +196,7 @@ QWidget *Tgen_arrive_easy::buildToolbar()
     row->addStretch();
     connect(m_showTable, &QPushButton::clicked, this, [this] { loadList(); });
     connect(m_print, &QPushButton::clicked, this, &Tgen_arrive_easy::printClicked);
-    connect(m_close, &QPushButton::clicked, this, [this] {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    ScreenButtons::closesScreen(m_close, this);
     return bar;
 }
 

@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -84,12 +83,7 @@ QWidget *Trep_working_person::buildButtons()
     row->addWidget(m_close);
     row->addStretch();
     connect(m_print, &QPushButton::clicked, this, &Trep_working_person::printClicked);
-    connect(m_close, &QPushButton::clicked, this, [this] {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    ScreenButtons::closesScreen(m_close, this);
     return bar;
 }
 
@@ -99,13 +93,7 @@ QWidget *Trep_working_person::buildChoices()
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
 
-    auto *dates = new QFormLayout;
-    m_from = new AttendanceReportDatePicker(QDate::currentDate(), panel);
-    m_from->setObjectName(QStringLiteral("date_from"));
-    m_to = new AttendanceReportDatePicker(QDate::currentDate(), panel);
-    m_to->setObjectName(QStringLiteral("date_to"));
-    dates->addRow(QStringLiteral("ตั้งแต่วันที่"), m_from);
-    dates->addRow(QStringLiteral("ถึงวันที่"), m_to);
+    QFormLayout *dates = dateRangeRows(panel, m_from, m_to);
     for (AttendanceReportDatePicker *picker : {m_from, m_to}) {
         connect(picker, &AttendanceReportDatePicker::clicked, this, &Trep_working_person::reloadNames);
         connect(picker, &AttendanceReportDatePicker::dropDownClosed, this, [this] {

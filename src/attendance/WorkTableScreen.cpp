@@ -18,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -228,12 +227,7 @@ QWidget *WorkTableScreen::buildButtons()
     connect(m_edit, &QPushButton::clicked, this, &WorkTableScreen::editClicked);
     connect(m_delete, &QPushButton::clicked, this, &WorkTableScreen::deleteClicked);
     connect(m_print, &QPushButton::clicked, this, &WorkTableScreen::printClicked);
-    connect(m_close, &QPushButton::clicked, this, [this] {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    ScreenButtons::closesScreen(m_close, this);
     return bar;
 }
 

@@ -9,6 +9,8 @@
 #include "ui/RecordNavigator.h"
 #include "ui/ScreenButtons.h"
 
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -282,4 +284,15 @@ void PersonColumnsScreen::searchBack(SearchBy by, const QString &text)
         return;
     if (const int found = PersonService::findPrefix(m_rows, by, text); found >= 0)
         moveTo(found);
+}
+
+QFrame *PersonColumnsScreen::boxBlock(QWidget *parent, QGridLayout **grid)
+{
+    auto *block = new QFrame(parent);
+    block->setFrameShape(QFrame::StyledPanel);
+    *grid = new QGridLayout(block);
+    (*grid)->setContentsMargins(8, 6, 8, 6);
+    (*grid)->setHorizontalSpacing(8);
+    (*grid)->setVerticalSpacing(4);
+    return block;
 }

@@ -14,6 +14,8 @@
 class PersonPhotoBox;
 class PersonService;
 class PrefixSearchPage;
+class QFrame;
+class QGridLayout;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -60,6 +62,12 @@ protected:
     // The boxes of the record page, under the toolbar; the derived screen's
     // constructor hands them over, with the "?" buttons and the photo placed.
     void setRecordBody(QWidget *body);
+    // A framed block of the record page with the grid its captions and boxes
+    // are placed in; the grid is returned in *grid.
+    static QFrame *boxBlock(QWidget *parent, QGridLayout **grid);
+    // The height of a line box: Thai marks above and below the letters need
+    // more room than a bare line.
+    int boxHeight() const { return fontMetrics().height() + 12; }
     QToolButton *findButton(SearchBy by) const { return by == SearchBy::Number ? m_findByNo : m_findByName; }
     Shared &shared() const { return m_shared; }
     // The list and look-ups of the employee register; null without a database.

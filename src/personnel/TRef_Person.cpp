@@ -301,16 +301,6 @@ QWidget *TRef_Person::buildPersonalBlock()
     connect(m_findByNo, &QToolButton::clicked, this, [this] { openSearch(SearchBy::Number); });
     connect(m_findByName, &QToolButton::clicked, this, [this] { openSearch(SearchBy::Name); });
 
-    auto withButton = [block](QWidget *w, QWidget *button) {
-        auto *holder = new QWidget(block);
-        auto *row = new QHBoxLayout(holder);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(w);
-        if (button)
-            row->addWidget(button);
-        row->addStretch();
-        return holder;
-    };
     // Left: number, password, identity card, name, birth date.
     const struct
     {
@@ -322,7 +312,7 @@ QWidget *TRef_Person::buildPersonalBlock()
         if (left[i].box == Pass)
             m_passLabel = label;
         grid->addWidget(label, i, 0, Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(withButton(makeBox(left[i].box, block), left[i].button), i, 1);
+        grid->addWidget(ScreenButtons::withButton(makeBox(left[i].box, block), left[i].button, block), i, 1);
     }
     // Middle: sex, nationality, religion, marital status, shift.
     m_sex = makeCombo("per_sex", kSexes, block);
@@ -337,7 +327,7 @@ QWidget *TRef_Person::buildPersonalBlock()
                   {"กะ", makeBox(RoundNo, block)}};
     for (int i = 0; i < 5; ++i) {
         grid->addWidget(caption(middle[i].caption, block), i, 2, Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(withButton(middle[i].widget, nullptr), i, 3);
+        grid->addWidget(ScreenButtons::withButton(middle[i].widget, nullptr, block), i, 3);
     }
     connect(m_nation, &QComboBox::activated, this, [this] { m_religion->setFocus(); });
     grid->addWidget(buildPhoto(), 0, 4, 5, 1, Qt::AlignTop);

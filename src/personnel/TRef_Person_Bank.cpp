@@ -8,6 +8,7 @@
 #include "personnel/PersonService.h"
 #include "ui/EnterChain.h"
 #include "ui/LineBox.h"
+#include "ui/ScreenButtons.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -55,29 +56,14 @@ TRef_Person_Bank::~TRef_Person_Bank() = default;
 
 QWidget *TRef_Person_Bank::buildBody()
 {
-    auto *block = new QFrame;
-    block->setFrameShape(QFrame::StyledPanel);
-    auto *grid = new QGridLayout(block);
-    grid->setContentsMargins(8, 6, 8, 6);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    // Thai marks above and below the letters need more room than a bare line.
-    const int height = fontMetrics().height() + 12;
+    QGridLayout *grid = nullptr;
+    QFrame *block = boxBlock(nullptr, &grid);
+    const int height = boxHeight();
     for (int b = 0; b < BoxCount; ++b) {
         m_boxes[b] = LineBox::setUp(new QLineEdit(block), kBoxes[b], height);
         m_boxes[b]->setReadOnly(true);
     }
 
-    auto withButton = [block](QWidget *w, QWidget *button) {
-        auto *holder = new QWidget(block);
-        auto *row = new QHBoxLayout(holder);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(w);
-        if (button)
-            row->addWidget(button);
-        row->addStretch();
-        return holder;
-    };
     const struct
     {
         Box box;
@@ -93,7 +79,7 @@ QWidget *TRef_Person_Bank::buildBody()
         if (p.box == Pass)
             m_passLabel = label;
         grid->addWidget(label, row, p.column, Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(withButton(box(p.box), p.button), row, p.column + 1);
+        grid->addWidget(ScreenButtons::withButton(box(p.box), p.button, block), row, p.column + 1);
     }
 
     grid->addWidget(buildPhoto(block), 0, 4, 6, 1, Qt::AlignTop);
@@ -145,7 +131,7 @@ QWidget *TRef_Person_Bank::buildAccountRow(QWidget *parent)
     row->addWidget(m_bank);
     row->addSpacing(16);
     row->addWidget(new QLabel(QString::fromUtf8(kAccount.caption), frame));
-    m_account = LineBox::setUp(new QLineEdit(frame), kAccount, fontMetrics().height() + 12);
+    m_account = LineBox::setUp(new QLineEdit(frame), kAccount, boxHeight());
     m_account->setInputMask(QStringLiteral("999-9-99999-9;_"));
     row->addWidget(m_account);
     row->addStretch();

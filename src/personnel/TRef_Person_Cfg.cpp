@@ -81,14 +81,9 @@ QWidget *TRef_Person_Cfg::buildBody()
 
 QWidget *TRef_Person_Cfg::buildIdentity(QWidget *parent)
 {
-    auto *block = new QFrame(parent);
-    block->setFrameShape(QFrame::StyledPanel);
-    auto *grid = new QGridLayout(block);
-    grid->setContentsMargins(8, 6, 8, 6);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    // Thai marks above and below the letters need more room than a bare line.
-    const int height = fontMetrics().height() + 12;
+    QGridLayout *grid = nullptr;
+    QFrame *block = boxBlock(parent, &grid);
+    const int height = boxHeight();
     const struct
     {
         const LineBoxDef &def;
@@ -101,13 +96,7 @@ QWidget *TRef_Person_Cfg::buildIdentity(QWidget *parent)
         QLineEdit *edit = LineBox::setUp(new QLineEdit(block), boxes[i].def, height);
         edit->setReadOnly(true);
         *boxes[i].edit = edit;
-        auto *holder = new QWidget(block);
-        auto *row = new QHBoxLayout(holder);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(edit);
-        if (boxes[i].button)
-            row->addWidget(boxes[i].button);
-        row->addStretch();
+        QWidget *holder = ScreenButtons::withButton(edit, boxes[i].button, block);
         grid->addWidget(new QLabel(QString::fromUtf8(boxes[i].def.caption), block), i, 0,
                         Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(holder, i, 1);
@@ -120,13 +109,9 @@ QWidget *TRef_Person_Cfg::buildIdentity(QWidget *parent)
 
 QWidget *TRef_Person_Cfg::buildAmounts(QWidget *parent)
 {
-    auto *block = new QFrame(parent);
-    block->setFrameShape(QFrame::StyledPanel);
-    auto *grid = new QGridLayout(block);
-    grid->setContentsMargins(8, 6, 8, 6);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    const int height = fontMetrics().height() + 12;
+    QGridLayout *grid = nullptr;
+    QFrame *block = boxBlock(parent, &grid);
+    const int height = boxHeight();
     // Deductions on the left, overtime on the right, each top to bottom,
     // each box with its unit where it has one.
     constexpr int perColumn = Person::cfgCount / 2;

@@ -2,6 +2,8 @@
 
 #include "ui/HelpVideo.h"
 
+#include <QHBoxLayout>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -19,6 +21,16 @@ QPushButton *button(const QString &caption, const char *name, QWidget *parent, c
     return b;
 }
 
+void closesScreen(QPushButton *button, QWidget *screen)
+{
+    QObject::connect(button, &QPushButton::clicked, screen, [screen] {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(screen->parentWidget()))
+            sub->close();
+        else
+            screen->close();
+    });
+}
+
 QToolButton *lookUp(const char *name, QWidget *parent)
 {
     auto *b = new QToolButton(parent);
@@ -27,6 +39,18 @@ QToolButton *lookUp(const char *name, QWidget *parent)
     // A fixed height would cap the height of the row it shares with a box.
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return b;
+}
+
+QWidget *withButton(QWidget *box, QWidget *button, QWidget *parent)
+{
+    auto *holder = new QWidget(parent);
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(box);
+    if (button)
+        row->addWidget(button);
+    row->addStretch();
+    return holder;
 }
 
 QToolButton *helpVideo(const QString &videoPath, QWidget *parent)

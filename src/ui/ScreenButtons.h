@@ -18,6 +18,15 @@ QPushButton *button(const QString &caption, const char *name, QWidget *parent, c
 // the box it stands beside.
 QToolButton *lookUp(const char *name, QWidget *parent);
 
+// Makes the button close the screen: inside the main window the screen sits
+// in a sub-window, which closes (and so closes the screen) as a whole;
+// a screen shown on its own closes itself.
+void closesScreen(QPushButton *button, QWidget *screen);
+
+// A box with the button that goes with it (a "?" button; none when null) on
+// its right, the two pushed to the left of the holder they are put in.
+QWidget *withButton(QWidget *box, QWidget *button, QWidget *parent);
+
 // The help icon: opens the screen's help video, relative to the working
 // folder; a missing video does nothing visible.
 QToolButton *helpVideo(const QString &videoPath, QWidget *parent);
