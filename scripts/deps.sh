@@ -1,7 +1,7 @@
 # Sourced by scripts/run and scripts/test: installs the Debian packages that
 # building, running and testing need, with sudo when not root.
 QS_PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config ccache sqlite3 python3
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev qt6-charts-dev qt6-serialport-dev
   libqt6svg6 qt6-image-formats-plugins libgl1-mesa-dev
   libsodium-dev libsqlite3-dev libgtest-dev googletest libbenchmark-dev
