@@ -28,6 +28,8 @@ public:
 
     // An update that found no row: another user deleted it meanwhile.
     static DbError deletedByOther(const QString &statement = {});
+    // A save that found its row no longer as the screen read it.
+    static DbError changedByOther(const QString &statement = {});
 
 private:
     Kind m_kind;
