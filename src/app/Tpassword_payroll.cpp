@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -37,6 +38,9 @@ Tpassword_payroll::Tpassword_payroll(Shared &shared, std::function<void(MenuAcce
     });
     if (hasDatabase())
         m_accounts = std::make_unique<AccountService>(db());
+    m_waitTimer = new QTimer(this);
+    m_waitTimer->setInterval(1000);
+    connect(m_waitTimer, &QTimer::timeout, this, &Tpassword_payroll::waitTick);
 }
 
 Tpassword_payroll::~Tpassword_payroll() = default;
@@ -164,23 +168,27 @@ void Tpassword_payroll::loginClicked()
     case AccountService::Outcome::Empty:
         Prompt::current().information(QStringLiteral("ไม่มีรายการ..."));
         return;
+    case AccountService::Outcome::Waiting:
     case AccountService::Outcome::WrongPassword:
+        // A wrong name and a wrong password get the same answer.
         m_greeting->clear();
         m_loginName->setFocus();
         m_shared.gLoginLevel = 0;
+        m_shared.gLoginName.clear();
         break;
     case AccountService::Outcome::Success:
         m_shared.gLoginLevel = result.account.level;
+        m_shared.gLoginName = result.account.usrname;
         m_logout->setEnabled(true);
         m_enter->show();
         m_greeting->setText(QStringLiteral("Hello ") + result.account.name);
         m_enter->setFocus();
         break;
-    case AccountService::Outcome::UnknownName:
-        break;
     }
     m_password->clear();
     applyLevel();
+    if (result.waitSeconds > 0)
+        startWait(result.waitSeconds);
 }
 
 void Tpassword_payroll::applyLevel()
@@ -207,7 +215,35 @@ void Tpassword_payroll::logoutClicked()
         m_applyMenu(MenuAccess::AfterLogout);
     m_shared.gLoginLevel = 0;
     m_shared.gUserLevel = QStringLiteral("0");
+    m_shared.gLoginName.clear();
     close();
+}
+
+// Too many wrong passwords in a row: Login stays disabled while the wait
+// counts down, the seconds shown under the boxes.
+void Tpassword_payroll::startWait(int seconds)
+{
+    m_waitLeft = seconds;
+    m_login->setEnabled(false);
+    showWait();
+    m_waitTimer->start();
+}
+
+void Tpassword_payroll::showWait()
+{
+    m_greeting->setText(QStringLiteral("ใส่รหัสผ่านผิดหลายครั้ง กรุณารอ %1 วินาที แล้วลองใหม่").arg(m_waitLeft));
+}
+
+void Tpassword_payroll::waitTick()
+{
+    if (--m_waitLeft > 0) {
+        showWait();
+        return;
+    }
+    m_waitTimer->stop();
+    m_greeting->clear();
+    m_login->setEnabled(true);
+    m_loginName->setFocus();
 }
 
 void Tpassword_payroll::setBrowseState(bool browsing)
@@ -288,9 +324,9 @@ void Tpassword_payroll::saveClicked()
     const bool saved = RecordErrors::runPost(
         [&] {
             if (adding)
-                m_accounts->add(account, m_accPassword->text());
+                m_accounts->add(m_shared.gLoginName, account, m_accPassword->text());
             else
-                m_accounts->update(oldName, account, m_accPassword->text());
+                m_accounts->update(m_shared.gLoginName, oldName, account, m_accPassword->text());
         },
         [this] { loadAccounts(); });
     if (!saved)

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class EnterChain;
 
 // The login screen: identifies the user, sets the user level and switches
@@ -69,6 +70,9 @@ private:
     void showAccount();
     void applyLevel();
     void fitWindow();
+    void startWait(int seconds);
+    void showWait();
+    void waitTick();
 
     Shared &m_shared;
     std::function<void(MenuAccess::Column)> m_applyMenu;
@@ -96,4 +100,6 @@ private:
     QPushButton *m_previous = nullptr;
     QPushButton *m_next = nullptr;
     EnterChain *m_enterChain = nullptr;
+    QTimer *m_waitTimer = nullptr;
+    int m_waitLeft = 0;
 };

@@ -2,6 +2,9 @@
 // giving back an administrator's access, and writing an amount in Thai
 // words or a pay period's payroll list, from the command line.
 #include "app/AccountService.h"
+#include "common/FileModes.h"
+#include "common/PasswordHash.h"
+#include "tools/TerminalPassword.h"
 #include "attendance/WorkTableRefusal.h"
 #include "attendance/WorkTableService.h"
 #include "common/BahtText.h"
@@ -106,6 +109,15 @@ QString askLine(const QString &question)
     return in().readLine();
 }
 
+// As askLine, but what is typed at a terminal is not shown.
+QString askPassword(const QString &question)
+{
+    const TerminalEchoOff quiet;
+    err() << question;
+    err().flush();
+    return in().readLine();
+}
+
 // For the tests that interrupt the tool at its most delicate moment: with
 // QS_ADMIN_PAUSE set, the tool says so on standard error and waits for its
 // standard input to close before the new file takes its name. Input from a
@@ -125,7 +137,7 @@ DataFolder::NewFolder newFolder(const QString &dir)
     DataFolder::NewFolder request;
     request.folder = QDir(dir).absolutePath();
     request.adminName = askLine(QStringLiteral("Administrator name: ")).trimmed();
-    request.adminPassword = askLine(QStringLiteral("Administrator password: "));
+    request.adminPassword = askPassword(QStringLiteral("Administrator password: "));
     request.placeholderJpeg = PlaceholderPicture::jpeg();
     return request;
 }
@@ -134,7 +146,9 @@ int init(const QString &dir)
 {
     DataFolder::CreationSteps steps;
     steps.beforeCompletion = pauseBeforeCompletion;
-    DataFolder::create(newFolder(dir), steps);
+    DataFolder::NewFolder request = newFolder(dir);
+    DataFolder::create(request, steps);
+    PasswordHash::wipe(request.adminPassword);
     out() << "Data folder created: " << QDir::toNativeSeparators(QDir(dir).absolutePath()) << "\n";
     return 0;
 }
@@ -150,7 +164,9 @@ int demo(const QString &dir, int employees)
     DataFolder::CreationSteps steps;
     steps.fill = [&options](const Database &db) { DemoData::fill(db, options); };
     steps.beforeCompletion = pauseBeforeCompletion;
-    DataFolder::create(newFolder(dir), steps);
+    DataFolder::NewFolder request = newFolder(dir);
+    DataFolder::create(request, steps);
+    PasswordHash::wipe(request.adminPassword);
     // The logo is a file of its own beside the finished database.
     DemoLogo::write(QDir(dir).absolutePath(), DemoData::company().shortThai, DemoData::company().latin);
     err() << "\n";
@@ -193,9 +209,10 @@ int admin(const QString &dir)
 {
     auto db = openData(dir);
     const QString name = askLine(QStringLiteral("Administrator name: ")).trimmed();
-    const QString password = askLine(QStringLiteral("Administrator password: "));
+    QString password = askPassword(QStringLiteral("Administrator password: "));
     AccountService accounts(*db);
     const AccountService::Recovery done = accounts.setAdministrator(name, password);
+    PasswordHash::wipe(password);
     out() << (done == AccountService::Recovery::Added ? QStringLiteral("เพิ่มผู้ใช้ %1 ระดับ 1 (Admin) แล้ว : %2")
                                                       : QStringLiteral("ตั้งรหัสผ่านใหม่ให้ผู้ใช้ %1 และให้เป็นระดับ 1 (Admin) แล้ว : %2"))
                  .arg(name, db->displayName())
@@ -500,7 +517,7 @@ int payrollList(const QString &dir, const QString &workIdText, const QString &fi
     }
     const PageModel model = PayrollListReport::forPeriod(service.companyName(), records);
     QSaveFile pdf(file);
-    if (!pdf.open(QIODevice::WriteOnly)) {
+    if (!pdf.open(QIODevice::WriteOnly) || !FileModes::restrict(pdf)) {
         err() << "เขียนแฟ้ม " << file << " ไม่ได้ : " << pdf.errorString() << "\n";
         return 1;
     }
@@ -643,6 +660,8 @@ int run(const QStringList &args)
 
 int main(int argc, char **argv)
 {
+    // Before anything is made: pay and personal data are for their owner.
+    FileModes::usePrivateModes();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
