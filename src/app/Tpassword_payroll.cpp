@@ -27,6 +27,12 @@ Tpassword_payroll::Tpassword_payroll(Shared &shared, std::function<void(MenuAcce
     move(150, 100);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buildTopPanel());
+    // Too many wrong passwords: the wait counts down on a line of its own.
+    m_wait = new QLabel(this);
+    m_wait->setObjectName(QStringLiteral("wait"));
+    m_wait->setWordWrap(true);
+    m_wait->hide();
+    layout->addWidget(m_wait);
     layout->addWidget(m_panel = buildAccountPanel());
     m_enterChain = new EnterChain(this);
     m_enterChain->add(m_loginName).add(m_password, [this] { m_login->setFocus(); });
@@ -226,12 +232,14 @@ void Tpassword_payroll::startWait(int seconds)
     m_waitLeft = seconds;
     m_login->setEnabled(false);
     showWait();
+    m_wait->show();
+    fitWindow();
     m_waitTimer->start();
 }
 
 void Tpassword_payroll::showWait()
 {
-    m_greeting->setText(QStringLiteral("ใส่รหัสผ่านผิดหลายครั้ง กรุณารอ %1 วินาที แล้วลองใหม่").arg(m_waitLeft));
+    m_wait->setText(QStringLiteral("ใส่รหัสผ่านผิดหลายครั้ง กรุณารอ %1 วินาที แล้วลองใหม่").arg(m_waitLeft));
 }
 
 void Tpassword_payroll::waitTick()
@@ -241,8 +249,9 @@ void Tpassword_payroll::waitTick()
         return;
     }
     m_waitTimer->stop();
-    m_greeting->clear();
+    m_wait->hide();
     m_login->setEnabled(true);
+    fitWindow();
     m_loginName->setFocus();
 }
 

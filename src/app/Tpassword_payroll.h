@@ -30,6 +30,7 @@ public:
     QLineEdit *loginName() const { return m_loginName; }
     QLineEdit *password() const { return m_password; }
     QLabel *greeting() const { return m_greeting; }
+    QLabel *waitLine() const { return m_wait; }
     QPushButton *loginButton() const { return m_login; }
     QPushButton *logoutButton() const { return m_logout; }
     QPushButton *enterButton() const { return m_enter; }
@@ -84,6 +85,7 @@ private:
     QLineEdit *m_loginName = nullptr;
     QLineEdit *m_password = nullptr;
     QLabel *m_greeting = nullptr;
+    QLabel *m_wait = nullptr;
     QPushButton *m_login = nullptr;
     QPushButton *m_enter = nullptr;
     QPushButton *m_logout = nullptr;

@@ -399,7 +399,7 @@ void CodeTableScreen::saveClicked()
             adding ? m_service->insert(row)
                    : m_service->update(row, m_oldCode, m_service->asRead(m_bookmark.identity));
         },
-        RecordErrors::lockMessage(), [this] { reload(); }, reread);
+        RecordErrors::lockMessage(), {}, reread);
     if (!saved)
         return; // what was typed stays, still in edit state
     m_mode = Mode::Normal;

@@ -292,14 +292,16 @@ TEST_F(LoginTest, TheRegistersAllowanceButtonFollowsTheIncomeTaxLevels)
 // Login stays disabled until the wait is over.
 TEST_F(LoginTest, FiveWrongPasswordsStartACountdown)
 {
-    for (int i = 0; i < 5; ++i)
-        logIn("boss", "wrong");
-    EXPECT_EQ(login->greeting()->text(), "ใส่รหัสผ่านผิดหลายครั้ง กรุณารอ 30 วินาที แล้วลองใหม่");
-    EXPECT_FALSE(login->loginButton()->isEnabled());
-    QTest::qWait(1100);
-    EXPECT_EQ(login->greeting()->text(), "ใส่รหัสผ่านผิดหลายครั้ง กรุณารอ 29 วินาที แล้วลองใหม่");
     window->resize(1366, 768);
     window->show();
+    for (int i = 0; i < 5; ++i)
+        logIn("boss", "wrong");
+    EXPECT_EQ(login->waitLine()->text(), "ใส่รหัสผ่านผิดหลายครั้ง กรุณารอ 30 วินาที แล้วลองใหม่");
+    EXPECT_FALSE(login->waitLine()->isHidden());
+    EXPECT_FALSE(login->loginButton()->isEnabled());
+    QTest::qWait(1100);
+    EXPECT_EQ(login->waitLine()->text(), "ใส่รหัสผ่านผิดหลายครั้ง กรุณารอ 29 วินาที แล้วลองใหม่");
+    QApplication::processEvents();
     saveScreenshot(window.get(), "login_countdown");
     // Another workstation is held back as well: the count is in the database.
     EXPECT_EQ(AccountService(*folder.open("d_other")).login("boss", "b0ss").outcome, AccountService::Outcome::Waiting);
