@@ -108,13 +108,21 @@ void AccountService::refuseLoweringLastAdministrator(const QString &usrname, int
         throw InputError(lastAdministratorMessage(usrname));
 }
 
+RowAsRead AccountService::asRead(const Account &shown)
+{
+    return RowAsRead(QStringLiteral("market"), QStringLiteral("usrname"), shown.usrname)
+        .column("name", shown.name)
+        .column("ac1", shown.level);
+}
+
 void AccountService::update(const QString &actingUser, const QString &oldUsrname, const Account &a,
-                            const QString &password)
+                            const QString &password, const RowAsRead &asRead)
 {
     // Hashing takes a moment: it is done before the transaction holds its locks.
     const QString hash = password.isEmpty() ? QString() : PasswordHash::hash(password);
     Transaction tx(m_db);
     requireAdministrator(actingUser);
+    asRead.checkUnchanged(m_db);
     lockAdministrators();
     refuseLoweringLastAdministrator(oldUsrname, a.level);
     Sql q(m_db);

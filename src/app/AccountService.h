@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowAsRead.h"
 
 #include <QList>
 #include <optional>
@@ -52,8 +53,12 @@ public:
     // lastAdministratorMessage() and writes nothing. The check runs inside the
     // writing transaction, so two workstations that each lower one of two
     // administrators cannot both succeed.
+    // An account no longer as asRead holds it (another workstation saved it
+    // meanwhile) throws ChangedByOther and writes nothing.
     void update(const QString &actingUser, const QString &oldUsrname, const Account &account,
-                const QString &password);
+                const QString &password, const RowAsRead &asRead = {});
+    // An account as the panel showed it.
+    static RowAsRead asRead(const Account &shown);
 
     // For a firm that forgot its administrator's password (the admin tool's
     // "admin" command): the named account gets this password and level 1, or

@@ -316,6 +316,7 @@ void Tpassword_payroll::editClicked()
     if (m_row < 0)
         return;
     m_mode = QStringLiteral("edit");
+    m_editAsRead = AccountService::asRead(m_rows[m_row]);
     setBrowseState(false);
     showAccount();
     m_accName->setFocus();
@@ -335,13 +336,32 @@ void Tpassword_payroll::saveClicked()
             if (adding)
                 m_accounts->add(m_shared.gLoginName, account, m_accPassword->text());
             else
-                m_accounts->update(m_shared.gLoginName, oldName, account, m_accPassword->text());
+                m_accounts->update(m_shared.gLoginName, oldName, account, m_accPassword->text(), m_editAsRead);
         },
-        [this] { loadAccounts(); });
+        [this] { rereadDuringEdit(); });
     if (!saved)
         return; // stays in edit state with what was typed
     setBrowseState(true);
     loadAccounts(account.usrname);
+}
+
+// Another workstation saved the account being edited: the list is read
+// again and the account becomes what this edit starts from; the boxes keep
+// what was typed.
+void Tpassword_payroll::rereadDuringEdit()
+{
+    const QString usrname = m_row >= 0 && m_row < m_rows.size() ? m_rows[m_row].usrname : QString();
+    try {
+        m_rows = m_accounts->accounts();
+    } catch (const DbError &e) {
+        Prompt::current().error(e.message());
+        return;
+    }
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].usrname == usrname) {
+            m_row = i;
+            m_editAsRead = AccountService::asRead(m_rows[i]);
+        }
 }
 
 void Tpassword_payroll::cancelClicked()

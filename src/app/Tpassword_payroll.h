@@ -72,6 +72,7 @@ private:
     void applyLevel();
     void fitWindow();
     void startWait(int seconds);
+    void rereadDuringEdit();
     void showWait();
     void waitTick();
 
@@ -81,6 +82,7 @@ private:
     QList<AccountService::Account> m_rows;
     int m_row = -1;
     QString m_mode = QStringLiteral("normal");
+    RowAsRead m_editAsRead; // the account as shown when the edit began
 
     QLineEdit *m_loginName = nullptr;
     QLineEdit *m_password = nullptr;

@@ -96,7 +96,7 @@ Action onEditError(const std::exception &error, const std::function<void()> &ref
     }
 }
 
-Action onPostError(const std::exception &error, const std::function<void()> &)
+Action onPostError(const std::exception &error, const std::function<void()> &refresh)
 {
     const DbError *db = asDbError(error);
     if (!db)
@@ -108,6 +108,9 @@ Action onPostError(const std::exception &error, const std::function<void()> &)
         return Action::Abort;
     case Kind::TableLocked:
         return askRetry(QStringLiteral("The table is locked. Do you want to try to post this record again?"));
+    case Kind::RecordLocked: return askRetry(QStringLiteral("Record locked ต้องการลองใหม่อีกครั้งหรือไม่ ?"));
+    // Saved meanwhile by another user: read again, and not posted again by itself.
+    case Kind::ChangedByOther: return informRefresh(changedByOtherMessage(), refresh, Action::Abort);
     default: return showAndAbort(error);
     }
 }

@@ -306,3 +306,21 @@ TEST_F(LoginTest, FiveWrongPasswordsStartACountdown)
     // Another workstation is held back as well: the count is in the database.
     EXPECT_EQ(AccountService(*folder.open("d_other")).login("boss", "b0ss").outcome, AccountService::Outcome::Waiting);
 }
+
+// Another workstation changed the account being edited: the save writes
+// nothing and shows the "modified" handler; what was typed stays.
+TEST_F(LoginTest, AnAccountSavedMeanwhileElsewhereIsNotOverwritten)
+{
+    logIn("admin", "admin");
+    while (login->accountUser()->text() != "boss")
+        login->nextButton()->click();
+    login->editButton()->click();
+    login->accountName()->setText("หัวหน้าใหม่");
+    Sql(*folder.open("d_other"), "update market set ac1 = 3 where usrname = 'boss'").exec();
+    login->saveButton()->click();
+    EXPECT_EQ(prompt.lastText(), "Record  modified โดยผู้ใช้คนอื่น . ข้อมูลจะถูกปรับปรุง ให้เป็นปัจจุบัน");
+    EXPECT_EQ(login->mode(), "edit");
+    EXPECT_EQ(login->accountName()->text(), "หัวหน้าใหม่");
+    EXPECT_EQ(scalar(folder.db(), "select name from market where usrname = 'boss'"), "หัวหน้า");
+    EXPECT_EQ(scalar(folder.db(), "select ac1 from market where usrname = 'boss'"), "3");
+}
