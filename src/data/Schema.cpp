@@ -282,6 +282,8 @@ QString Table::autoIdColumn() const
 
 namespace Schema {
 
+// A table added here, a column added to a table or an index added below is
+// made in folders by a numbered step of SchemaSteps.cpp.
 const QList<Table> &tables()
 {
     static const QList<Table> all = {bank(), eduHis(), course("edu_t"), goodT(), hobby(), kastosys(), market(),
@@ -303,8 +305,8 @@ const Table *table(const QString &name)
 const QList<IndexDef> &indexes()
 {
     // Every column that a screen looks up per record shown or per row
-    // listed, and those the lists are read by. Data folders made before an
-    // index was added get it when they are opened (DataFolder::addMissingIndexes).
+    // listed, and those the lists are read by. An index is added, or its
+    // columns changed, by a numbered step (SchemaSteps.cpp).
     static const QList<IndexDef> all = {
         {"idx_person_per_no", "person", {"per_no"}},
         {"idx_person_posi_no", "person", {"posi_no"}},             // the position register's holder line

@@ -13,6 +13,7 @@
 #include "data/DemoData.h"
 #include "data/DemoParticulars.h"
 #include "ui/DemoLogo.h"
+#include "data/SchemaUpgrade.h"
 #include "data/Sql.h"
 #include "data/IncomeTaxTables.h"
 #include "data/SocialSecurityBase.h"
@@ -51,21 +52,6 @@ QTextStream &err()
     return s;
 }
 
-// The database of data folder DIR under the tool's connection name.
-std::unique_ptr<Database> openData(const QString &dir)
-{
-    return Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
-}
-
-// The same, with the tables that a folder made by an older version lacks
-// added first, for the subcommands that read or write them.
-std::unique_ptr<Database> openUpgraded(const QString &dir)
-{
-    auto db = openData(dir);
-    DataFolder::addMissingTables(*db);
-    return db;
-}
-
 int usage()
 {
     err() << "usage: quorvistaff-admin init DIR\n"
@@ -88,7 +74,9 @@ int usage()
              "       quorvistaff-admin bank-file DIR PERIOD FILE [--bank CODE]\n"
              "       quorvistaff-admin slips DIR WORK_ID FOLDER   (one PDF per pay record)\n"
              "init, demo and admin read the administrator's name and password, one per line,\n"
-             "from standard input (asked for when it is a terminal).\n";
+             "from standard input (asked for when it is a terminal).\n"
+             "A data folder of an older version is backed up and upgraded by any command but\n"
+             "check; on PostgreSQL only with --upgrade, after a backup with pg_dump.\n";
     err().flush();
     return 2;
 }
@@ -106,18 +94,68 @@ QString askLine(const QString &question)
     return in().readLine();
 }
 
-// For the tests that interrupt the tool at its most delicate moment: with
-// QS_ADMIN_PAUSE set, the tool says so on standard error and waits for its
-// standard input to close before the new file takes its name. Input from a
-// file or a pipe that has ended does not wait at all.
-void pauseBeforeCompletion()
+// For the tests that interrupt the tool at its most delicate moments: with
+// QS_ADMIN_PAUSE set ("1" for every moment, or the name of one), the tool
+// says where it stands on standard error ("paused before completion" just
+// before a new file takes its name; "paused before step N" and "paused
+// before commit" inside an upgrade's transaction) and waits for its standard
+// input to close. Input from a file or a pipe that has ended does not wait
+// at all.
+void pauseAt(const QString &moment)
 {
-    if (qEnvironmentVariableIsEmpty("QS_ADMIN_PAUSE"))
+    const QString pause = qEnvironmentVariable("QS_ADMIN_PAUSE");
+    if (pause.isEmpty() || (pause != QLatin1String("1") && pause != moment))
         return;
-    err() << "paused before completion\n";
+    err() << "paused " << moment << "\n";
     err().flush();
     while (!in().readLine().isNull()) {
     }
+}
+
+void pauseBeforeCompletion()
+{
+    pauseAt(QStringLiteral("before completion"));
+}
+
+// Set by --upgrade: a PostgreSQL data folder of an older version may be
+// upgraded (its database backed up by the server's own tools first).
+bool g_upgradeAsked = false;
+
+// The database of data folder DIR under the tool's connection name, as it
+// stands: only check uses it, which must tell an older folder from a
+// damaged one without changing either.
+std::unique_ptr<Database> openAsIs(const QString &dir)
+{
+    return Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+}
+
+// The same, brought to this program's schema first. A folder of an older
+// version is backed up beside its database and upgraded, which is said on
+// standard error; a newer one is refused and left as it is. On PostgreSQL
+// the upgrade runs only with --upgrade, after the user has backed it up.
+std::unique_ptr<Database> openData(const QString &dir)
+{
+    auto db = openAsIs(dir);
+    SchemaUpgrade upgrade(*db);
+    upgrade.refuseNewer();
+    if (!upgrade.isNeeded())
+        return db;
+    if (upgrade.needsConfirmation() && !g_upgradeAsked)
+        throw DbError(DbError::Kind::Other,
+                      upgrade.backupAdvice() + QStringLiteral(" แล้วสั่งคำสั่งนี้อีกครั้งพร้อม --upgrade"));
+    SchemaUpgrade::Hooks hooks;
+    hooks.beforeBackupCompletion = [] { pauseAt(QStringLiteral("before completion")); };
+    hooks.beforeStep = [](int step) { pauseAt(QStringLiteral("before step %1").arg(step)); };
+    hooks.beforeCommit = [] { pauseAt(QStringLiteral("before commit")); };
+    err() << upgrade.apply(hooks) << "\n";
+    err().flush();
+    return db;
+}
+
+// Every subcommand works on a folder at this program's version.
+std::unique_ptr<Database> openUpgraded(const QString &dir)
+{
+    return openData(dir);
 }
 
 DataFolder::NewFolder newFolder(const QString &dir)
@@ -159,10 +197,20 @@ int demo(const QString &dir, int employees)
     return 0;
 }
 
+// An older folder is no damage: it is upgraded when it is next opened, and
+// only its file is checked now. A folder at this program's version is
+// compared with the schema (tables, columns, indexes) too.
 int check(const QString &dir)
 {
-    auto db = openData(dir);
-    QStringList problems = DataFolder::schemaProblems(*db);
+    auto db = openAsIs(dir);
+    const SchemaUpgrade version(*db);
+    QStringList problems;
+    if (version.isNewer())
+        problems << version.newerMessage();
+    else if (version.isNeeded())
+        out() << "older schema (version " << version.folderVersion() << "), upgraded when it is next opened\n";
+    else
+        problems << DataFolder::schemaProblems(*db);
     if (db->backend() == SqlDialect::Backend::Sqlite) {
         Sql integrity(*db, QStringLiteral("PRAGMA integrity_check"));
         integrity.exec();
@@ -586,8 +634,9 @@ int slips(const QString &dir, const QString &workIdText, const QString &folder)
     return 0;
 }
 
-int run(const QStringList &args)
+int run(QStringList args)
 {
+    g_upgradeAsked = args.removeAll(QStringLiteral("--upgrade")) > 0;
     if (args.size() < 2)
         return usage();
     const QString command = args[1];
