@@ -2,6 +2,7 @@
 // giving back an administrator's access, and writing an amount in Thai
 // words or a pay period's payroll list, from the command line.
 #include "app/AccountService.h"
+#include "app/ApplicationSetUp.h"
 #include "attendance/WorkTableRefusal.h"
 #include "attendance/WorkTableService.h"
 #include "common/BahtText.h"
@@ -695,6 +696,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    ApplicationSetUp::installServiceHooks();
     try {
         const int code = run(app.arguments());
         out().flush();
