@@ -1,15 +1,18 @@
 #include "FirstVersionFolder.h"
 #include "SchemaShape.h"
+#include "ScreenShots.h"
 #include "TestDataFolder.h"
 
 #include "app/StartUp.h"
 #include "common/ScriptedPrompt.h"
 #include "data/SchemaSteps.h"
+#include "data/SchemaUpgrade.h"
 #include "data/SchemaVersion.h"
 #include "data/Sql.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -241,4 +244,29 @@ TEST(SchemaUpgradeCases, CheckTellsAnOlderFolderFromAMissingIndex)
     EXPECT_TRUE(repair.out.contains("idx_bank_code")) << repair.out.toStdString();
     const ToolRun again = tool({"check", damaged.path()});
     EXPECT_EQ(again.exitCode, 0) << again.out.toStdString();
+}
+
+// The start-up's message after an upgrade, and the PostgreSQL question, as
+// message boxes of a 1366x768 desktop: pictures to look at.
+TEST(SchemaUpgradeCases, TheMessagesAsTheUserSeesThem)
+{
+    TestDataFolder folder;
+    FirstVersion::make(folder.db());
+    SchemaUpgrade upgrade(folder.db());
+    const QString advice = upgrade.backupAdvice() + QStringLiteral("\n\nสำรองข้อมูลแล้ว ต้องการปรับโครงสร้างฐานข้อมูลตอนนี้ ?");
+    const QString done = upgrade.apply();
+    const struct
+    {
+        const char *name;
+        QMessageBox::Icon icon;
+        QString text;
+    } boxes[] = {{"upgrade-done", QMessageBox::Information, done}, {"upgrade-ask-postgres", QMessageBox::Question, advice}};
+    for (const auto &b : boxes) {
+        QMessageBox box(b.icon, QStringLiteral("Velta QuorviSTAFF 2.0"), b.text,
+                        b.icon == QMessageBox::Question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+        box.show();
+        settleEvents();
+        EXPECT_LE(box.width(), 1366) << b.name;
+        saveScreenshot(&box, QString::fromLatin1(b.name));
+    }
 }
