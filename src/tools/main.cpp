@@ -7,6 +7,7 @@
 #include "attendance/WorkTableService.h"
 #include "common/BahtText.h"
 #include "common/MoneyFormat.h"
+#include "common/WindowsConsole.h"
 #include "ui/PlaceholderPicture.h"
 #include "data/DataFolder.h"
 #include "data/DatabaseMaintenance.h"
@@ -695,6 +696,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    WindowsConsole::useUtf8(); // Thai on a Windows console, both ways
     QGuiApplication app(argc, argv);
     ApplicationSetUp::installServiceHooks();
     try {
