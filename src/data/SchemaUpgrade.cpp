@@ -6,6 +6,7 @@
 #include "data/Transaction.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -88,21 +89,32 @@ QString SchemaUpgrade::apply(const Hooks &hooks)
     refuseNewer();
     if (!isNeeded())
         return {};
-    if (m_db.backend() == SqlDialect::Backend::Sqlite)
-        m_backupFile = writeBackup(hooks);
+    const bool copiesFile = m_db.backend() == SqlDialect::Backend::Sqlite;
     try {
-        Transaction tx(m_db);
-        const int from = SchemaVersion::read(m_db);
-        m_folderVersion = from;
-        refuseNewer();
-        if (!isNeeded())
-            return {};
-        SchemaSteps::applyFrom(m_db, from, hooks.beforeStep);
-        if (hooks.beforeCommit)
-            hooks.beforeCommit();
-        tx.commit();
-        m_folderVersion = programVersion();
-        return doneMessage(from);
+        for (int attempt = 1;; ++attempt) {
+            // A save another workstation commits between the copy and the
+            // upgrade's lock would be missing from the copy: the copy is
+            // made again then (its superseded file removed), a few times.
+            const QVariant before = m_db.changeStamp();
+            if (copiesFile)
+                m_backupFile = writeBackup(hooks);
+            Transaction tx(m_db);
+            if (copiesFile && attempt < 4 && m_db.changeStamp() != before) {
+                QFile::remove(m_backupFile);
+                continue;
+            }
+            const int from = SchemaVersion::read(m_db);
+            m_folderVersion = from;
+            refuseNewer();
+            if (!isNeeded())
+                return {};
+            SchemaSteps::applyFrom(m_db, from, hooks.beforeStep);
+            if (hooks.beforeCommit)
+                hooks.beforeCommit();
+            tx.commit();
+            m_folderVersion = programVersion();
+            return doneMessage(from);
+        }
     } catch (const DbError &e) {
         throw asLockMessage(e);
     }

@@ -9,7 +9,10 @@
 #include "data/Sql.h"
 #include "data/Transaction.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 class SchemaUpgradeTest : public BackendTest {};
 QS_INSTANTIATE_BACKENDS(SchemaUpgradeTest);
@@ -134,4 +137,36 @@ TEST_P(SchemaUpgradeTest, AnIndexOverOtherColumnsIsAProblemAndIsMended)
         tx.commit();
     }
     EXPECT_EQ(DataFolder::schemaProblems(db()), QStringList());
+}
+
+// A save another workstation commits after the copy was made but before the
+// upgrade takes the lock is in the copy all the same: the copy is made again.
+TEST_P(SchemaUpgradeTest, ASaveBetweenTheCopyAndTheUpgradeIsInTheCopy)
+{
+    if (folder->isPostgres())
+        GTEST_SKIP() << "no file copy on PostgreSQL";
+    SchemaVersion::write(db(), 4);
+    auto other = folder->open("d_other");
+    auto opened = folder->open("d_main");
+    SchemaUpgrade upgrade(*opened);
+    int copies = 0;
+    SchemaUpgrade::Hooks hooks;
+    hooks.beforeBackupCompletion = [&] {
+        if (copies++ == 0)
+            Sql(*other, "insert into nation (nation_no, nation_name) values ('077', 'ลาว')").exec();
+    };
+    EXPECT_FALSE(upgrade.apply(hooks).isEmpty());
+    EXPECT_EQ(copies, 2);
+    const QString name = "copy-probe";
+    {
+        QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", name);
+        copy.setDatabaseName(upgrade.backupFile());
+        ASSERT_TRUE(copy.open());
+        QSqlQuery q(copy);
+        ASSERT_TRUE(q.exec("select nation_name from nation where nation_no = '077'"));
+        EXPECT_TRUE(q.next());
+        copy.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    EXPECT_EQ(QDir(folder->path()).entryList({"dat_payroll.abs.before-*"}), QStringList{"dat_payroll.abs.before-v" + QString::number(SchemaSteps::latest())});
 }
