@@ -40,7 +40,9 @@ public:
         std::function<void(int)> beforeStep;          // before step N, inside the transaction
         std::function<void()> beforeCommit;
     };
-    // Backs up (SQLite) and applies the steps. A newer folder is refused and
+    // Backs up (SQLite) and applies the steps; a save committed elsewhere
+    // between the copy and the upgrade's lock makes the copy again, so the
+    // copy holds everything the upgrade started from. A newer folder is refused and
     // a folder already at the program's version is left alone (both
     // rechecked inside the transaction, since another workstation may have
     // upgraded meanwhile). A lock that another workstation holds longer than

@@ -270,3 +270,36 @@ TEST(SchemaUpgradeCases, TheMessagesAsTheUserSeesThem)
         saveScreenshot(&box, QString::fromLatin1(b.name));
     }
 }
+
+// On PostgreSQL no copy can be made: the tool names the backup to make and
+// upgrades only with --upgrade; the start-up asks, and a No opens nothing.
+TEST(SchemaUpgradeCases, OnPostgresTheUpgradeRunsOnlyWhenAsked)
+{
+    if (!postgresAvailable())
+        GTEST_SKIP() << "no PostgreSQL server (QS_TEST_PG)";
+    TestDataFolder folder("psql");
+    FirstVersion::make(folder.db());
+
+    const ToolRun refused = tool({"social-base", folder.path()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("pg_dump")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("--upgrade")) << refused.err.toStdString();
+    EXPECT_EQ(SchemaVersion::read(folder.db()), 0);
+    {
+        QTemporaryDir work;
+        folder.writeAppPath(work.path());
+        ScopedScriptedPrompt prompt;
+        prompt.answer(false);
+        Shared shared;
+        EXPECT_EQ(StartUp::load(shared, work.path()), StartUp::Result::NoDatabase);
+        ASSERT_EQ(prompt.messages().size(), 1);
+        EXPECT_TRUE(prompt.messages()[0].question);
+        EXPECT_TRUE(prompt.lastText().contains("pg_dump")) << prompt.lastText().toStdString();
+        EXPECT_EQ(SchemaVersion::read(folder.db()), 0);
+    }
+
+    const ToolRun asked = tool({"social-base", folder.path(), "--upgrade"});
+    EXPECT_EQ(asked.exitCode, 0) << asked.err.toStdString();
+    EXPECT_TRUE(asked.err.contains(upgradedLine())) << asked.err.toStdString();
+    EXPECT_EQ(SchemaVersion::read(folder.db()), SchemaSteps::latest());
+}
