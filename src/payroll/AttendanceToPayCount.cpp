@@ -14,13 +14,6 @@ bool isStamped(const QTime &t)
     return t.isValid() && t != kMidnight;
 }
 
-int distinctCount(std::vector<qint64> &days)
-{
-    std::sort(days.begin(), days.end());
-    days.erase(std::unique(days.begin(), days.end()), days.end());
-    return int(days.size());
-}
-
 }
 
 double AttendanceUnits::of(Item item) const
@@ -47,6 +40,11 @@ int AttendanceToPayCount::overtimeMinutes(const WorkDayRow &row)
     return to > from ? WorkTableService::minutesBetween(from, to) : 0;
 }
 
+bool AttendanceToPayCount::showsArrival(const WorkDayRow &row)
+{
+    return isStamped(row.wkIn) || row.fgArrive == QLatin1String("1") || row.fgArrive == QLatin1String("2");
+}
+
 void AttendanceToPayCount::add(const WorkDayRow &row)
 {
     ++m_rows;
@@ -56,19 +54,33 @@ void AttendanceToPayCount::add(const WorkDayRow &row)
     }
     if (row.fgRound != QLatin1String("0"))
         return;
-    m_lateMinutes += WorkTableService::minutesBetween(kMidnight, row.countLate);
-    if (AttendanceCodes::isLeaveCode(row.fgArrive))
-        m_leaveDays.push_back(row.wkDay.toJulianDay());
-    else if (row.fgArrive == QLatin1String("0") && row.fgDay == QLatin1String("0") && row.wkDay < m_today)
-        m_absentDays.push_back(row.wkDay.toJulianDay());
+    Day &day = m_days[row.wkDay.toJulianDay()];
+    if (showsArrival(row)) {
+        // An arrival without a time (a status typed alone) comes after any timed one.
+        const QTime arrival = isStamped(row.wkIn) ? row.wkIn : QTime(23, 59, 59, 999);
+        if (!day.arrived || arrival < day.firstArrival) {
+            day.firstArrival = arrival;
+            day.lateMinutes = WorkTableService::minutesBetween(kMidnight, row.countLate);
+        }
+        day.arrived = true;
+    } else if (AttendanceCodes::isLeaveCode(row.fgArrive)) {
+        day.leave = true;
+    } else if (row.fgArrive == QLatin1String("0") && row.fgDay == QLatin1String("0") && row.wkDay < m_today) {
+        day.absent = true;
+    }
 }
 
 AttendanceUnits AttendanceToPayCount::units() const
 {
     AttendanceUnits u;
-    u.lateMinutes = m_lateMinutes;
-    u.leaveDays = distinctCount(m_leaveDays);
-    u.absentDays = distinctCount(m_absentDays);
+    for (const auto &[julian, day] : m_days) {
+        if (day.arrived)
+            u.lateMinutes += day.lateMinutes;
+        else if (day.leave)
+            ++u.leaveDays;
+        else if (day.absent)
+            ++u.absentDays;
+    }
     u.overtimeMinutesOrdinary = m_overtimeMinutes[0];
     u.overtimeMinutesHoliday = m_overtimeMinutes[1];
     return u;
