@@ -2,8 +2,8 @@
 
 #include "attendance/AttendanceStamp.h"
 #include "attendance/WorkDayRowReader.h"
-#include "common/TypedDate.h"
 #include "attendance/WorkTableRefusal.h"
+#include "common/TypedDate.h"
 #include "data/BulkInsert.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"

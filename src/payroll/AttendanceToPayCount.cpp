@@ -1,5 +1,6 @@
 #include "payroll/AttendanceToPayCount.h"
 
+#include "attendance/AttendanceStamp.h"
 #include "attendance/WorkTableService.h"
 #include "common/AttendanceCodes.h"
 
@@ -8,11 +9,6 @@
 namespace {
 
 const QTime kMidnight(0, 0);
-
-bool isStamped(const QTime &t)
-{
-    return t.isValid() && t != kMidnight;
-}
 
 }
 
@@ -31,7 +27,7 @@ double AttendanceUnits::of(Item item) const
 
 int AttendanceToPayCount::overtimeMinutes(const WorkDayRow &row)
 {
-    if (!isStamped(row.wkIn) || !isStamped(row.wkOut))
+    if (!AttendanceStamp::isStamped(row.wkIn) || !AttendanceStamp::isStamped(row.wkOut))
         return 0;
     const QTime start = row.wkStart.isValid() ? row.wkStart : kMidnight;
     const QTime end = row.wkEnd.isValid() ? row.wkEnd : kMidnight;
@@ -42,7 +38,7 @@ int AttendanceToPayCount::overtimeMinutes(const WorkDayRow &row)
 
 bool AttendanceToPayCount::showsArrival(const WorkDayRow &row)
 {
-    return isStamped(row.wkIn) || row.fgArrive == QLatin1String("1") || row.fgArrive == QLatin1String("2");
+    return AttendanceStamp::isStamped(row.wkIn) || row.fgArrive == QLatin1String("1") || row.fgArrive == QLatin1String("2");
 }
 
 void AttendanceToPayCount::add(const WorkDayRow &row)
@@ -57,7 +53,7 @@ void AttendanceToPayCount::add(const WorkDayRow &row)
     Day &day = m_days[row.wkDay.toJulianDay()];
     if (showsArrival(row)) {
         // An arrival without a time (a status typed alone) comes after any timed one.
-        const QTime arrival = isStamped(row.wkIn) ? row.wkIn : QTime(23, 59, 59, 999);
+        const QTime arrival = AttendanceStamp::isStamped(row.wkIn) ? row.wkIn : QTime(23, 59, 59, 999);
         if (!day.arrived || arrival < day.firstArrival) {
             day.firstArrival = arrival;
             day.lateMinutes = WorkTableService::minutesBetween(kMidnight, row.countLate);
