@@ -148,6 +148,10 @@ TEST(AttendanceToPayPreviewScreenshot, FromThePayTableOverTheDemoFirm)
                   "cfg_ot1 = salary / 160, cfg_ot2 = salary / 80");
     rates.bind("late", 2.0).bind("leave", 300.0).bind("lost", 500.0).exec();
     PayPeriodService(db).createForAll(monday, monday.addDays(6));
+    // The first employee came late once and has a lateness deduction typed by hand: marked.
+    Sql late(db, "update work_day set fg_arrive = '2', wk_in = :pin, count_late = :plate where work_id = "
+                 "(select min(work_id) from work_day where fg_round = '0' and per_no = (select min(per_no) from process))");
+    late.bind("pin", QTime(8, 15)).bind("plate", QTime(0, 15)).exec();
     Sql(db, "update process set min_late = 99 where per_no = (select min(per_no) from process)").exec();
 
     ScopedScriptedPrompt prompt;
