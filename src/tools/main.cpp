@@ -67,7 +67,7 @@ int usage()
              "       quorvistaff-admin day-table DIR YYYY-MM-DD [--holiday] [--overtime]\n"
              "       quorvistaff-admin pay-period DIR FIRST LAST   (dates YYYY-MM-DD)\n"
              "       quorvistaff-admin social-base DIR [FROM FLOOR CEILING]\n"
-             "       quorvistaff-admin attendance-to-pay DIR PERIOD [--dry-run]\n"
+             "       quorvistaff-admin attendance-to-pay DIR PERIOD [--dry-run] [--overwrite]\n"
              "       quorvistaff-admin withholding DIR PERIOD [--apply]\n"
              "       quorvistaff-admin pnd1-file DIR PERIOD FILE\n"
              "       quorvistaff-admin tax-caps DIR [CODE YEAR CAP|none NAME]\n"
@@ -386,35 +386,38 @@ int socialBase(const QString &dir, const QStringList &band)
 }
 
 // Attendance into the pay records of a period, as the pay table's preview
-// and its confirmation do: prints the preview's table (tab-separated, one
-// line per record) and, without --dry-run, writes it in one transaction.
+// and its confirmation do: lists per record and kind what is counted and
+// what the amount becomes (tab-separated: per_no, kind, counted units, rate,
+// amount now, amount after, note) and, without --dry-run, writes it in one
+// transaction. Amounts typed by hand are kept unless --overwrite is given.
 int attendanceToPay(const QStringList &args)
 {
-    if (args.size() < 4 || args.size() > 5 || (args.size() == 5 && args[4] != QLatin1String("--dry-run")))
+    QStringList rest = args.mid(2);
+    const bool dryRun = rest.removeAll(QStringLiteral("--dry-run")) > 0;
+    const bool overwrite = rest.removeAll(QStringLiteral("--overwrite")) > 0;
+    if (rest.size() != 2)
         return usage();
-    const bool dryRun = args.size() == 5;
     bool ok = false;
-    const int workId = args[3].toInt(&ok);
+    const int workId = rest[1].toInt(&ok);
     if (!ok || workId < 1) {
-        err() << "เลขที่งวดต้องเป็นตัวเลขมากกว่า 0 : " << args[3] << "\n";
+        err() << "เลขที่งวดต้องเป็นตัวเลขมากกว่า 0 : " << rest[1] << "\n";
         return 1;
     }
-    auto db = openData(args[2]);
+    auto db = openUpgraded(rest[0]);
     const AttendanceToPayService service(*db);
+    const TypedAmounts typed = overwrite ? TypedAmounts::Overwrite : TypedAmounts::Keep;
     try {
-        const AttendanceToPayPlan plan = dryRun ? service.preview(workId) : *service.apply(workId);
+        const AttendanceToPayPlan plan = dryRun ? service.preview(workId, typed) : *service.apply(workId, typed);
         if (plan.lines.isEmpty()) {
             err() << "ไม่พบข้อมูลนี้ ... (งวดเลขที่ " << workId << ")\n";
             return 1;
         }
-        const auto line = [](QStringList cells) {
-            return cells.replaceInStrings(QStringLiteral("\n"), QStringLiteral(" ")).join(QLatin1Char('\t'));
-        };
-        out() << line(AttendanceToPayPlan::captions()) << "\n";
         for (const AttendanceToPayLine &l : plan.lines)
-            out() << line(AttendanceToPayPlan::cells(l)) << "\n";
-        out() << (dryRun ? "dry run, nothing written: " : "written: ") << plan.changing() << " of "
-              << plan.lines.size() << " records change, " << plan.changedByHand() << " changed by hand\n";
+            for (const QString &kind : AttendanceToPayPlan::listing(l))
+                out() << kind << "\n";
+        err() << (dryRun ? "dry run, nothing written: " : "written: ") << plan.changing() << " of "
+              << plan.lines.size() << " records change, " << plan.changedByHand() << " with amounts typed by hand"
+              << (overwrite ? " (written over)" : " (kept)") << "\n";
         return 0;
     } catch (const InputError &e) {
         err() << e.message() << "\n";
