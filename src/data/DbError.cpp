@@ -17,6 +17,11 @@ DbError DbError::changedByOther(const QString &statement)
     return DbError(Kind::ChangedByOther, QStringLiteral("ข้อมูลนี้ถูกแก้ไขโดยผู้ใช้คนอื่น"), statement);
 }
 
+QString DbError::lockMessage()
+{
+    return QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
+}
+
 InputError::InputError(const QString &message)
     : std::runtime_error(message.toStdString()), m_message(message)
 {
