@@ -11,6 +11,7 @@
 #include "personnel/EmployeeSelector.h"
 #include "personnel/TRef_Bank.h"
 #include "personnel/TRef_Hobby.h"
+#include "personnel/TRef_Person.h"
 #include "personnel/TRef_Person_Cfg.h"
 #include "personnel/TRef_Posi.h"
 #include "settings/TRef_Office.h"
@@ -60,6 +61,12 @@ const QList<Family> &families()
          {"insert into posi (posi_no, posi_name, type_work, posi_status) values ('001', 'พนักงานขาย', '3', '0')"},
          maker<TRef_Posi>(), "edit", "posi_name", QStringLiteral("หัวหน้าพนักงานขาย"), "select posi_name from posi",
          {}},
+        {"employee",
+         {"insert into nation (nation_no, nation_name) values ('01', 'ไทย')",
+          "insert into religion (relig_no, relig_name) values ('1', 'พุทธ')",
+          "insert into person (per_no, per_name, per_nation, per_religion, per_sex, per_status, round_no) "
+          "values ('E001', 'สมชาย ใจดี', '01', '1', 'ชาย', 'หม้าย', '1')"},
+         maker<TRef_Person>(), "edit", "per_add1", QStringLiteral("99 หมู่ 1"), "select per_add1 from person", {}},
         {"person columns", {"insert into person (per_no, per_name, cfg_late) values ('E001', 'สมชาย ใจดี', 5)"},
          maker<TRef_Person_Cfg>(), "edit", "cfg_late", QStringLiteral("7.5"), "select cfg_late from person", {}},
         {"history",
@@ -87,6 +94,7 @@ protected:
         shared.gDataPath = folder.path() + "/";
         shared.gUserLevel = "1";
         shared.gCurrentPerNo = "007";
+        shared.gPersonScreenMode = "1";
         for (const QString &statement : GetParam().prepare)
             Sql(folder.db(), statement).exec();
     }
