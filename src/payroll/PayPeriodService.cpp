@@ -1,5 +1,7 @@
 #include "payroll/PayPeriodService.h"
 
+#include "common/MoneyFormat.h"
+#include "common/TypedDate.h"
 #include "data/BulkInsert.h"
 #include "data/DbError.h"
 #include "data/SocialSecurityBase.h"
@@ -7,9 +9,6 @@
 #include "data/Transaction.h"
 #include "payroll/ProcessRow.h"
 #include "payroll/SocialSecurityRule.h"
-
-#include "common/MoneyFormat.h"
-#include "common/TypedDate.h"
 
 #include <QHash>
 #include <QMap>
@@ -27,18 +26,15 @@ const char *const kBulkPersonColumns =
     " per_no, per_name, posi_no, posi_name, per_bank_no, per_bank_account, salary ";
 const char *const kPersonColumns =
     " per_no, per_name, posi_no, posi_name, per_bank_no, per_bank_account, salary,"
-    " cfg_late, cfg_leave, cfg_lost, cfg_etc1, cfg_etc2, cfg_etc3,"
-    " cfg_ot1, cfg_ot2, cfg_ot3, cfg_ot4, cfg_ot5, cfg_ot6,"
     " min_social, min_tax91, min_etc1, min_etc2, min_etc3 ";
-enum PersonColumn { PerNo, PerName, PersonPosiNo, PersonPosiName, PerBankNo, PerBankAccount, Salary, Rates = 7,
-                    OtRates = 13, PersonFixed = 19 };
+enum PersonColumn { PerNo, PerName, PersonPosiNo, PersonPosiName, PerBankNo, PerBankAccount, Salary, PersonFixed = 7 };
 const char *const kPositionColumns =
     " posi_no, posi_name, posi_status, posi_person,"
     " for_posi, for_edu, for_house, for_transport, for_communication, for_etc1, for_etc2, for_etc3,"
     " min_social, min_tax91, min_etc1, min_etc2, min_etc3 ";
 enum PositionColumn { PosiNo, PosiName, PosiStatus, PosiPerson, Allowances = 4, PositionFixed = 12 };
 
-PayPeriodService::PersonRow readPerson(Sql &q, bool withRates)
+PayPeriodService::PersonRow readPerson(Sql &q, bool withFixed)
 {
     const Sql &r = q;
     PayPeriodService::PersonRow p;
@@ -50,12 +46,8 @@ PayPeriodService::PersonRow readPerson(Sql &q, bool withRates)
     p.perBankAccount = r.string(PerBankAccount);
     if (!r.isNull(Salary))
         p.salary = r.number(Salary);
-    if (!withRates)
+    if (!withFixed)
         return p;
-    for (int i = 0; i < 6; ++i) {
-        p.rates[i] = r.number(Rates + i);
-        p.otRates[i] = r.number(OtRates + i);
-    }
     for (int i = 0; i < 5; ++i)
         p.fixed[i] = r.number(PersonFixed + i);
     return p;

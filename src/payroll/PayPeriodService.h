@@ -111,8 +111,6 @@ public:
     {
         QString perNo, perName, posiNo, posiName, perBankNo, perBankAccount;
         std::optional<double> salary;   // none when the employee has no salary
-        std::array<double, 6> rates{};  // cfg_late, cfg_leave, cfg_lost, cfg_etc1..3
-        std::array<double, 6> otRates{}; // cfg_ot1..6
         std::array<double, 5> fixed{};  // min_social, min_tax91, min_etc1..3
     };
     struct PositionRow
