@@ -189,8 +189,8 @@ QList<PayPeriodService::Period> PayPeriodService::periods() const
 
 QList<PayPeriodService::Employee> PayPeriodService::employees(SearchBy order) const
 {
-    Sql q(m_db, QStringLiteral(" Select per_no, per_name from person order by %1 ")
-                    .arg(order == SearchBy::Number ? QStringLiteral("per_no") : QStringLiteral("per_name")));
+    Sql q(m_db, QStringLiteral(" Select per_no, per_name from person "));
+    q.orderBy(order, QStringLiteral("per_no"), QStringLiteral("per_name"));
     q.exec();
     QList<Employee> rows;
     while (q.next())

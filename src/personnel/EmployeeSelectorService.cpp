@@ -29,8 +29,9 @@ std::optional<EmployeeSelectorService::Employee> EmployeeSelectorService::find(S
 QList<EmployeeSelectorService::Employee> EmployeeSelectorService::list(SearchBy order) const
 {
     Sql q(m_db);
-    q << QStringLiteral(" select per_no , per_name from person ")
-      << (order == SearchBy::Number ? QStringLiteral(" order by per_no ") : QStringLiteral(" order by per_name "));
+    q << QStringLiteral(" select per_no , per_name from person ");
+    q.orderBy(order == SearchBy::Number ? ::SearchBy::Number : ::SearchBy::Name, QStringLiteral("per_no"),
+              QStringLiteral("per_name"));
     q.exec();
     QList<Employee> rows;
     while (q.next())

@@ -1,0 +1,34 @@
+#include "common/ThaiOrder.h"
+
+#include <QCollator>
+#include <QLocale>
+
+namespace ThaiOrder {
+
+const QCollator &collator()
+{
+    thread_local const QCollator thai(QLocale(QLocale::Thai, QLocale::Thailand));
+    return thai;
+}
+
+bool hasIcu()
+{
+    // Only ICU knows the Thai rules: in it "เก" follows "กอ" (the leading
+    // vowel sorts after its consonant), where a code-point order puts it
+    // after every consonant.
+    return collator().compare(QStringLiteral("เกง"), QStringLiteral("ขา")) < 0
+        && collator().compare(QStringLiteral("กา"), QStringLiteral("เกง")) < 0;
+}
+
+int compare(QStringView a, QStringView b)
+{
+    return collator().compare(a, b);
+}
+
+bool before(QStringView text, QStringView number, QStringView otherText, QStringView otherNumber)
+{
+    const int c = compare(text, otherText);
+    return c != 0 ? c < 0 : number < otherNumber;
+}
+
+}
