@@ -25,6 +25,14 @@ template <typename Row> QStringList numbers(const QList<Row> &rows, QString Row:
     return out;
 }
 
+QStringList column(const PersonnelRows &rows, const char *name)
+{
+    QStringList out;
+    for (const QVariantMap &row : rows)
+        out << row.value(name).toString();
+    return out;
+}
+
 // A list of the program ordered by name, read as the numbers of its rows.
 struct NamedList
 {
@@ -57,10 +65,20 @@ const QList<NamedList> &lists()
          }},
         {"employee report",
          [](const Database &db) {
-             QStringList out;
-             for (const QVariantMap &row : PersonnelReportService(db).persons(SexChoice::All, PersonOrder::Name))
-                 out << row.value("per_no").toString();
-             return out;
+             return column(PersonnelReportService(db).persons(SexChoice::All, PersonOrder::Name), "per_no");
+         }},
+        {"position report",
+         [](const Database &db) {
+             return column(PersonnelReportService(db).positions(PositionStatusChoice::All, PositionOrder::Name),
+                           "posi_no");
+         }},
+        {"conduct report by employee",
+         [](const Database &db) {
+             return column(PersonnelReportService(db).conduct(1, ConductOrder::Name), "good_no");
+         }},
+        {"conduct report by entry",
+         [](const Database &db) {
+             return column(PersonnelReportService(db).conduct(1, ConductOrder::Entry), "good_no");
          }},
         {"position search list",
          [](const Database &db) { return numbers(PositionService(db).searchList(SearchBy::Name), &Position::posiNo); }},
@@ -84,15 +102,17 @@ protected:
         BackendTest::SetUp();
         if (IsSkipped())
             return;
-        Sql person(db()), posi(db()), day(db());
+        Sql person(db()), posi(db()), day(db()), conduct(db());
         person << "insert into person (per_no, per_name, per_sex, posi_status) values (:pno, :pname, 'ชาย', '1')";
         posi << "insert into posi (posi_no, posi_name, posi_status) values (:pno, :pname, '0')";
         day << "insert into work_day (wk_day, fg_day, fg_round, per_no, per_name)"
             << "values (:pday, '0', '0', :pno, :pname)";
+        conduct << "insert into good_t (good_no, good_fg, good_name) values (:pno, '1', :pname)";
         for (const ThaiName &n : thaiNamesByNumber()) {
             person.bind("pno", n.perNo).bind("pname", n.name).exec();
             posi.bind("pno", n.perNo).bind("pname", n.name).exec();
             day.bind("pday", QDate(2026, 12, 1)).bind("pno", n.perNo).bind("pname", n.name).exec();
+            conduct.bind("pno", n.perNo).bind("pname", n.name).exec();
         }
     }
 };
