@@ -11,11 +11,10 @@ const QCollator &collator()
     return thai;
 }
 
-bool hasIcu()
+bool followsThaiRules()
 {
-    // Only ICU knows the Thai rules: in it "เก" follows "กอ" (the leading
-    // vowel sorts after its consonant), where a code-point order puts it
-    // after every consonant.
+    // By the Thai rules "เกง" (a leading vowel sorts by its consonant) comes
+    // between "กา" and "ขา"; a code-point order puts it after every consonant.
     return collator().compare(QStringLiteral("เกง"), QStringLiteral("ขา")) < 0
         && collator().compare(QStringLiteral("กา"), QStringLiteral("เกง")) < 0;
 }

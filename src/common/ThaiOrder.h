@@ -14,9 +14,10 @@ namespace ThaiOrder {
 // The collator of the Thai locale, one per thread (a collator is not safe to
 // share between threads).
 const QCollator &collator();
-// Whether the collator is ICU's; without it Qt falls back to the C library's
-// order, which does not know the Thai rules on every platform.
-bool hasIcu();
+// Whether the collator knows the Thai rules, as ICU's does (Qt built on
+// ICU, as Debian builds it); a Qt without ICU falls back to the C library's
+// order, which does not know them on every platform.
+bool followsThaiRules();
 
 // < 0, 0 or > 0 as a sorts before, with or after b.
 int compare(QStringView a, QStringView b);

@@ -253,8 +253,8 @@ QStringList Sql::resultColumns() const
 }
 
 // Reads the whole result and orders it by the order by's keys, the Thai ones
-// by ThaiOrder, for a connection that cannot order Thai text itself. Only
-// short lists are read so (registers, pickers, a period's records).
+// by ThaiOrder, for a connection that cannot order Thai text itself. The
+// rows are held at once, as the lists that read them hold them anyway.
 void Sql::orderInProgram()
 {
     const QStringList names = resultColumns();

@@ -8,9 +8,9 @@
 
 // The program's one order of Thai text is ICU's for the Thai locale; without
 // ICU Qt would order by the C library, which knows no Thai rules.
-TEST(ThaiOrderTest, TheCollatorIsIcusAndOrdersTheNamesTable)
+TEST(ThaiOrderTest, TheCollatorKnowsTheThaiRulesAndOrdersTheNamesTable)
 {
-    ASSERT_TRUE(ThaiOrder::hasIcu()) << "Qt is built without ICU: Thai text cannot be ordered";
+    ASSERT_TRUE(ThaiOrder::followsThaiRules()) << "Qt's collator knows no Thai rules (Qt without ICU)";
     QList<ThaiName> names = thaiNamesByNumber();
     std::shuffle(names.begin(), names.end(), *QRandomGenerator::global());
     std::sort(names.begin(), names.end(), [](const ThaiName &a, const ThaiName &b) {
