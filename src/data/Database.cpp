@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "common/FileModes.h"
+#include "data/SqliteDirect.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -169,6 +170,8 @@ void Database::openSqlite(const DatabaseSettings &settings, bool mustExist)
     // committed save survive a power cut.
     exec(db, QStringLiteral("PRAGMA journal_mode=WAL"));
     exec(db, QStringLiteral("PRAGMA synchronous=FULL"));
+    if (SqliteDirect::registerThaiCollation(*this, m_dialect->thaiCollationName()))
+        m_dialect->setThaiCollation(m_dialect->thaiCollationName());
 }
 
 void Database::openPostgres(const DatabaseSettings &settings)
@@ -184,4 +187,9 @@ void Database::openPostgres(const DatabaseSettings &settings)
         throw openError(QStringLiteral("ไม่สามารถเชื่อมต่อฐานข้อมูล %1 : %2").arg(m_displayName, db.lastError().text()));
     exec(db, QStringLiteral("SET lock_timeout = %1").arg(g_lockTimeoutMs));
     exec(db, QStringLiteral("SET client_encoding = 'UTF8'"));
+    // A server built without ICU has no Thai collation: its lists are then
+    // ordered in the program.
+    QSqlQuery thai(db);
+    if (thai.exec(m_dialect->thaiCollationCheckStatement()) && thai.next() && thai.value(0).toInt() > 0)
+        m_dialect->setThaiCollation(m_dialect->thaiCollationName());
 }

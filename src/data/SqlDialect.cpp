@@ -50,6 +50,11 @@ public:
                               " where m.type = 'index' and lower(m.name) = lower(:pname) order by i.seqno");
     }
 
+    // Registered on each connection by the program (SqliteDirect); nothing
+    // stored in the file names it, so other tools still read every table.
+    QString thaiCollationName() const override { return QStringLiteral("THAI"); }
+    QString thaiCollationCheckStatement() const override { return {}; }
+
     // SQLite has no date type: dates and times are stored as ISO text, which
     // sorts and compares correctly.
     QVariant toDatabase(const QVariant &value) const override
@@ -154,6 +159,13 @@ public:
                               " order by k.ord");
     }
 
+    // ICU's Thai collation, present where the server is built with ICU.
+    QString thaiCollationName() const override { return QStringLiteral("\"th-TH-x-icu\""); }
+    QString thaiCollationCheckStatement() const override
+    {
+        return QStringLiteral("select count(*) from pg_collation where collname = 'th-TH-x-icu' and collprovider = 'i'");
+    }
+
     QVariant toDatabase(const QVariant &value) const override
     {
         if (value.typeId() == QMetaType::QDate && !value.toDate().isValid())
@@ -180,6 +192,11 @@ public:
     }
 };
 
+}
+
+QString SqlDialect::thaiOrder(const QString &column) const
+{
+    return m_thaiCollation.isEmpty() ? column : column + QStringLiteral(" collate ") + m_thaiCollation;
 }
 
 std::unique_ptr<SqlDialect> SqlDialect::create(Backend backend)

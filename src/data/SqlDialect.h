@@ -9,7 +9,8 @@
 
 // What differs between the two database backends, behind one small interface:
 // column types of the schema, how a writing transaction starts, how dates and
-// times travel, and how the engine's errors are classified.
+// times travel, how the engine's errors are classified, and how the
+// connection orders Thai text.
 class SqlDialect
 {
 public:
@@ -49,5 +50,22 @@ public:
     // of the index named by :pname; no row when there is no such index.
     virtual QString indexColumnsStatement() const = 0;
 
+    // A column of an order by, followed by the collation that orders it as
+    // Thai text (ThaiOrder) where the connection has one; the bare column
+    // where it has none, and the rows are then ordered in the program (Sql).
+    QString thaiOrder(const QString &column) const;
+    bool ordersThai() const { return !m_thaiCollation.isEmpty(); }
+    // Set once when the connection opens, after it has looked for (or
+    // registered) a Thai collation; empty when there is none.
+    void setThaiCollation(const QString &collation) { m_thaiCollation = collation; }
+    // The name of the Thai collation of this backend, as a collate clause
+    // writes it, and the statement that tells whether the server holds it
+    // (empty where the program registers it on the connection itself).
+    virtual QString thaiCollationName() const = 0;
+    virtual QString thaiCollationCheckStatement() const = 0;
+
     static std::unique_ptr<SqlDialect> create(Backend backend);
+
+private:
+    QString m_thaiCollation;
 };

@@ -2,6 +2,7 @@
 
 #include "common/MoneyFormat.h"
 #include "common/Prompt.h"
+#include "common/ThaiOrder.h"
 #include "data/DbError.h"
 #include "payroll/PayrollListReport.h"
 #include "ui/ChangedRowMerge.h"
@@ -95,7 +96,7 @@ PayRecordScreen::PayRecordScreen(Shared &shared, PayScreenConfig config, QWidget
         for (const PayRecord &r : m_records)
             rows.append({r.perNo, r.perName});
         std::stable_sort(rows.begin(), rows.end(), [by](const auto &a, const auto &b) {
-            return by == SearchBy::Number ? a.number < b.number : a.name < b.name;
+            return by == SearchBy::Number ? a.number < b.number : ThaiOrder::before(a.name, a.number, b.name, b.number);
         });
         return rows;
     });

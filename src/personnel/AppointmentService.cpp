@@ -61,8 +61,8 @@ QList<Position> AppointmentService::vacantPositions(SearchBy order) const
 {
     Sql q(m_db);
     q << QStringLiteral(" select posi_no, posi_name,posi_office1 ,posi_office2 from posi ")
-      << QStringLiteral(" where posi_status = '0' ")
-      << (order == SearchBy::Number ? QStringLiteral(" order by posi_no ") : QStringLiteral(" order by posi_name "));
+      << QStringLiteral(" where posi_status = '0' ");
+    q.orderBy(order, QStringLiteral("posi_no"), QStringLiteral("posi_name"));
     q.exec();
     QList<Position> rows;
     while (q.next()) {

@@ -59,8 +59,8 @@ QList<CourseHistoryRow> CourseHistoryService::history(const QString &perNo) cons
 QList<Course> CourseHistoryService::courses(SearchBy order) const
 {
     Sql q(m_db);
-    q << m_config.courseListLine
-      << (order == SearchBy::Number ? QStringLiteral(" order by edu_no ") : QStringLiteral(" order by edu_name "));
+    q << m_config.courseListLine;
+    q.orderBy(order, QStringLiteral("edu_no"), QStringLiteral("edu_name"));
     q.exec();
     QList<Course> rows;
     while (q.next())

@@ -64,7 +64,7 @@ PersonColumnsScreen::PersonColumnsScreen(Shared &shared, const Setup &setup, QWi
         return rows;
     });
     connect(m_search, &PrefixSearchPage::backRequested, this,
-            [this](SearchBy by, const QString &text, const QString &) { searchBack(by, text); });
+            [this](SearchBy by, const QString &text, const QString &found) { searchBack(by, text, found); });
     if (m_searchList == SearchList::ScreenList) {
         connect(m_search->grid(), &QTableWidget::cellClicked, this, [this](int row, int) { searchRowChosen(row); });
         connect(m_search->grid(), &QTableWidget::currentCellChanged, this,
@@ -286,12 +286,12 @@ void PersonColumnsScreen::searchRowChosen(int row)
     moveTo(row);
 }
 
-void PersonColumnsScreen::searchBack(SearchBy by, const QString &text)
+void PersonColumnsScreen::searchBack(SearchBy by, const QString &text, const QString &foundNo)
 {
     m_pages->setCurrentIndex(0);
     if (m_searchList == SearchList::ScreenList)
         return;
-    if (const int found = PersonService::findPrefix(m_rows, by, text); found >= 0)
+    if (const int found = PersonService::rowOfSearch(m_rows, by, text, foundNo); found >= 0)
         moveTo(found);
 }
 

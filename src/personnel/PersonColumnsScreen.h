@@ -98,7 +98,7 @@ private:
     void cancelClicked();
     void saveClicked();
     void openSearch(SearchBy by);
-    void searchBack(SearchBy by, const QString &text);
+    void searchBack(SearchBy by, const QString &text, const QString &found);
     void searchRowChosen(int row);
 
     void reload();

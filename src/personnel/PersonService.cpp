@@ -137,6 +137,15 @@ QString PersonService::dateText(const QDate &date)
     return TypedDate::text(date);
 }
 
+int PersonService::rowOfSearch(const QList<Person> &rows, SearchBy by, const QString &text, const QString &found)
+{
+    if (!found.isEmpty())
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].perNo == found)
+                return i;
+    return findPrefix(rows, by, text);
+}
+
 QList<Person> PersonService::list() const
 {
     Sql q(m_db, QStringLiteral("select * from person order by per_no"));
@@ -147,11 +156,13 @@ QList<Person> PersonService::list() const
     return rows;
 }
 
-QList<Person> PersonService::searchList(SearchBy by) const
+QList<Person> PersonService::searchList(SearchBy by, Employment which) const
 {
     Sql q(m_db);
-    q << QStringLiteral(" select per_no, per_name from Person ")
-      << (by == SearchBy::Number ? QStringLiteral(" order by per_no ") : QStringLiteral(" order by per_name "));
+    q << QStringLiteral(" select per_no, per_name from Person ");
+    if (which == Employment::Employed)
+        q << QStringLiteral(" where posi_status = '1' ");
+    q.orderBy(by, QStringLiteral("per_no"), QStringLiteral("per_name"));
     q.exec();
     QList<Person> rows;
     while (q.next()) {
@@ -349,7 +360,8 @@ QVariantMap PersonService::cardRow(const QString &perNo) const
 
 QList<QVariantMap> PersonService::banks() const
 {
-    Sql q(m_db, QStringLiteral(" select bank_code, bank_name, bank_branch from bank order by bank_name "));
+    Sql q(m_db, QStringLiteral(" select bank_code, bank_name, bank_branch from bank "));
+    q.orderBy({Sql::thai(QStringLiteral("bank_name")), Sql::plain(QStringLiteral("bank_code"))});
     q.exec();
     return q.rows();
 }

@@ -95,8 +95,8 @@ QList<Position> PositionService::inStoredOrder() const
 QList<Position> PositionService::searchList(SearchBy by) const
 {
     Sql q(m_db);
-    q << QStringLiteral(" select posi_no, posi_name from posi ")
-      << (by == SearchBy::Number ? QStringLiteral(" order by posi_no ") : QStringLiteral(" order by posi_name "));
+    q << QStringLiteral(" select posi_no, posi_name from posi ");
+    q.orderBy(by, QStringLiteral("posi_no"), QStringLiteral("posi_name"));
     q.exec();
     QList<Position> rows;
     while (q.next()) {

@@ -174,7 +174,7 @@ TRef_Person::TRef_Person(Shared &shared, QWidget *parent)
         return rows;
     });
     connect(m_search, &PrefixSearchPage::backRequested, this,
-            [this](SearchBy by, const QString &text, const QString &) { searchBack(by, text); });
+            [this](SearchBy by, const QString &text, const QString &found) { searchBack(by, text, found); });
     m_photoPage = new PersonPhotoPage(m_pages);
     connect(m_photoPage, &PersonPhotoPage::useRequested, this, &TRef_Person::photoUsed);
     connect(m_photoPage, &PersonPhotoPage::cancelRequested, this, &TRef_Person::photoCancelled);
@@ -977,10 +977,10 @@ void TRef_Person::openSearch(SearchBy by)
     m_search->start(by);
 }
 
-void TRef_Person::searchBack(SearchBy by, const QString &text)
+void TRef_Person::searchBack(SearchBy by, const QString &text, const QString &foundNo)
 {
     m_pages->setCurrentIndex(0);
-    if (const int found = PersonService::findPrefix(m_rows, by, text); found >= 0)
+    if (const int found = PersonService::rowOfSearch(m_rows, by, text, foundNo); found >= 0)
         moveTo(found);
 }
 

@@ -121,7 +121,7 @@ private:
     void taxAllowancesClicked();
     void tabChanged(int tab);
     void openSearch(PersonService::SearchBy by);
-    void searchBack(PersonService::SearchBy by, const QString &text);
+    void searchBack(PersonService::SearchBy by, const QString &text, const QString &found);
     void photoUsed();
     void photoCancelled();
 

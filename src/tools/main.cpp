@@ -32,6 +32,7 @@
 #include "payroll/PayTableService.h"
 #include "payroll/PayrollListReport.h"
 #include "payroll/SlipService.h"
+#include "personnel/PersonService.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,6 +79,7 @@ int usage()
              "       quorvistaff-admin payroll-list DIR WORK_ID FILE.pdf\n"
              "       quorvistaff-admin bank-file DIR PERIOD FILE [--bank CODE]\n"
              "       quorvistaff-admin slips DIR WORK_ID FOLDER   (one PDF per pay record)\n"
+             "       quorvistaff-admin employees DIR [--order name|number] [--all]\n"
              "init, demo and admin read the administrator's name and password, one per line,\n"
              "from standard input (asked for when it is a terminal).\n"
              "A data folder of an older version is backed up and upgraded by any command but\n"
@@ -673,6 +675,32 @@ int slips(const QString &dir, const QString &workIdText, const QString &folder)
     return 0;
 }
 
+// The register as the employee register's search list reads it: per_no, a
+// tab and the name per line, employed only unless --all, by number unless
+// --order name (then in the program's Thai order).
+int employees(const QStringList &args)
+{
+    if (args.size() < 3)
+        return usage();
+    SearchBy by = SearchBy::Number;
+    PersonService::Employment which = PersonService::Employment::Employed;
+    for (qsizetype i = 3; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--all")) {
+            which = PersonService::Employment::All;
+        } else if (args[i] == QLatin1String("--order") && i + 1 < args.size()
+                   && (args[i + 1] == QLatin1String("name") || args[i + 1] == QLatin1String("number"))) {
+            by = args[++i] == QLatin1String("name") ? SearchBy::Name : SearchBy::Number;
+        } else {
+            return usage();
+        }
+    }
+    auto db = openData(args[2]);
+    const PersonService service(*db);
+    for (const Person &p : service.searchList(by, which))
+        out() << p.perNo << '\t' << p.name << '\n';
+    return 0;
+}
+
 int run(QStringList args)
 {
     g_upgradeAsked = args.removeAll(QStringLiteral("--upgrade")) > 0;
@@ -723,6 +751,8 @@ int run(QStringList args)
         return withholding(args[2], args[3], args.size() == 5);
     if (command == QLatin1String("tax-caps") && (args.size() == 3 || args.size() == 7))
         return taxCaps(args[2], args.mid(3));
+    if (command == QLatin1String("employees"))
+        return employees(args);
     if (command == QLatin1String("pnd1-file") && args.size() == 5)
         return pnd1File(args[2], args[3], args[4]);
     return usage();

@@ -1,5 +1,6 @@
 #include "ScreenLookup.h"
 #include "TestDataFolder.h"
+#include "ThaiNames.h"
 
 #include "ui/Shared.h"
 #include "common/PasswordHash.h"
@@ -500,6 +501,29 @@ TEST_F(TRef_PersonTest, SearchFindsByPrefixAndReturnsToTheRowFound)
     EXPECT_EQ(page->searchBox()->text(), "E001");
     page->backButton()->click();
     EXPECT_EQ(text("per_no"), "E001");
+}
+
+// The name list is in Thai dictionary order, and a name that begins with a
+// leading vowel is found from its first letter.
+TEST_F(TRef_PersonTest, TheNameListIsInThaiOrderAndFindsNamesFromALeadingVowel)
+{
+    for (const ThaiName &n : thaiNamesByNumber())
+        addEmployee(n.perNo, n.name);
+    open();
+    click("find_by_name");
+    PrefixSearchPage *page = screen->searchPage();
+    QStringList shown;
+    for (int row = 0; row < page->grid()->rowCount(); ++row)
+        shown << page->grid()->item(row, 0)->text();
+    EXPECT_EQ(shown, numbersOf(thaiNamesInOrder()));
+    for (const auto &[typed, found] : {std::pair{"เกศ", "T12"}, {"เก", "T07"}, {"ไก", "T16"}, {"ฦ", "T17"}}) {
+        click("find_by_name");
+        page->searchBox()->insert(QString::fromUtf8(typed));
+        QTest::keyClick(page->searchBox(), Qt::Key_Return);
+        page->backButton()->click();
+        EXPECT_EQ(text("per_no"), found) << typed;
+    }
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(' ').toStdString();
 }
 
 TEST_F(TRef_PersonTest, BankPickerPutsTheChosenBranchCodeIntoTheBox)
