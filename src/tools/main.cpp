@@ -641,10 +641,21 @@ int run(const QStringList &args)
 
 }
 
+// The command's own output is its lines on standard output and its errors
+// on standard error; Qt's notes about the platform (a missing run-time
+// folder, the off-screen plugin) are not the user's business on a normal
+// run. Qt's critical and fatal messages still go to standard error.
+static void quietQtNotes(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        err() << message << "\n";
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQtNotes);
     QGuiApplication app(argc, argv);
     try {
         const int code = run(app.arguments());
