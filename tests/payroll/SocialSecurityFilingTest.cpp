@@ -300,7 +300,8 @@ TEST(SsoEmployerTable, AddedToAnOlderFolderFromTheCompanyColumns)
 
 // A company name longer than its 45 bytes is cut to the field, never
 // between a consonant and its marks, and every later header field keeps its
-// place; a name that fills its field to the last byte with marks fits.
+// place; a name that fills its field to the last byte with marks fits; one
+// byte more is refused naming the employee.
 TEST(SsoUploadFileBytes, RecordsAre135BytesAndALongCompanyNameIsCutToItsField)
 {
     SocialSecurityFiling filing;
@@ -308,8 +309,6 @@ TEST(SsoUploadFileBytes, RecordsAre135BytesAndALongCompanyNameIsCutToItsField)
     filing.account = "1100234567";
     filing.branch = "000001";
     filing.percentage = 5;
-    // 44 characters, then "ที่" (three bytes) across the end of the field.
-    filing.companyName = QString(44, QChar(u'ก')) + QStringLiteral("ที่ดินทองคำ จำกัด (มหาชน)");
     SsoInsured i;
     i.perNo = "E01";
     i.nationalId = "1709900112239";
@@ -320,27 +319,40 @@ TEST(SsoUploadFileBytes, RecordsAre135BytesAndALongCompanyNameIsCutToItsField)
     i.contribution = 617;
     filing.insured = {i};
 
-    const QList<QByteArray> lines = SsoUploadFile::bytes(filing, QDate(2027, 1, 15)).split('\n');
-    ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[2], "");
-    for (const QByteArray &line : lines.first(2)) {
-        EXPECT_EQ(line.size(), 136) << line.toStdString();
-        EXPECT_TRUE(line.endsWith('\r'));
+    const struct
+    {
+        QString name;
+        QString field;
+    } names[] = {
+        // 45 letters and more: the first 45 bytes.
+        {QString(45, QChar(u'ก')) + QStringLiteral("ข จำกัด"), QString(45, QChar(u'ก'))},
+        // "ที่" (three bytes) across the end of the field goes whole to the cut.
+        {QString(44, QChar(u'ก')) + QStringLiteral("ที่ดินทองคำ จำกัด (มหาชน)"), QString(44, QChar(u'ก')) + " "},
+    };
+    for (const auto &n : names) {
+        filing.companyName = n.name;
+        const QList<QByteArray> lines = SsoUploadFile::bytes(filing, QDate(2027, 1, 15)).split('\n');
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[2], "");
+        for (const QByteArray &line : lines.first(2)) {
+            EXPECT_EQ(line.size(), 136) << line.toStdString();
+            EXPECT_TRUE(line.endsWith('\r'));
+        }
+        const QByteArray header = lines[0];
+        EXPECT_EQ(header.left(27), "111002345670000011501701269");
+        EXPECT_EQ(Cp874Codec::decode(header.mid(27, 45)), n.field);
+        EXPECT_EQ(header.mid(72, 4), "0500");
+        EXPECT_EQ(header.mid(76, 6), "000001");
+        EXPECT_EQ(header.mid(82, 15), "000000001234567");
+        EXPECT_EQ(header.mid(97, 14), "00000000123400");
+        EXPECT_EQ(header.mid(111, 12), "000000061700");
+        EXPECT_EQ(header.mid(123, 12), "000000061700");
+        const QByteArray record = lines[1];
+        EXPECT_EQ(Cp874Codec::decode(record.mid(17, 30)), i.firstName);
+        EXPECT_EQ(Cp874Codec::decode(record.mid(47, 35)), i.surname + QString(27, QLatin1Char(' ')));
+        EXPECT_EQ(record.mid(82, 14), "00000001234567");
     }
-    const QByteArray header = lines[0];
-    EXPECT_EQ(Cp874Codec::decode(header.mid(27, 45)), QString(44, QChar(u'ก')) + " ");
-    EXPECT_EQ(header.mid(72, 4), "0500");
-    EXPECT_EQ(header.mid(76, 6), "000001");
-    EXPECT_EQ(header.mid(82, 15), "000000001234567");
-    EXPECT_EQ(header.mid(97, 14), "00000000123400");
-    EXPECT_EQ(header.mid(111, 12), "000000061700");
-    EXPECT_EQ(header.mid(123, 12), "000000061700");
-    const QByteArray record = lines[1];
-    EXPECT_EQ(Cp874Codec::decode(record.mid(17, 30)), i.firstName);
-    EXPECT_EQ(Cp874Codec::decode(record.mid(47, 35)), i.surname + QString(27, QLatin1Char(' ')));
-    EXPECT_EQ(record.mid(82, 14), "00000001234567");
 
-    // One byte more than the field is refused, naming the employee.
     filing.insured[0].firstName += QStringLiteral("่");
     try {
         SsoUploadFile::bytes(filing, QDate(2027, 1, 15));
