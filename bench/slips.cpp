@@ -89,7 +89,13 @@ int main(int argc, char **argv)
             best[0] = std::min(best[0], ours(company, lines, print, QDir(dir.path()).filePath("ours")));
             best[1] = std::min(best[1], bareFiles(cells, pageLayout, QDir(dir.path()).filePath("bare")));
         }
+        QElapsedTimer layoutTimer;
+        layoutTimer.start();
+        for (const SlipLine &line : lines)
+            SlipReport::layout(company, {line}, print);
+        const double layoutMs = layoutTimer.nsecsElapsed() / 1e6;
         const char *name = layout == SlipLayout::Large ? "large" : "compact";
+        std::printf("%-7s layout     : %.1f ms of it laying the slips out\n", name, layoutMs);
         const int n = std::max(1, int(lines.size()));
         std::printf("%-7s slips      : %.1f ms, %.3f ms per slip file (bare QPdfWriter %.1f ms, %.3f ms per file)\n",
                     name, best[0] * 1e3, best[0] * 1e3 / n, best[1] * 1e3, best[1] * 1e3 / n);

@@ -22,6 +22,14 @@ QFont ReportFont::toQFont() const
     // command writing PDF files) gets the same fonts.
     static const bool installed = (installSubstitutions(), true);
     Q_UNUSED(installed);
+    // One QFont per font of the reports for the whole run: a QFont keeps the
+    // font engines it was resolved to, so every page and every file after
+    // the first draws with fonts that are ready.
+    static QHash<QString, QFont> made;
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(family).arg(pointSize).arg(bold).arg(underline);
+    auto found = made.constFind(key);
+    if (found != made.constEnd())
+        return found.value();
     QFont font(family);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
@@ -30,6 +38,7 @@ QFont ReportFont::toQFont() const
     // are measured) and are not fitted to a screen's pixels, which also spares
     // the hinting of every glyph of every file.
     font.setHintingPreference(QFont::PreferNoHinting);
+    made.insert(key, font);
     return font;
 }
 
