@@ -5,6 +5,9 @@
 namespace {
 
 constexpr qreal kTolerance = 0.05; // mm
+// Texts side by side keep at least this much apart: headings that touch read
+// as one.
+constexpr qreal kGap = 0.5; // mm
 constexpr qreal kMmPerPoint = 25.4 / 72.0;
 
 QStringList linesOf(const PlacedItem &item)
@@ -70,7 +73,7 @@ bool overlapAny(const QList<QRectF> &a, const QList<QRectF> &b)
 {
     for (const QRectF &x : a)
         for (const QRectF &y : b)
-            if (overlap(x, y))
+            if (overlap(x.adjusted(-kGap / 2, 0, kGap / 2, 0), y.adjusted(-kGap / 2, 0, kGap / 2, 0)))
                 return true;
     return false;
 }
@@ -119,7 +122,7 @@ void checkPage(int page, const ReportPage &content, const QRectF &sheet, QString
     for (qsizetype i = 0; i < texts.size(); ++i) {
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
             if (overlapAny(texts[i].inks, texts[j].inks))
-                problems << describe(page, *texts[i].item) + QStringLiteral(" prints over ")
+                problems << describe(page, *texts[i].item) + QStringLiteral(" prints over or touches ")
                                 + describe(page, *texts[j].item);
         }
         for (const PlacedItem *rule : rules) {
