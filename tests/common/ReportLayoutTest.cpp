@@ -221,7 +221,8 @@ TEST(ReportLayoutTest, TextThatDoesNotFitWrapsThenShrinksThenIsCut)
     report.pageHeader().add(ReportItem::label(longText, {0, 30, width * 0.9, 7}));
     report.pageHeader().add(ReportItem::label(longText, {0, 40, width * 0.3, 7}));
 
-    const QList<PlacedItem> &items = report.layout(VariantMapRows()).page(0).items;
+    const PageModel model = report.layout(VariantMapRows());
+    const QList<PlacedItem> &items = model.page(0).items;
 
     EXPECT_EQ(items[0].text, "short");
     EXPECT_TRUE(items[0].lines.isEmpty());
