@@ -47,6 +47,38 @@ inline Pages cellsOf(const PageModel &model)
     return pages;
 }
 
+// Draws the cells of one document on the writer's painter, setting the font
+// and the pen only when they change, as the report painter does.
+inline void drawCells(QPdfWriter &writer, QPainter &painter, const Pages &pages)
+{
+    const qreal dotsPerMm = writer.resolution() / 25.4;
+    const QPen rulePen(Qt::black, 0.2 * dotsPerMm);
+    const QFont *font = nullptr;
+    bool penIsRule = false, penSet = false;
+    for (int p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            writer.newPage();
+        for (const Cell &c : pages[p]) {
+            const QRectF box(c.rectMm.x() * dotsPerMm, c.rectMm.y() * dotsPerMm, c.rectMm.width() * dotsPerMm,
+                             c.rectMm.height() * dotsPerMm);
+            if (!penSet || penIsRule != c.rule) {
+                painter.setPen(c.rule ? rulePen : QPen(Qt::black));
+                penIsRule = c.rule;
+                penSet = true;
+            }
+            if (c.rule) {
+                painter.drawLine(box.topLeft(), box.bottomRight());
+                continue;
+            }
+            if (!font || !(*font == c.font)) {
+                painter.setFont(c.font);
+                font = &c.font;
+            }
+            painter.drawText(box, c.flags, c.text);
+        }
+    }
+}
+
 inline double bare(const Pages &pages, const QPageLayout &layout, const QString &path)
 {
     QElapsedTimer timer;
@@ -55,23 +87,7 @@ inline double bare(const Pages &pages, const QPageLayout &layout, const QString 
     writer.setResolution(300); // as the report layer writes its PDF files
     writer.setPageLayout(layout);
     QPainter painter(&writer);
-    const qreal dotsPerMm = writer.resolution() / 25.4;
-    for (int p = 0; p < pages.size(); ++p) {
-        if (p > 0)
-            writer.newPage();
-        for (const Cell &c : pages[p]) {
-            const QRectF box(c.rectMm.x() * dotsPerMm, c.rectMm.y() * dotsPerMm, c.rectMm.width() * dotsPerMm,
-                             c.rectMm.height() * dotsPerMm);
-            if (c.rule) {
-                painter.setPen(QPen(Qt::black, 0.2 * dotsPerMm));
-                painter.drawLine(box.topLeft(), box.bottomRight());
-            } else {
-                painter.setPen(Qt::black);
-                painter.setFont(c.font);
-                painter.drawText(box, c.flags, c.text);
-            }
-        }
-    }
+    drawCells(writer, painter, pages);
     painter.end();
     return timer.nsecsElapsed() / 1e9;
 }

@@ -1,14 +1,15 @@
-// All pay slips of a 1,000-employee pay period to one PDF file through the
-// report layer (the slips laid out by SlipReport, the page model painted by
-// ReportPainter), timed with the time per slip, beside the bare baseline:
-// the same texts and rules in the same places and fonts drawn straight on a
-// QPdfWriter by one QPainter. Both slip layouts are measured.
+// The pay slips of a 1,000-employee pay period as users make them: one PDF
+// file per record, as `quorvistaff-admin slips` and the pay table's
+// "สลิปทั้งหมด" save them (SlipService::exportEach: each slip laid out by
+// SlipReport and painted by ReportPainter into a file of its own), timed
+// with the time per slip, beside the bare baseline: the same cells (texts
+// and rules in the same places and fonts) drawn straight on one QPdfWriter
+// per slip file by one QPainter, setting the font and the pen only when they
+// change. Both slip layouts are measured.
 // Usage: bench_slips [EMPLOYEES]   (default 1000). Ends with the line
-// "ratio : R (limit 1.25)", R = report layer / bare QPdfWriter, of the
-// large slip.
+// "ratio : R (limit 1.25)", R = ours / bare QPdfWriter, of the large slip.
 #include "BarePdf.h"
 
-#include "common/report/ReportPainter.h"
 #include "data/DataFolder.h"
 #include "data/Database.h"
 #include "data/DemoData.h"
@@ -20,22 +21,31 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-double viaReport(const SlipCompany &company, const QList<SlipLine> &lines, const SlipPrint &print,
-                 const QString &path, PageModel *laidOut)
+double ours(const SlipCompany &company, const QList<SlipLine> &lines, const SlipPrint &print, const QString &folder)
 {
     QElapsedTimer timer;
     timer.start();
-    *laidOut = SlipReport::layout(company, lines, print);
-    ReportPainter(*laidOut).savePdf(path);
-    return timer.nsecsElapsed() / 1e9;
+    const SlipService::ExportResult result = SlipService::exportEach(company, lines, print, folder);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (!result.error.isEmpty() || result.written != lines.size())
+        std::fprintf(stderr, "export failed: %s\n", qPrintable(result.error));
+    return seconds;
+}
+
+// One file per slip, from cells a bare program would hold ready.
+double bareFiles(const QList<Pages> &slips, const QPageLayout &layout, const QString &folder)
+{
+    QDir().mkpath(folder);
+    double seconds = 0;
+    for (int i = 0; i < slips.size(); ++i)
+        seconds += bare(slips[i], layout, QDir(folder).filePath(QStringLiteral("bare-%1.pdf").arg(i)));
+    return seconds;
 }
 
 }
@@ -59,30 +69,36 @@ int main(int argc, char **argv)
         cut.bind("pper_no", lines[employees - 1].record.perNo).exec();
         lines = service.period(created->workId);
     }
-    QElapsedTimer readTimer;
-    readTimer.start();
-    lines = service.period(created->workId);
-    std::printf("period read        : %.1f ms (%lld slips)\n", readTimer.nsecsElapsed() / 1e6,
-                static_cast<long long>(lines.size()));
+    std::printf("slips              : %lld, one PDF file each\n", static_cast<long long>(lines.size()));
     const SlipCompany company = service.company();
 
     double ratio = 0;
     for (SlipLayout layout : {SlipLayout::Compact, SlipLayout::Large}) {
         SlipPrint print;
         print.layout = layout;
-        double best[2] = {1e9, 1e9};
-        int pages = 0;
-        for (int round = 0; round < 5; ++round) {
-            PageModel model;
-            best[0] = std::min(best[0], viaReport(company, lines, print, QDir(dir.path()).filePath("ours.pdf"), &model));
-            pages = model.pageCount();
-            best[1] = std::min(best[1], bare(cellsOf(model), model.pageSetup().pageLayout(),
-                                             QDir(dir.path()).filePath("bare.pdf")));
+        print.top = print.left = 10;
+        QList<Pages> cells;
+        QPageLayout pageLayout;
+        for (const SlipLine &line : lines) {
+            const PageModel model = SlipReport::layout(company, {line}, print);
+            cells.append(cellsOf(model));
+            pageLayout = model.pageSetup().pageLayout();
         }
+        double best[2] = {1e9, 1e9};
+        for (int round = 0; round < 3; ++round) {
+            best[0] = std::min(best[0], ours(company, lines, print, QDir(dir.path()).filePath("ours")));
+            best[1] = std::min(best[1], bareFiles(cells, pageLayout, QDir(dir.path()).filePath("bare")));
+        }
+        QElapsedTimer layoutTimer;
+        layoutTimer.start();
+        for (const SlipLine &line : lines)
+            SlipReport::layout(company, {line}, print);
+        const double layoutMs = layoutTimer.nsecsElapsed() / 1e6;
         const char *name = layout == SlipLayout::Large ? "large" : "compact";
-        std::printf("%-7s slips      : %.1f ms for %d slips, %.3f ms per slip (bare QPdfWriter %.1f ms, %.3f ms per slip)\n",
-                    name, best[0] * 1e3, pages, best[0] * 1e3 / std::max(1, pages), best[1] * 1e3,
-                    best[1] * 1e3 / std::max(1, pages));
+        std::printf("%-7s layout     : %.1f ms of it laying the slips out\n", name, layoutMs);
+        const int n = std::max(1, int(lines.size()));
+        std::printf("%-7s slips      : %.1f ms, %.3f ms per slip file (bare QPdfWriter %.1f ms, %.3f ms per file)\n",
+                    name, best[0] * 1e3, best[0] * 1e3 / n, best[1] * 1e3, best[1] * 1e3 / n);
         ratio = best[0] / best[1];
     }
     std::printf("ratio : %.2f (limit 1.25)\n", ratio);

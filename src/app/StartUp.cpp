@@ -6,6 +6,8 @@
 #include "data/SchemaUpgrade.h"
 #include "data/Sql.h"
 
+#include "payroll/PayTableService.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
@@ -18,8 +20,10 @@ void loadSettings(Shared &shared, const Database &db)
     Sql sys(db, QStringLiteral(" select * from person_sys "));
     sys.exec();
     if (sys.next()) {
-        shared.gPrintTop = sys.number("prn_top");
-        shared.gPrintLeft = sys.number("prn_left");
+        // Offsets not given count as 10 mm, as the pay table counts them.
+        const double offset = PayTableService::Settings::kDefaultOffsetMm;
+        shared.gPrintTop = sys.isNull("prn_top") ? offset : sys.number("prn_top");
+        shared.gPrintLeft = sys.isNull("prn_left") ? offset : sys.number("prn_left");
         shared.gPrintCopies = sys.integer("prn_copy");
         // A port that is not a number counts as no drawer port (0); the
         // office data below still load.

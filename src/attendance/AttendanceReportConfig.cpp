@@ -36,7 +36,9 @@ AttendanceReportConfig makeOut()
     c.summaryCaption = QStringLiteral("**รายงานสรุป");
     c.summary = AttendanceReportConfig::Summary::NotYetDone;
     c.summaryShownAtOpen = false;
-    c.print = {AttendanceReportList::Heading::DayOfFirstRow, AttendanceReportList::Status::Departure,
+    // Headed by the range listed: a list of several days is not "of" the
+    // day of its first row.
+    c.print = {AttendanceReportList::Heading::DateRange, AttendanceReportList::Status::Departure,
                AttendanceCodes::outReportLegend()};
     return c;
 }

@@ -114,7 +114,8 @@ Tgen_arrive_easy::Tgen_arrive_easy(Shared &shared, QWidget *parent)
     right->addWidget(buildToolbar());
     right->addWidget(buildSearch());
     right->addLayout(listAndEntry, 1);
-    auto *legend = new QLabel(QStringLiteral("รหัสการลา  ") + AttendanceCodes::listLegend(), this);
+    // The list's status codes under one caption, as the report lists have it.
+    auto *legend = new QLabel(AttendanceCodes::listLegend(), this);
     legend->setObjectName(QStringLiteral("legend"));
     m_description = new QLabel(this);
     m_description->setObjectName(QStringLiteral("description"));

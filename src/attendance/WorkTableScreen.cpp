@@ -577,10 +577,16 @@ void WorkTableScreen::deleteClicked()
 
 PageModel WorkTableScreen::signInSheet() const
 {
+    // The sheet heads the rows it lists with their day and their window: the
+    // current row's, else the first listed row's (the boxes of the overtime
+    // table show a window only while a row is chosen).
     const WorkDayRow *row = currentRow();
+    if (!row && !m_rows.isEmpty())
+        row = &m_rows.first();
     const QDate day = row ? row->wkDay : m_calendar->selectedDate();
-    return SignInSheet({m_config.sheetTitle, TypedDate::text(day), m_boxes[Start]->text(), m_boxes[End]->text()})
-        .layout(m_rows);
+    const QString start = row ? TypedTime::timeText(row->wkStart) : m_boxes[Start]->text();
+    const QString end = row ? TypedTime::timeText(row->wkEnd) : m_boxes[End]->text();
+    return SignInSheet({m_config.sheetTitle, TypedDate::text(day), start, end}).layout(m_rows);
 }
 
 void WorkTableScreen::printClicked()

@@ -132,6 +132,10 @@ QString BahtText(const QString &amount)
     if (rounded.startsWith(u'-') || (allZero(integer) && satang == 0))
         return QStringLiteral("ศูนย์บาทถ้วน");
 
+    // Below one baht there is no baht to name: 0.40 is "สี่สิบสตางค์ ".
+    if (allZero(integer))
+        return belowHundredWords(satang) + QStringLiteral("สตางค์ ");
+
     const QString millionsGroup = integer.left(integer.size() - 6);
     const QString thousandsGroup = integer.right(6).left(3);
     const QString unitsGroup = integer.right(3);

@@ -22,4 +22,11 @@ struct Cheque
     bool strikeBearer = false;
     BearerHeight bearerHeight = BearerHeight::Low;
     DateForm dateForm = DateForm::OneText;
+
+    // Why a cheque to this payee may not be printed: no payee, or the
+    // caption or example text of the payee box left in it (a cheque printed
+    // to "ชื่อผู้รับเงิน" is a spoilt form); empty when it may.
+    static QString payeeRefusal(const QString &payee);
+    // What the empty payee box shows as a hint.
+    static QString payeeHint() { return QStringLiteral("ชื่อผู้รับเงิน"); }
 };

@@ -58,7 +58,9 @@ QString plainWords(double amount)
 
 QString words(double amount)
 {
-    return kStars + plainWords(amount) + kStars;
+    QString joined = plainWords(amount);
+    joined.remove(QLatin1Char(' '));
+    return kStars + joined + kStars;
 }
 
 }

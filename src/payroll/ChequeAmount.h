@@ -30,7 +30,9 @@ QString figures(double amount);
 // "หนึ่งหมื่นห้าพัน ห้าร้อยบาท สามสิบห้าสตางค์ ": the Thai words of the
 // same rounded amount as the figures, as the screen shows them.
 QString plainWords(double amount);
-// The words as printed, between three asterisks on each side.
+// The words as the cheque prints them: the same words with no blank between
+// them, so that no word can be added, between three asterisks on each side
+// ("***หนึ่งหมื่นห้าพันห้าร้อยบาทสามสิบห้าสตางค์***").
 QString words(double amount);
 
 }

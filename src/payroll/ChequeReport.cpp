@@ -5,8 +5,6 @@
 #include "common/report/VariantMapRows.h"
 #include "payroll/ChequeAmount.h"
 
-#include <QFontMetricsF>
-#include <QImage>
 
 namespace ChequeReport {
 namespace {
@@ -14,8 +12,13 @@ namespace {
 const QString kFont = QStringLiteral("CordiaUPC");
 constexpr qreal kPointSize = 16;
 constexpr qreal kCrossingPointSize = 11;
-// The smallest size a long payee or amount in words is shrunk to.
-constexpr qreal kSmallestPointSize = 8;
+// The payee and the amount in words are printed whole, smaller as far as it
+// takes (a cheque's words are never cut); this is only a stop.
+constexpr qreal kSmallestPointSize = 4;
+// The strike after the words: a little away from the last letter, and as
+// firm as a pen line.
+constexpr qreal kStrikeGap = 1.5;
+constexpr qreal kStrikePen = 0.4;
 // The crossing rules are three pixels of the form designer's 96 dots per inch.
 constexpr qreal kCrossingPen = 3 * 25.4 / 96;
 
@@ -24,31 +27,33 @@ ReportItem text(const QString &value, const QRectF &rect, qreal pointSize = kPoi
     return ReportItem::label(value, rect).setFont(kFont, pointSize);
 }
 
-// The width of a text in millimetres as the painter prints it.
-qreal widthMm(const QString &value, qreal pointSize)
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        const int dotsPerMetre = qRound(1200 / 0.0254);
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-        return image;
-    }();
-    ReportFont font;
-    font.family = kFont;
-    font.pointSize = pointSize;
-    const QFontMetricsF metrics(font.toQFont(), &device);
-    return metrics.horizontalAdvance(value) / device.logicalDpiX() * 25.4;
-}
-
 // A text that must stay on its line of the form (the payee, the amount in
-// words): printed smaller when it would run past the line's end.
+// words and in figures): printed smaller when it would run past the line's
+// end, but whole.
 ReportItem fittedText(const QString &value, const QRectF &rect)
 {
-    qreal size = kPointSize;
-    while (size > kSmallestPointSize && widthMm(value, size) > rect.width())
-        size -= 0.5;
-    return text(value, rect, size);
+    return text(value, rect).setSmallestPointSize(kSmallestPointSize);
+}
+
+// A line struck through the rest of the words' line of the form, from a
+// little after the last word as the layout printed it, so that nothing can
+// be written after the words.
+void strikeAfterWords(PageModel &pages, const QString &words, const ChequeLayout &form, qreal offsetLeft)
+{
+    ReportPage &page = pages.page(0);
+    const PlacedItem *printed = page.find(words);
+    if (!printed)
+        return;
+    const QRectF box = printed->rectMm;
+    const qreal end = box.left() + printed->font.textWidthMm(printed->text) + kStrikeGap;
+    const qreal lineEnd = offsetLeft + form.words.right();
+    if (end >= lineEnd)
+        return;
+    PlacedItem strike;
+    strike.kind = ReportItem::Kind::Rule;
+    strike.rectMm = QRectF(QPointF(end, box.center().y()), QPointF(lineEnd, box.center().y()));
+    strike.lineWidthMm = kStrikePen;
+    page.items.append(strike);
 }
 
 void addCrossing(ReportBand &band, const Cheque &cheque, const ChequeLayout &form)
@@ -96,10 +101,13 @@ PageModel layout(const Cheque &cheque, const ChequeLayout &form, qreal offsetTop
     addCrossing(band, cheque, form);
     addDate(band, cheque, form);
     band.add(fittedText(cheque.payee, form.payee));
-    band.add(fittedText(ChequeAmount::words(cheque.amount), form.words));
-    band.add(text(ChequeAmount::figures(cheque.amount), form.figures));
+    const QString words = ChequeAmount::words(cheque.amount);
+    band.add(fittedText(words, form.words));
+    band.add(fittedText(ChequeAmount::figures(cheque.amount), form.figures));
     addBearerStrike(band, cheque, form);
-    return report.layout(VariantMapRows());
+    PageModel pages = report.layout(VariantMapRows());
+    strikeAfterWords(pages, words, form, offsetLeft);
+    return pages;
 }
 
 QStringList dateDigits(const QDate &date)

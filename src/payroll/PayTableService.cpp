@@ -66,8 +66,10 @@ PayTableService::Settings PayTableService::settings() const
     q.bind("pof_id", kSettingsRow).exec();
     Settings s;
     if (q.next()) {
-        s.printTop = q.number("prn_top");
-        s.printLeft = q.number("prn_left");
+        if (!q.isNull("prn_top"))
+            s.printTop = q.number("prn_top");
+        if (!q.isNull("prn_left"))
+            s.printLeft = q.number("prn_left");
         s.printCopies = q.integer("prn_copy");
         s.minusTax = q.number("minus_tax");
         s.slipType = q.string("slip_type");

@@ -22,8 +22,11 @@ class PayTableService
 public:
     struct Settings
     {
-        double printTop = 0;   // prn_top, prn_left: slip margins in mm
-        double printLeft = 0;
+        // A slip printed from the very edge of the paper loses its first
+        // letters in most printers: offsets not given count as 10 mm.
+        static constexpr double kDefaultOffsetMm = 10;
+        double printTop = kDefaultOffsetMm; // prn_top, prn_left: slip margins in mm
+        double printLeft = kDefaultOffsetMm;
         int printCopies = 0;   // prn_copy: copies of the large slip
         double minusTax = 0;   // minus_tax: above 0 shows the tax box
         QString slipType;      // slip_type: the slip layout

@@ -45,7 +45,8 @@ const ColumnDef kColumns[] = {
     {"เพิ่มล่วงเวลา", "msum_ot", 15, [](const PayRecord &r) { return r.overtime(); }},
     {"เพิ่มคอมมิสชั่น", "commission", 15, [](const PayRecord &r) { return r.commission; }},
     {"เพิ่มอื่น ๆ", "mother_add", 16, [](const PayRecord &r) { return r.allowances(); }},
-    {"รวมเพิ่ม", "sum_plus", 16, [](const PayRecord &r) { return r.sumPlus; }},
+    // Everything added to the pay after social security, as on the slips.
+    {"รวมเพิ่ม", "sum_plus", 16, [](const PayRecord &r) { return r.slipAdditions(); }},
     {"รวม", "total", 17, [](const PayRecord &r) { return r.total; }},
     {"หักภาษี", "sum_tax", 14, [](const PayRecord &r) { return r.sumTax; }},
     {"ยอดสุทธิ", "grandtotal", 18, [](const PayRecord &r) { return r.grandTotal; }},
@@ -59,6 +60,18 @@ QRectF columnRect(int index, qreal top, qreal height)
     for (int i = 0; i < index; ++i)
         left += kColumns[i].width;
     return {left, top, kColumns[index].width - kGap, height};
+}
+
+// The room of an amount's caption or sum: its column and the column before
+// it, whose caption or sum stands on the other line (they alternate), so a
+// caption or sum wider than its column reaches left over its neighbour
+// instead of being cut.
+QRectF overhangRect(int index, qreal top, qreal height)
+{
+    const QRectF own = columnRect(index, top, height);
+    if (index < 3)
+        return own;
+    return own.united(columnRect(index - 1, top, height));
 }
 
 // The records as report rows, read by column name.
@@ -143,7 +156,8 @@ void PayrollListReport::addPageHeader(ReportDefinition &report) const
     // The amount captions alternate between two lines.
     for (int i = 0; i < kColumnCount; ++i) {
         const qreal top = kColumns[i].figure && i % 2 == 1 ? 26 : 21;
-        band.add(ReportItem::label(QString::fromUtf8(kColumns[i].caption), columnRect(i, top, kLine))
+        const QRectF room = kColumns[i].figure ? overhangRect(i, top, kLine) : columnRect(i, top, kLine);
+        band.add(ReportItem::label(QString::fromUtf8(kColumns[i].caption), room)
                      .setFont(kCaptionFont, kCaptionSize).setBold()
                      .setAlign(kColumns[i].figure ? ReportAlign::Right : ReportAlign::Left));
     }
@@ -179,7 +193,7 @@ void PayrollListReport::addSummary(ReportDefinition &report) const
     for (const char *summed : kSummed)
         for (int i = 0; i < kColumnCount; ++i)
             if (QLatin1String(kColumns[i].column) == QLatin1String(summed))
-                band.add(ReportItem::sum(QString::fromLatin1(summed), columnRect(i, n++ % 2 ? 8 : 2.5, kLine))
+                band.add(ReportItem::sum(QString::fromLatin1(summed), overhangRect(i, n++ % 2 ? 8 : 2.5, kLine))
                              .setFont(kDataFont, kDataSize).setBold().setAlign(ReportAlign::Right));
     band.add(ReportItem::rule({0, 14.5}, {kWidth, 14.5}));
 }

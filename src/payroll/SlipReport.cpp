@@ -8,6 +8,8 @@
 #include "common/report/ReportRowSource.h"
 #include "payroll/PayrollListReport.h"
 
+#include <cmath>
+
 namespace SlipReport {
 namespace {
 
@@ -37,17 +39,38 @@ constexpr int kDeductionsRow = 3;
 constexpr int kAdditionsRow = 4;
 constexpr int kNetRow = 7;
 
-// The detail lines of the large slip beside "รวมหัก" and "รวมเพิ่ม".
+// The detail lines of the large slip beside "รวมหัก" and "รวมเพิ่ม": the
+// first three always, the others when they are not 0, so that the lines of
+// a slip add up to its totals. "หักอื่น ๆ" and "รวมเพิ่ม" mean what they mean
+// on the payroll list: the deductions without a caption of their own, and
+// everything added to the pay after social security.
 const AmountDef kDeductionDetail[] = {
     {"หักสาย", [](const PayRecord &r) { return r.minLate; }},
     {"หักขาด", [](const PayRecord &r) { return r.minLost; }},
-    {"หักอื่น ๆ", [](const PayRecord &r) { return r.minSocial + r.minTax91; }},
+    {"หักอื่น ๆ", [](const PayRecord &r) { return r.otherDeductions(); }},
+    {"หักลา", [](const PayRecord &r) { return r.minLeave; }},
+    {"หักเงินประกันสังคม", [](const PayRecord &r) { return r.minSocial; }},
+    {"หักภาษี (ภงด.1)", [](const PayRecord &r) { return r.minTax91; }},
 };
 const AmountDef kAdditionDetail[] = {
     {"เพิ่มล่วงเวลา", [](const PayRecord &r) { return r.overtime(); }},
     {"เพิ่มคอมมิสชั่น", [](const PayRecord &r) { return r.commission; }},
     {"เพิ่มอื่น ๆ", [](const PayRecord &r) { return r.allowances(); }},
+    {"ค่าชิ้นงาน", [](const PayRecord &r) { return r.sumPiece; }},
 };
+constexpr int kAlwaysShown = 3;
+
+// The detail lines a record prints, in order.
+template <std::size_t N>
+QList<const AmountDef *> detailLinesOf(const AmountDef (&defs)[N], const PayRecord &r)
+{
+    QList<const AmountDef *> lines;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (int(i) < kAlwaysShown || std::abs(defs[i].figure(r)) >= 0.005)
+            lines << &defs[i];
+    }
+    return lines;
+}
 
 class SlipRows : public ReportRowSource
 {
@@ -139,17 +162,25 @@ void addLargeSlip(ReportBand &band, const QList<SlipLine> &lines, const SlipComp
             s.rule(y + line, captionLeft, width);
         }
     }
-    // The detail lines stand to the left of their totals, three pairs each.
-    const auto detail = [&](const AmountDef (&defs)[3], int row) {
-        const qreal y = top + row * line;
-        for (int i = 0; i < 3; ++i) {
-            const qreal left = i * 42;
-            s.label(QString::fromUtf8(defs[i].caption), {left, y, 23, line}, 11);
-            s.amount(defs[i].figure, {left + 22, y, 18, line}, 11);
+    // The detail lines stand to the left of their totals, three pairs to a
+    // line; more go on the line above the deductions or below the additions.
+    const auto detail = [&](const auto &defs, int row, int nextRow) {
+        for (int slot = 0; slot < int(std::size(defs)); ++slot) {
+            const qreal y = top + (slot < 3 ? row : nextRow) * line;
+            const qreal left = (slot % 3) * 42;
+            const auto lineAt = [&defs, slot](const SlipLine &l) { return detailLinesOf(defs, l.record).value(slot); };
+            s.text([lineAt](const SlipLine &l) {
+                const AmountDef *d = lineAt(l);
+                return d ? QString::fromUtf8(d->caption) : QString();
+            }, {left, y, 23, line}, 11);
+            s.text([lineAt](const SlipLine &l) {
+                const AmountDef *d = lineAt(l);
+                return d ? MoneyFormat::money(d->figure(l.record)) : QString();
+            }, {left + 23, y, 18, line}, 11).setAlign(ReportAlign::Right);
         }
     };
-    detail(kDeductionDetail, kDeductionsRow);
-    detail(kAdditionDetail, kAdditionsRow);
+    detail(kDeductionDetail, kDeductionsRow, kDeductionsRow - 1);
+    detail(kAdditionDetail, kAdditionsRow, kAdditionsRow + 1);
     s.signature(QStringLiteral("เจ้าหน้าที่"), 15, 100, 60);
     s.signature(QStringLiteral("ผู้รับเงิน"), 120, 100, 60);
 }

@@ -7,6 +7,7 @@
 #include "payroll/PayTableService.h"
 #include "payroll/ProcessRow.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QHash>
 #include <QPdfWriter>
@@ -16,23 +17,28 @@
 namespace {
 
 // Writes a model through a temporary file that replaces `path` only when
-// the whole document is written.
+// the whole document is written. The document is made in memory and written
+// in one piece: a PDF engine writes in many small pieces.
 QString writePdf(const PageModel &model, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !FileModes::restrict(file))
-        return file.errorString();
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&document);
         writer.setResolution(300);
         writer.setTitle(model.documentName());
         writer.setCreator(QStringLiteral("QuorviSTAFF"));
         const ReportPainter painter(model);
         painter.applyPageLayout(writer);
-        if (!painter.paint(writer)) {
-            file.cancelWriting();
+        if (!painter.paint(writer))
             return QStringLiteral("PDF");
-        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !FileModes::restrict(file))
+        return file.errorString();
+    if (file.write(document.data()) != document.size()) {
+        file.cancelWriting();
+        return file.errorString();
     }
     if (!file.commit())
         return file.errorString();

@@ -111,8 +111,8 @@ SocialSecurityFiling SocialSecurityFilingService::filing(int workId) const
         i.surname = name.surname;
         if (!Cp874Codec::canEncode(i.perName))
             problems << who + QStringLiteral("ชื่อมีอักขระที่แฟ้มส่งประกันสังคม (รหัส CP874) เขียนไม่ได้");
-        else if (SsoUploadFile::printedWidth(i.firstName) > SsoUploadFile::FirstNameWidth
-                 || SsoUploadFile::printedWidth(i.surname) > SsoUploadFile::SurnameWidth)
+        else if (SsoUploadFile::byteWidth(i.firstName) > SsoUploadFile::FirstNameWidth
+                 || SsoUploadFile::byteWidth(i.surname) > SsoUploadFile::SurnameWidth)
             problems << who + QStringLiteral("ชื่อหรือนามสกุลยาวเกินกว่าที่แฟ้มส่งประกันสังคมรับได้ "
                                              "(ชื่อ %1 ตัวอักษร นามสกุล %2 ตัวอักษร)")
                                   .arg(SsoUploadFile::FirstNameWidth)

@@ -13,31 +13,28 @@ constexpr int CompanyNameWidth = 45;
 
 // Thai marks written above or below the consonant before them: mai han-akat,
 // the upper and lower vowels, phinthu, mai taikhu, the tone marks, thanthakhat,
-// nikhahit and yamakkan.
-bool takesNoColumn(char16_t c)
+// nikhahit and yamakkan. Each takes a byte of its own in CP874.
+bool isMark(QChar c)
 {
-    return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
+    const char16_t u = c.unicode();
+    return u == 0x0E31 || (u >= 0x0E34 && u <= 0x0E3A) || (u >= 0x0E47 && u <= 0x0E4E);
 }
 
 QString padded(const QString &text, int width)
 {
-    return text + QString(width - printedWidth(text), QLatin1Char(' '));
+    return text + QString(width - byteWidth(text), QLatin1Char(' '));
 }
 
-// The longest start of text that prints in `width` columns, marks kept with
-// their consonant.
+// The longest start of text that fits `width` bytes without parting a
+// consonant from the marks written over or under it: the consonant goes with
+// them, and the field is padded instead.
 QString cut(const QString &text, int width)
 {
-    int columns = 0;
-    qsizetype end = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!takesNoColumn(text[i].unicode())) {
-            if (columns == width)
-                break;
-            ++columns;
-        }
-        end = i + 1;
-    }
+    if (text.size() <= width)
+        return text;
+    qsizetype end = width;
+    while (end > 0 && isMark(text.at(end)))
+        --end;
     return text.left(end);
 }
 
@@ -88,13 +85,10 @@ QString employee(const SsoInsured &i)
 
 }
 
-int printedWidth(const QString &text)
+int byteWidth(const QString &text)
 {
-    int columns = 0;
-    for (QChar c : text)
-        if (!takesNoColumn(c.unicode()))
-            ++columns;
-    return columns;
+    // Every character CP874 holds is one byte, and one UTF-16 unit here.
+    return int(text.size());
 }
 
 QByteArray bytes(const SocialSecurityFiling &filing, const QDate &paymentDate)
@@ -117,7 +111,7 @@ QByteArray bytes(const SocialSecurityFiling &filing, const QDate &paymentDate)
     QByteArray out = encoded(header, QStringLiteral("ชื่อสถานประกอบการ"));
 
     for (const SsoInsured &i : filing.insured) {
-        if (printedWidth(i.firstName) > FirstNameWidth || printedWidth(i.surname) > SurnameWidth)
+        if (byteWidth(i.firstName) > FirstNameWidth || byteWidth(i.surname) > SurnameWidth)
             throw InputError(QStringLiteral("ชื่อหรือนามสกุลของ%1 ยาวเกินกว่าที่แฟ้มส่งประกันสังคมรับได้ "
                                             "(ชื่อ %2 ตัวอักษร นามสกุล %3 ตัวอักษร)")
                                  .arg(employee(i))

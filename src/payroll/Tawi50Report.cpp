@@ -83,8 +83,9 @@ ReportDefinition Tawi50Report::definition() const
     b.add(ReportItem::box({0, 20, kWidth, 26}));
     b.add(caption(QStringLiteral("ผู้มีหน้าที่หักภาษี ณ ที่จ่าย :"), 2, 21, 50));
     b.add(text(QStringLiteral("เลขประจำตัวผู้เสียภาษีอากร %1").arg(m_payer.taxId), 95, 21, 93).setAlign(ReportAlign::Right));
-    b.add(text(QStringLiteral("ชื่อ %1").arg(m_payer.name), 2, 28, 186));
-    b.add(text(QStringLiteral("ที่อยู่ %1").arg(m_payer.address), 2, 35, 186));
+    // A long name or address takes the lines it needs, and its box grows.
+    b.add(text(QStringLiteral("ชื่อ %1").arg(m_payer.name), 2, 28, 186).setWordWrap());
+    b.add(text(QStringLiteral("ที่อยู่ %1").arg(m_payer.address), 2, 35, 186).setWordWrap());
 
     // The payee.
     b.add(ReportItem::box({0, 48, kWidth, 26}));
@@ -92,7 +93,7 @@ ReportDefinition Tawi50Report::definition() const
     b.add(joined(QStringLiteral("เลขประจำตัวผู้เสียภาษีอากร %1"), QStringLiteral("tax_id"), 95, 49, 93).setAlign(ReportAlign::Right));
     b.add(joined(QStringLiteral("ชื่อ %1"), QStringLiteral("name"), 2, 56, 130));
     b.add(joined(QStringLiteral("ลำดับที่ %1 ในแบบ ภ.ง.ด.1ก"), QStringLiteral("seq"), 135, 56, 53).setAlign(ReportAlign::Right));
-    b.add(joined(QStringLiteral("ที่อยู่ %1"), QStringLiteral("address"), 2, 63, 186));
+    b.add(joined(QStringLiteral("ที่อยู่ %1"), QStringLiteral("address"), 2, 63, 186).setWordWrap());
 
     // The income and the tax.
     constexpr qreal tableTop = 78;

@@ -24,9 +24,8 @@
 
 namespace {
 
-// What the boxes show when the screen opens: an example of how the payee
-// and the amount are typed.
-const QString kSamplePayee = QStringLiteral("ชื่อผู้รับเงิน");
+// What the amount box shows when the screen opens: an example of how the
+// amount is typed. The payee box starts empty, with a hint.
 const QString kSampleAmount = QStringLiteral("1000.00");
 
 const QString kWordsStyle = QStringLiteral("color: #1a237e;");
@@ -109,7 +108,8 @@ QWidget *Tprn_cheque::buildBoxes(QWidget *parent)
     m_date->setObjectName(QStringLiteral("cheque_date"));
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_date->setCalendarPopup(true);
-    m_payee = new QLineEdit(kSamplePayee, boxes);
+    m_payee = new QLineEdit(boxes);
+    m_payee->setPlaceholderText(Cheque::payeeHint());
     m_payee->setObjectName(QStringLiteral("payee"));
     m_payee->setAccessibleName(QStringLiteral("สั่งจ่าย"));
     m_amount = new QLineEdit(kSampleAmount, boxes);
@@ -212,6 +212,12 @@ std::optional<Cheque> Tprn_cheque::typedCheque()
         Prompt::current().warning(amount.refusal);
         m_amount->setFocus();
         m_amount->selectAll();
+        return std::nullopt;
+    }
+    if (const QString refusal = Cheque::payeeRefusal(m_payee->text()); !refusal.isEmpty()) {
+        Prompt::current().warning(refusal);
+        m_payee->setFocus();
+        m_payee->selectAll();
         return std::nullopt;
     }
     Cheque c;

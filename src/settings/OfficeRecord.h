@@ -9,8 +9,6 @@ struct OfficeRecord
     QString ofId;
     QString name;
     QString taxId;
-    QString socialNo;
-    QString socialBranch;
     QString address1;
     QString address2;
     QString province;
@@ -19,7 +17,9 @@ struct OfficeRecord
     QString fax;
     QString email;
     // The employer's social-security account (10 digits) and branch (6
-    // digits) for the monthly contribution filing, kept in sso_employer.
+    // digits) for the monthly contribution filing, kept in sso_employer; the
+    // company row's of_social_no and of_social_branch are saved with the
+    // same numbers, so that nothing shows two that disagree.
     QString ssoAccount;
     QString ssoBranch;
 };

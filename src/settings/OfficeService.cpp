@@ -14,8 +14,6 @@ OfficeRecord OfficeService::read() const
     r.ofId = q.string("of_id");
     r.name = q.string("of_name");
     r.taxId = q.string("of_taxid");
-    r.socialNo = q.string("of_social_no");
-    r.socialBranch = q.string("of_social_branch");
     r.address1 = q.string("of_add1");
     r.address2 = q.string("of_add2");
     r.province = q.string("of_add4");
@@ -56,8 +54,8 @@ int OfficeService::update(const OfficeRecord &record, const RowAsRead &asRead) c
       << " where of_id =:pof_id ";
     q.bind("pof_name", record.name)
         .bind("pof_taxid", record.taxId)
-        .bind("pof_social_no", record.socialNo)
-        .bind("pof_social_branch", record.socialBranch)
+        .bind("pof_social_no", record.ssoAccount)
+        .bind("pof_social_branch", record.ssoBranch)
         .bind("pof_add1", record.address1)
         .bind("pof_add2", record.address2)
         .bind("pof_add4", record.province)

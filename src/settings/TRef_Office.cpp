@@ -30,8 +30,8 @@ struct BoxDef
 constexpr BoxDef BoxDefs[] = {
     {"of_name", "ชื่อสถานประกอบการ", 0},
     {"of_taxid", "เลขประจำตัวผู้เสียภาษี", 13},
-    {"of_social_no", "เลขที่บัญชีนายจ้าง", 13},
-    {"of_social_branch", "ลำดับที่สาขานายจ้าง", 6},
+    {"sso_account", "เลขที่บัญชีนายจ้าง", 10},
+    {"sso_branch", "ลำดับที่สาขานายจ้าง", 6},
     {"of_add1", "ที่อยู่", 0},
     {"of_add2", "", 0},
     {"of_add4", "จังหวัด", 40},
@@ -39,8 +39,6 @@ constexpr BoxDef BoxDefs[] = {
     {"of_tel", "โทร.", 25},
     {"of_fax", "แฟกซ์", 25},
     {"of_email", "E-Mail", 0},
-    {"sso_account", "บัญชีนายจ้าง (ยื่น สปส.1-10)", 10},
-    {"sso_branch", "สาขา (ยื่น สปส.1-10)", 6},
 };
 
 }
@@ -108,7 +106,7 @@ QWidget *TRef_Office::buildForm()
     struct Place { int row, column, span; };
     constexpr Place places[] = {
         {0, 0, 3}, {1, 0, 1}, {2, 0, 1}, {2, 2, 1}, {3, 0, 3}, {4, 0, 3},
-        {5, 0, 1}, {5, 2, 1}, {6, 0, 1}, {6, 2, 1}, {7, 0, 3}, {8, 0, 1}, {8, 2, 1},
+        {5, 0, 1}, {5, 2, 1}, {6, 0, 1}, {6, 2, 1}, {7, 0, 3},
     };
     for (int i = 0; i < int(Box::Count); ++i) {
         const BoxDef &d = BoxDefs[i];
@@ -238,9 +236,8 @@ void TRef_Office::reload()
 void TRef_Office::showRecord()
 {
     const OfficeRecord &r = m_record;
-    const QString values[] = {r.name,     r.taxId,    r.socialNo, r.socialBranch, r.address1, r.address2,
-                              r.province, r.zip,      r.tel,      r.fax,          r.email,    r.ssoAccount,
-                              r.ssoBranch};
+    const QString values[] = {r.name, r.taxId, r.ssoAccount, r.ssoBranch, r.address1, r.address2,
+                              r.province, r.zip, r.tel, r.fax, r.email};
     for (int i = 0; i < int(Box::Count); ++i)
         m_boxes[i]->setText(values[i]);
 }
@@ -251,8 +248,6 @@ OfficeRecord TRef_Office::typedRecord() const
     r.ofId = m_record.ofId;
     r.name = box(Box::Name)->text();
     r.taxId = box(Box::TaxId)->text();
-    r.socialNo = box(Box::SocialNo)->text();
-    r.socialBranch = box(Box::SocialBranch)->text();
     r.address1 = box(Box::Address1)->text();
     r.address2 = box(Box::Address2)->text();
     r.province = box(Box::Province)->text();

@@ -21,8 +21,10 @@ class TRef_Office : public ChildScreen
     Q_OBJECT
 public:
     // The boxes in their Enter order.
-    enum class Box { Name, TaxId, SocialNo, SocialBranch, Address1, Address2, Province, Zip, Tel, Fax, Email,
-                     SsoAccount, SsoBranch, Count };
+    // The employer's social-security account and branch are shown once: the
+    // checked pair of the filing (sso_employer), which saving copies into
+    // the company row's free-text columns.
+    enum class Box { Name, TaxId, SsoAccount, SsoBranch, Address1, Address2, Province, Zip, Tel, Fax, Email, Count };
 
     explicit TRef_Office(Shared &shared, QWidget *parent = nullptr);
     ~TRef_Office() override;

@@ -760,6 +760,16 @@ int run(QStringList args)
 
 }
 
+// The command's own output is its lines on standard output and its errors
+// on standard error; Qt's notes about the platform (a missing run-time
+// folder, the off-screen plugin) are not the user's business on a normal
+// run. Qt's critical and fatal messages still go to standard error.
+static void quietQtNotes(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        err() << message << "\n";
+}
+
 int main(int argc, char **argv)
 {
     // Before anything is made: pay and personal data are for their owner.
@@ -767,6 +777,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     WindowsConsole::useUtf8(); // Thai on a Windows console, both ways
+    qInstallMessageHandler(quietQtNotes);
     QGuiApplication app(argc, argv);
     ApplicationSetUp::installServiceHooks();
     try {

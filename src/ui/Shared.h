@@ -15,8 +15,9 @@ struct Shared
     bool gMultiUser = true;
     QDate gReportDateFrom = QDate::currentDate();
     QDate gReportDateTo = QDate::currentDate();
-    double gPrintTop = 0;
-    double gPrintLeft = 0;
+    // Slip offsets in mm (prn_top, prn_left); 10 until the settings are read.
+    double gPrintTop = 10;
+    double gPrintLeft = 10;
     int gPrintCopies = 0;
     // The tax-box switch (minus_tax) and the slip layout (slip_type) as the
     // pay table read them when it opened; the slips print with them.

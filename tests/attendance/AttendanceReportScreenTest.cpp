@@ -278,7 +278,10 @@ TEST_F(AttendanceReportScreenTest, ReportsPreviewWhatTheListShows)
     button("summary")->click();
     EXPECT_EQ(prompt.texts(), QStringList{"ยังไม่เสร็จ"});
     ASSERT_EQ(previewed.size(), 1);
-    EXPECT_EQ(previewed[0].texts(0).mid(0, 3), (QStringList{"พนักงานกลับก่อนเวลา ...", "ประจำวันที่", "02/12/2026"}));
+    // Headed by the range listed, as the arrival report is.
+    EXPECT_EQ(previewed[0].texts(0).mid(0, 2),
+              (QStringList{"พนักงานกลับก่อนเวลา ...",
+                           AttendanceReportList::rangeLine(screen->fromPicker()->date(), screen->toPicker()->date())}));
     EXPECT_EQ(previewed[0].texts(0).last(), AttendanceCodes::outReportLegend());
 }
 

@@ -1,3 +1,4 @@
+#include "common/AttendanceCodes.h"
 #include "AttendanceFixture.h"
 #include "TypeText.h"
 #include "WindowButton.h"
@@ -102,6 +103,8 @@ TEST_F(Tgen_arrive_easyTest, EachModeShowsItsTitleAndEntryPage)
         // The list stays empty until it is loaded; the edit buttons with it.
         EXPECT_EQ(screen->rowList()->rowCount(), 0);
         EXPECT_FALSE(button("edit")->isVisibleTo(screen));
+        // One caption over the status codes under the list.
+        EXPECT_EQ(child<QLabel>("legend")->text(), AttendanceCodes::listLegend());
         chooseDay();
         EXPECT_EQ(screen->rowList()->rowCount(), 2);
         EXPECT_EQ(child<QLabel>("count")->text(), "จำนวน : 2 รายการ");

@@ -367,6 +367,16 @@ TEST_P(WorkTableScreenTest, PrintPreviewsTheSheetOfTheListedRows)
     ASSERT_GE(start, 0);
     EXPECT_EQ(texts[start + 1], GetParam().overtime ? "17:00:00" : "08:00:00");
     EXPECT_TRUE(texts.contains("สมชาย ใจดี"));
+
+    // With no row chosen the sheet still gives the window of the rows it lists.
+    screen->rowList()->setCurrentCell(-1, -1);
+    button("print")->click();
+    ASSERT_EQ(previewed.size(), 2);
+    const QStringList again = previewed[1].texts(0);
+    const int end = int(again.indexOf("เวลาเลิก"));
+    ASSERT_GE(end, 0);
+    EXPECT_EQ(again[again.indexOf("เวลาเริ่ม") + 1], GetParam().overtime ? "17:00:00" : "08:00:00");
+    EXPECT_EQ(again[end + 1], GetParam().overtime ? "20:00:00" : "17:00:00");
 }
 
 TEST(SignInSheet, HeadsEveryPageAndCountsTheRowsAtTheEnd)

@@ -48,10 +48,11 @@ INSTANTIATE_TEST_SUITE_P(Groups, BahtTextCases, ::testing::Values(
                              "เก้าสิบเก้าสตางค์ "}));
 
 INSTANTIATE_TEST_SUITE_P(Satang, BahtTextCases, ::testing::Values(
-    BahtCase{"0.50", "บาท ห้าสิบสตางค์ "},
-    BahtCase{"0.07", "บาท เจ็ดสตางค์ "},
-    BahtCase{"0.01", "บาท หนึ่งสตางค์ "},
-    BahtCase{"0.21", "บาท ยี่สิบเอ็ดสตางค์ "},
+    BahtCase{"0.50", "ห้าสิบสตางค์ "},
+    BahtCase{"0.07", "เจ็ดสตางค์ "},
+    BahtCase{"0.01", "หนึ่งสตางค์ "},
+    BahtCase{"0.21", "ยี่สิบเอ็ดสตางค์ "},
+    BahtCase{"0.40", "สี่สิบสตางค์ "},
     BahtCase{"12.5", "สิบสองบาท ห้าสิบสตางค์ "},
     BahtCase{"1000.10", "หนึ่งพัน บาท สิบสตางค์ "}));
 
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Rounding, BahtTextCases, ::testing::Values(
     BahtCase{"99.995", "หนึ่งร้อยบาทถ้วน"},
     BahtCase{"999999.999", "หนึ่งล้าน บาทถ้วน"},
     BahtCase{"0.004", "ศูนย์บาทถ้วน"},
-    BahtCase{"0.005", "บาท หนึ่งสตางค์ "}));
+    BahtCase{"0.005", "หนึ่งสตางค์ "}));
 
 INSTANTIATE_TEST_SUITE_P(ZeroAndNegative, BahtTextCases, ::testing::Values(
     BahtCase{"0", "ศูนย์บาทถ้วน"},

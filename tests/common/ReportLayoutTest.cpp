@@ -2,6 +2,7 @@
 
 #include "common/report/ReportDefinition.h"
 #include "common/report/ReportNumberFormat.h"
+#include "common/report/TextFit.h"
 #include "common/report/VariantMapRows.h"
 
 #include <QImage>
@@ -202,4 +203,73 @@ TEST(ReportLayoutTest, PaperSizesAndOrientations)
     EXPECT_NEAR(content.top(), 20, 1e-9);
     EXPECT_NEAR(content.right(), 215.9 - 5, 0.05);
     EXPECT_NEAR(content.bottom(), 279.4 - 15, 0.05);
+}
+
+// Text that is wider than its box wraps while the box is tall enough, then
+// shrinks down to its floor size, then is cut with "…" and marked as cut;
+// a text that fits is left alone.
+TEST(ReportLayoutTest, TextThatDoesNotFitWrapsThenShrinksThenIsCut)
+{
+    const QString longText = QStringLiteral("ฝ่ายบริหารงานทั่วไป และประชาสัมพันธ์ต่างประเทศ สาขาภาคตะวันออกเฉียงเหนือ");
+    ReportDefinition report(ReportPageSetup::a4());
+    report.pageHeader().setHeight(60);
+    const ReportFont font;
+    const qreal line = font.lineSpacingMm();
+    const qreal width = font.textWidthMm(longText);
+    report.pageHeader().add(ReportItem::label("short", {0, 0, 40, 8}));
+    report.pageHeader().add(ReportItem::label(longText, {0, 10, width * 0.6, 2 * line + 0.5}));
+    report.pageHeader().add(ReportItem::label(longText, {0, 30, width * 0.9, 7}));
+    report.pageHeader().add(ReportItem::label(longText, {0, 40, width * 0.3, 7}));
+
+    const PageModel model = report.layout(VariantMapRows());
+    const QList<PlacedItem> &items = model.page(0).items;
+
+    EXPECT_EQ(items[0].text, "short");
+    EXPECT_TRUE(items[0].lines.isEmpty());
+    EXPECT_EQ(items[0].font.pointSize, 14);
+
+    EXPECT_EQ(items[1].lines.size(), 2);
+    EXPECT_EQ(items[1].lines.join("").remove(u' '), QString(longText).remove(u' '));
+    EXPECT_EQ(items[1].font.pointSize, 14);
+    EXPECT_FALSE(items[1].cut);
+
+    EXPECT_LT(items[2].font.pointSize, 14);
+    EXPECT_GE(items[2].font.pointSize, TextFit::floorPointSize(14));
+    EXPECT_EQ(items[2].text, longText);
+    EXPECT_LE(items[2].font.textWidthMm(items[2].text), items[2].rectMm.width());
+    EXPECT_FALSE(items[2].cut);
+
+    EXPECT_TRUE(items[3].cut);
+    EXPECT_EQ(items[3].font.pointSize, TextFit::floorPointSize(14));
+    EXPECT_TRUE(items[3].text.endsWith(QStringLiteral("…"))) << items[3].text.toStdString();
+    EXPECT_LE(items[3].font.textWidthMm(items[3].text), items[3].rectMm.width());
+}
+
+// A wrapping item takes the lines its text needs at its own size; the band
+// grows by as much, and what stands below the item in the band moves down
+// with it, so the next band starts under the last line.
+TEST(ReportLayoutTest, ABandGrowsWithTheLinesOfItsWrappingItems)
+{
+    const QString address = QStringLiteral("เลขที่ 1234/567 หมู่บ้านพฤกษ์ลดาวิลล์ ถนนพหลโยธิน แขวงลาดพร้าว "
+                                           "เขตจตุจักร กรุงเทพมหานคร 10900");
+    ReportDefinition report(ReportPageSetup::a4().setMargins(10, 10, 10, 10));
+    report.detail().setHeight(10);
+    report.detail().add(ReportItem::field("name", {0, 0, 30, 7}));
+    report.detail().add(ReportItem::field("address", {30, 0, 40, 7}).setWordWrap());
+    report.detail().add(ReportItem::rule({0, 10}, {100, 10}));
+    VariantMapRows rows;
+    rows.append({{"name", "n1"}, {"address", address}});
+    rows.append({{"name", "n2"}, {"address", "short"}});
+
+    const PageModel model = report.layout(rows);
+
+    const ReportPage &page = model.page(0);
+    const PlacedItem *first = page.find(address);
+    ASSERT_NE(first, nullptr);
+    ASSERT_GE(first->lines.size(), 3);
+    const qreal grown = first->lines.size() * first->font.lineSpacingMm() - 7;
+    EXPECT_NEAR(first->rectMm.height(), 7 + grown, 0.01);
+    EXPECT_NEAR(page.items[2].rectMm.top(), 20 + grown, 0.01); // the rule under the row
+    EXPECT_NEAR(page.find("n2")->rectMm.top(), 20 + grown, 0.01);
+    EXPECT_TRUE(page.find("short")->lines.isEmpty());
 }

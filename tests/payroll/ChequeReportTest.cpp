@@ -78,17 +78,50 @@ TEST_P(ChequeAmountPrinted, FiguresAndWordsBetweenThreeAsterisks)
     EXPECT_EQ(pages.count(QString::fromUtf8(c.words)), 1);
 }
 
+// The words run without a blank between them, and a line is struck from
+// after the last of them to the end of their line of the form, so that no
+// word can be written in after printing; the screen keeps the words as
+// written.
+TEST(ChequeWords, NoRoomIsLeftForAddedWords)
+{
+    for (const ChequeLayout *form : {&ChequeLayout::portrait(), &ChequeLayout::landscape()}) {
+        Cheque cheque = sampleCheque();
+        cheque.amount = 15500.35;
+        const PageModel pages = pagesOf(cheque, *form);
+        const PlacedItem &words = itemWithText(pages, "***หนึ่งหมื่นห้าพันห้าร้อยบาทสามสิบห้าสตางค์***");
+        const PlacedItem *strike = nullptr;
+        for (const PlacedItem &item : pages.page(0).items)
+            if (item.kind == ReportItem::Kind::Rule && std::abs(item.rectMm.top() - words.rectMm.center().y()) < 0.01)
+                strike = &item;
+        ASSERT_NE(strike, nullptr);
+        const qreal textEnd = words.rectMm.left() + words.font.textWidthMm(words.text);
+        EXPECT_GT(strike->rectMm.left(), textEnd);
+        EXPECT_LT(strike->rectMm.left(), textEnd + 3);
+        EXPECT_DOUBLE_EQ(strike->rectMm.right(), words.rectMm.right());
+    }
+    EXPECT_EQ(ChequeAmount::plainWords(15500.35), "หนึ่งหมื่นห้าพัน ห้าร้อยบาท สามสิบห้าสตางค์ ");
+}
+
+// No payee, or the box's hint or caption left in it, prints no cheque.
+TEST(ChequePayee, AnEmptyOrCaptionPayeeIsRefused)
+{
+    for (const char *payee : {"", "  ", "ชื่อผู้รับเงิน", " สั่งจ่าย "})
+        EXPECT_EQ(Cheque::payeeRefusal(QString::fromUtf8(payee)), "ใส่ชื่อผู้รับเงินในช่อง \"สั่งจ่าย\" ก่อนพิมพ์เช็ค")
+            << payee;
+    EXPECT_EQ(Cheque::payeeRefusal("สมหญิง รักงาน"), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Amounts, ChequeAmountPrinted,
-    ::testing::Values(AmountCase{"15500.35", "***15,500.35***", "***หนึ่งหมื่นห้าพัน ห้าร้อยบาท สามสิบห้าสตางค์ ***"},
+    ::testing::Values(AmountCase{"15500.35", "***15,500.35***", "***หนึ่งหมื่นห้าพันห้าร้อยบาทสามสิบห้าสตางค์***"},
                       AmountCase{" 800 ", "***800.00***", "***แปดร้อยบาทถ้วน***"},
-                      AmountCase{".5", "***0.50***", "***บาท ห้าสิบสตางค์ ***"},
+                      AmountCase{".5", "***0.50***", "***ห้าสิบสตางค์***"},
                       AmountCase{"0", "***0.00***", "***ศูนย์บาทถ้วน***"},
                       AmountCase{"1234567.89", "***1,234,567.89***",
-                                 "***หนึ่งล้าน สองแสนสามหมื่นสี่พัน ห้าร้อยหกสิบเจ็ดบาท แปดสิบเก้าสตางค์ ***"},
+                                 "***หนึ่งล้านสองแสนสามหมื่นสี่พันห้าร้อยหกสิบเจ็ดบาทแปดสิบเก้าสตางค์***"},
                       AmountCase{"9999999999999.99", "***9,999,999,999,999.99***",
-                                 "***เก้าล้านเก้าแสนเก้าหมื่นเก้าพันเก้าร้อยเก้าสิบเก้าล้าน เก้าแสนเก้าหมื่นเก้าพัน "
-                                 "เก้าร้อยเก้าสิบเก้าบาท เก้าสิบเก้าสตางค์ ***"}));
+                                 "***เก้าล้านเก้าแสนเก้าหมื่นเก้าพันเก้าร้อยเก้าสิบเก้าล้านเก้าแสนเก้าหมื่นเก้าพัน"
+                                 "เก้าร้อยเก้าสิบเก้าบาทเก้าสิบเก้าสตางค์***"}));
 
 struct RefusedCase
 {
@@ -160,7 +193,11 @@ TEST_P(ChequeCrossing, RulesAndTextByTheChoice)
     cheque.crossing = c.crossing;
     for (const ChequeLayout *form : {&ChequeLayout::portrait(), &ChequeLayout::landscape()}) {
         const PageModel pages = pagesOf(cheque, *form);
-        const QList<PlacedItem> rules = itemsOf(pages, ReportItem::Kind::Rule);
+        // The crossing's rules, above the line struck after the words.
+        QList<PlacedItem> rules;
+        for (const PlacedItem &rule : itemsOf(pages, ReportItem::Kind::Rule))
+            if (rule.rectMm.top() < form->words.top())
+                rules << rule;
         ASSERT_EQ(rules.size(), c.rules);
         if (c.rules == 2) {
             // Along the top and the bottom edge of the crossing area.
@@ -235,7 +272,7 @@ TEST(ChequeLayouts, PlaceEveryElementWhereTheFormHasIt)
         EXPECT_NEAR(pages.pageSetup().paperRect().height(), c.paper.height(), 0.01);
         EXPECT_EQ(pages.documentName(), c.form->caption);
         expectAt(itemWithText(pages, "สมหญิง รักงาน"), 27.0, 19.1, 97.6, "payee");
-        expectAt(itemWithText(pages, "***หนึ่งหมื่นห้าพัน ห้าร้อยบาท สามสิบห้าสตางค์ ***"), 27.0, 26.7, 149.5, "words");
+        expectAt(itemWithText(pages, "***หนึ่งหมื่นห้าพันห้าร้อยบาทสามสิบห้าสตางค์***"), 27.0, 26.7, 149.5, "words");
         expectAt(itemWithText(pages, "***15,500.35***"), 115.9, c.figuresTop, 34.9, "figures");
     }
     const ChequeLayout &p = ChequeLayout::portrait();
@@ -306,7 +343,8 @@ TEST(ChequePdf, IsWrittenAtTheFormsTrueSize)
 }
 
 // A long payee or amount in words is printed smaller so that it ends on its
-// line of the form; a short one keeps the full size.
+// line of the form, whole, however long it is; a short one keeps the full
+// size.
 TEST(ChequeText, LongPayeeAndWordsShrinkToTheirLine)
 {
     Cheque cheque = sampleCheque();
@@ -317,6 +355,10 @@ TEST(ChequeText, LongPayeeAndWordsShrinkToTheirLine)
     const PlacedItem &words = itemWithText(pages, ChequeAmount::words(cheque.amount));
     EXPECT_LT(payee.font.pointSize, 16);
     EXPECT_LT(words.font.pointSize, 16);
-    EXPECT_EQ(itemWithText(pages, "***9,999,999,999,999.99***").font.pointSize, 16);
+    const PlacedItem &figures = itemWithText(pages, "***9,999,999,999,999.99***");
+    for (const PlacedItem *item : {&payee, &words, &figures}) {
+        EXPECT_FALSE(item->cut);
+        EXPECT_LE(item->font.textWidthMm(item->text), item->rectMm.width());
+    }
     EXPECT_EQ(itemWithText(pagesOf(sampleCheque()), "สมหญิง รักงาน").font.pointSize, 16);
 }

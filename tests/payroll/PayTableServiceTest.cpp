@@ -244,3 +244,14 @@ TEST_P(PayTableServiceTest, TheSecondSaveOfARecordIsRefusedAndTheFirstStands)
     EXPECT_EQ(now.forPosi, 1000);
     EXPECT_DOUBLE_EQ(now.grandTotal, 20950);
 }
+
+// A new folder prints slips 10 mm inside the paper, and offsets that were
+// emptied count as 10 mm, not as the paper's edge.
+TEST_P(PayTableServiceTest, SlipOffsetsAreTenMillimetresUnlessGiven)
+{
+    EXPECT_DOUBLE_EQ(service->settings().printTop, 10);
+    EXPECT_DOUBLE_EQ(service->settings().printLeft, 10);
+    Sql(db(), QStringLiteral("update person_sys set prn_top = null, prn_left = 0 where of_id = '1'")).exec();
+    EXPECT_DOUBLE_EQ(service->settings().printTop, 10);
+    EXPECT_DOUBLE_EQ(service->settings().printLeft, 0);
+}

@@ -48,7 +48,7 @@ TEST(PayrollListReport, OneLinePerRecordUnderTheSixteenCaptions)
     // The record's line, in the columns' order.
     const QStringList line = texts.mid(first + 16, 16);
     EXPECT_EQ(line, (QStringList{"001", "พนักงาน 001", "20,000.00", "750.00", "19,250.00", "100.00", "0.00",
-                                 "30.00", "130.00", "500.00", "50.00", "1,000.00", "1,500.00", "20,670.00", "40.00",
+                                 "30.00", "130.00", "500.00", "50.00", "1,000.00", "1,550.00", "20,670.00", "40.00",
                                  "20,630.00"}));
     for (const char *t : {"รายงานการจ่ายเงินเดือน", "บริษัท ทดสอบ จำกัด", "หน้า", "1", "เจ้าหน้าที่", "ผู้มีอำนาจ"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;

@@ -71,7 +71,9 @@ TEST(SlipReport, SlipTypeOneIsTheCompactSlipAnyOtherTheLarge)
     }
 }
 
-TEST(SlipReport, LeaveAloneIsInTheDeductionsButInNoDetailLine)
+// Leave is in the deductions and, not being 0, has its own detail line
+// beside the three that every large slip prints.
+TEST(SlipReport, LeaveAloneIsInTheDeductionsAndHasItsLine)
 {
     PayRecord r = record("001", 20000, 19250);
     r.minLeave = 200;
@@ -84,6 +86,9 @@ TEST(SlipReport, LeaveAloneIsInTheDeductionsButInNoDetailLine)
     const PageModel large = SlipReport::layout(kCompany, {{r, {}}}, printOf(SlipLayout::Large));
     for (const char *detail : {"หักสาย", "หักขาด", "หักอื่น ๆ"})
         EXPECT_EQ(after(large, 0, QString::fromUtf8(detail)), "0.00") << detail;
+    EXPECT_EQ(after(large, 0, "หักลา"), "200.00");
+    EXPECT_EQ(large.count("เพิ่มคอมมิสชั่น"), 1);
+    EXPECT_EQ(large.count("ค่าชิ้นงาน"), 0);
 }
 
 TEST(SlipReport, TheColumnOfAmountsAndTheDetailLinesOfTheLargeSlip)
@@ -109,8 +114,10 @@ TEST(SlipReport, TheColumnOfAmountsAndTheDetailLinesOfTheLargeSlip)
         const char *amount;
     } expected[] = {{"เงินเดือน", "20,000.00"}, {"หักประกันสังคม", "750.00"}, {"หลังหักประกันสังคม", "19,250.00"},
                     {"รวมหัก", "480.00"}, {"รวมเพิ่ม", "1,885.00"}, {"รวม", "20,655.00"}, {"ภาษี", "120.00"},
-                    {"ยอดสุทธิ", "20,535.00"}, {"หักสาย", "100.00"}, {"หักขาด", "300.00"}, {"หักอื่น ๆ", "75.00"},
-                    {"เพิ่มล่วงเวลา", "160.00"}, {"เพิ่มคอมมิสชั่น", "500.00"}, {"เพิ่มอื่น ๆ", "1,200.00"}};
+                    {"ยอดสุทธิ", "20,535.00"}, {"หักสาย", "100.00"}, {"หักขาด", "300.00"}, {"หักอื่น ๆ", "5.00"},
+                    {"หักเงินประกันสังคม", "50.00"}, {"หักภาษี (ภงด.1)", "25.00"},
+                    {"เพิ่มล่วงเวลา", "160.00"}, {"เพิ่มคอมมิสชั่น", "500.00"}, {"เพิ่มอื่น ๆ", "1,200.00"},
+                    {"ค่าชิ้นงาน", "25.00"}};
     for (const auto &e : expected)
         EXPECT_EQ(after(model, 0, QString::fromUtf8(e.caption)), QString::fromUtf8(e.amount)) << e.caption;
     EXPECT_EQ(after(model, 0, "ยอดสุทธิ"), "20,535.00");

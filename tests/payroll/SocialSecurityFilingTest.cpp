@@ -20,22 +20,22 @@ namespace {
 
 const QDate kPaid(2027, 1, 15);
 
-// The upload file of the small period below, byte for byte: CP874, CR LF;
-// the header (account, branch, paid 15/01/2570, period 12/2569, the company
-// name padded to 45 columns, rate 5.00 %, three persons, wages 31,495.67,
-// contributions 3,150.00, each share 1,575.00) and one record per person: a
-// wage below the floor counted as 1,650, one above the 2026 ceiling counted
-// as 17,500, and a name with tone marks and upper and lower vowels padded by
-// the columns it prints in.
+// The upload file of the small period below, byte for byte: CP874, CR LF,
+// every record 135 bytes; the header (account, branch, paid 15/01/2570,
+// period 12/2569, the company name padded to 45 bytes, rate 5.00 %, three
+// persons, wages 31,495.67, contributions 3,150.00, each share 1,575.00) and
+// one record per person: a wage below the floor counted as 1,650, one above
+// the 2026 ceiling counted as 17,500, and a name with tone marks and upper and
+// lower vowels, each of which takes its byte, padded to the field's bytes.
 const QByteArray kExpected =
     "111002345670000001501701269\xba\xc3\xd4\xc9\xd1\xb7 \xb7\xb4\xca\xcd\xba \xa8\xd3\xa1\xd1\xb4"
-    "                              050000000300000000314956700000000315000000000157500000000157500\x0d\x0a"
+    "                           050000000300000000314956700000000315000000000157500000000157500\x0d\x0a"
     "21101700123456003\xca\xc1\xaa\xd2\xc2                         \xe3\xa8\xb4\xd5"
-    "                                00000000165000000000008300                           \x0d\x0a"
-    "23100900543217004\xc7\xd4\xc0\xd2                           \xc3\xd1\xa1\xa7\xd2\xb9"
-    "                              00000001750000000000087500                           \x0d\x0a"
-    "21709900112239005\xb9\xe9\xd3\xbc\xd6\xe9\xa7                          \xc8\xc3\xd5\xca\xd8\xa2\xe3\xa8"
-    "                             00000001234567000000061700                           \x0d\x0a";
+    "                               00000000165000000000008300                           \x0d\x0a"
+    "23100900543217004\xc7\xd4\xc0\xd2                          \xc3\xd1\xa1\xa7\xd2\xb9"
+    "                             00000001750000000000087500                           \x0d\x0a"
+    "21709900112239005\xb9\xe9\xd3\xbc\xd6\xe9\xa7                       \xc8\xc3\xd5\xca\xd8\xa2\xe3\xa8"
+    "                           00000001234567000000061700                           \x0d\x0a";
 
 QByteArray readAll(const QString &path)
 {
@@ -268,9 +268,9 @@ TEST(SsoFilingParts, TitlesNamesAndPrintedWidths)
     EXPECT_FALSE(SsoName::split(QStringLiteral("สมชาย")).isSplit());
     EXPECT_FALSE(SsoName::split(QStringLiteral(" ")).isSplit());
 
-    EXPECT_EQ(SsoUploadFile::printedWidth(QStringLiteral("น้ำผึ้ง")), 4);
-    EXPECT_EQ(SsoUploadFile::printedWidth(QStringLiteral("ศรีสุขใจ")), 6);
-    EXPECT_EQ(SsoUploadFile::printedWidth(QStringLiteral("Smith")), 5);
+    EXPECT_EQ(SsoUploadFile::byteWidth(QStringLiteral("น้ำผึ้ง")), 7);
+    EXPECT_EQ(SsoUploadFile::byteWidth(QStringLiteral("ศรีสุขใจ")), 8);
+    EXPECT_EQ(SsoUploadFile::byteWidth(QStringLiteral("Smith")), 5);
 
     EXPECT_TRUE(ThaiNationalId::isValid("1101700123456"));
     EXPECT_FALSE(ThaiNationalId::isValid("1101700123457"));
@@ -299,5 +299,69 @@ TEST(SsoEmployerTable, AddedToAnOlderFolderFromTheCompanyColumns)
         const SsoEmployer::Account a = SsoEmployer::read(folder.db());
         EXPECT_EQ(a.account, c.account) << c.socialNo;
         EXPECT_EQ(a.branch, c.wantBranch) << c.branch;
+    }
+}
+
+// A company name longer than its 45 bytes is cut to the field, never
+// between a consonant and its marks, and every later header field keeps its
+// place; a name that fills its field to the last byte with marks fits; one
+// byte more is refused naming the employee.
+TEST(SsoUploadFileBytes, RecordsAre135BytesAndALongCompanyNameIsCutToItsField)
+{
+    SocialSecurityFiling filing;
+    filing.periodEnd = QDate(2026, 12, 31);
+    filing.account = "1100234567";
+    filing.branch = "000001";
+    filing.percentage = 5;
+    SsoInsured i;
+    i.perNo = "E01";
+    i.nationalId = "1709900112239";
+    i.titleCode = "005";
+    i.firstName = QStringLiteral("น้ำผึ้ง") + QString(23, QChar(u'ข')); // 30 bytes, 26 printed columns
+    i.surname = QStringLiteral("ศรีสุขใจ");
+    i.wage = 12345.67;
+    i.contribution = 617;
+    filing.insured = {i};
+
+    const struct
+    {
+        QString name;
+        QString field;
+    } names[] = {
+        // 45 letters and more: the first 45 bytes.
+        {QString(45, QChar(u'ก')) + QStringLiteral("ข จำกัด"), QString(45, QChar(u'ก'))},
+        // "ที่" (three bytes) across the end of the field goes whole to the cut.
+        {QString(44, QChar(u'ก')) + QStringLiteral("ที่ดินทองคำ จำกัด (มหาชน)"), QString(44, QChar(u'ก')) + " "},
+    };
+    for (const auto &n : names) {
+        filing.companyName = n.name;
+        const QList<QByteArray> lines = SsoUploadFile::bytes(filing, QDate(2027, 1, 15)).split('\n');
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[2], "");
+        for (const QByteArray &line : lines.first(2)) {
+            EXPECT_EQ(line.size(), 136) << line.toStdString();
+            EXPECT_TRUE(line.endsWith('\r'));
+        }
+        const QByteArray header = lines[0];
+        EXPECT_EQ(header.left(27), "111002345670000011501701269");
+        EXPECT_EQ(Cp874Codec::decode(header.mid(27, 45)), n.field);
+        EXPECT_EQ(header.mid(72, 4), "0500");
+        EXPECT_EQ(header.mid(76, 6), "000001");
+        EXPECT_EQ(header.mid(82, 15), "000000001234567");
+        EXPECT_EQ(header.mid(97, 14), "00000000123400");
+        EXPECT_EQ(header.mid(111, 12), "000000061700");
+        EXPECT_EQ(header.mid(123, 12), "000000061700");
+        const QByteArray record = lines[1];
+        EXPECT_EQ(Cp874Codec::decode(record.mid(17, 30)), i.firstName);
+        EXPECT_EQ(Cp874Codec::decode(record.mid(47, 35)), i.surname + QString(27, QLatin1Char(' ')));
+        EXPECT_EQ(record.mid(82, 14), "00000001234567");
+    }
+
+    filing.insured[0].firstName += QStringLiteral("่");
+    try {
+        SsoUploadFile::bytes(filing, QDate(2027, 1, 15));
+        ADD_FAILURE() << "written";
+    } catch (const InputError &e) {
+        EXPECT_TRUE(e.message().contains("E01")) << e.message().toStdString();
     }
 }

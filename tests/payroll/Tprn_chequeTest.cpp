@@ -75,7 +75,8 @@ TEST_F(Tprn_chequeTest, OpensOnTheChequePageWithSampleValuesAndTheirWords)
     auto s = open();
     EXPECT_EQ(s->pos(), QPoint(5, 5));
     EXPECT_EQ(s->page(), Tprn_cheque::Page::Cheque);
-    EXPECT_FALSE(s->payeeBox()->text().isEmpty());
+    EXPECT_TRUE(s->payeeBox()->text().isEmpty());
+    EXPECT_EQ(s->payeeBox()->placeholderText(), "ชื่อผู้รับเงิน");
     EXPECT_EQ(s->wordsLabel()->text(), ChequeAmount::plainWords(*ChequeAmount::read(s->amountBox()->text()).value));
     EXPECT_EQ(s->dateBox()->date(), QDate::currentDate());
     for (ChequeChoiceGroup *c : {s->crossingChoice(), s->strikeChoice(), s->bearerHeightChoice(), s->dateFormChoice()})
@@ -191,12 +192,28 @@ TEST_F(Tprn_chequeTest, EmployeePageFindsAndUsesAnEmployeeAsPayee)
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
 }
 
+// A cheque with no payee, or with the box's hint typed in, is not printed;
+// the payee box gets the focus.
+TEST_F(Tprn_chequeTest, ACheckWithoutAPayeeIsNotPrinted)
+{
+    for (const char *payee : {"", "ชื่อผู้รับเงิน"}) {
+        ScopedScriptedPrompt prompt;
+        auto s = open();
+        s->payeeBox()->setText(QString::fromUtf8(payee));
+        click(*s, "print_portrait");
+        EXPECT_TRUE(previews.isEmpty());
+        EXPECT_EQ(prompt.texts(), QStringList({"ใส่ชื่อผู้รับเงินในช่อง \"สั่งจ่าย\" ก่อนพิมพ์เช็ค"}));
+        EXPECT_EQ(s->focusWidget(), s->payeeBox());
+    }
+}
+
 // The cheque offsets are read for every cheque: a change of the settings
 // moves the next cheque without reopening the screen.
 TEST_F(Tprn_chequeTest, EveryChequeTakesTheOffsetsOfTheSettingsAsTheyAreNow)
 {
     ScopedScriptedPrompt prompt;
     auto s = open();
+    s->payeeBox()->setText("สมหญิง รักงาน");
     Sql(folder.db(), "update person_sys set cheque_top = 1, cheque_left = 0.5").exec();
     click(*s, "print_portrait");
     Sql(folder.db(), "update person_sys set cheque_top = 3").exec();
@@ -236,6 +253,7 @@ TEST(Tprn_chequeMenu, TheMenuCommandOpensTheScreenInsideTheMainWindow)
         saveScreenshot(preview.dialog(), "Tprn_cheque_preview_" + QString::number(previewed.size()));
         preview.dialog()->close();
     });
+    screen->payeeBox()->setText("สมหญิง รักงาน");
     screen->crossingChoice()->button(3)->click();
     screen->findChild<QPushButton *>("print_portrait")->click();
     screen->findChild<QPushButton *>("print_landscape")->click();

@@ -13,8 +13,6 @@ OfficeRecord sample(const QString &ofId)
     r.ofId = ofId;
     r.name = QStringLiteral("บริษัท ตัวอย่าง จำกัด");
     r.taxId = QStringLiteral("0105551234567");
-    r.socialNo = QStringLiteral("1000123456");
-    r.socialBranch = QStringLiteral("000001");
     r.address1 = QStringLiteral("99/1 ถนนพหลโยธิน");
     r.address2 = QStringLiteral("แขวงจตุจักร เขตจตุจักร");
     r.province = QStringLiteral("กรุงเทพมหานคร");
@@ -40,8 +38,6 @@ TEST_P(OfficeServiceTest, UpdateWritesTheElevenColumnsOfTheShownRow)
     const OfficeRecord want = sample(ofId);
     EXPECT_EQ(back.name, want.name);
     EXPECT_EQ(back.taxId, want.taxId);
-    EXPECT_EQ(back.socialNo, want.socialNo);
-    EXPECT_EQ(back.socialBranch, want.socialBranch);
     EXPECT_EQ(back.address1, want.address1);
     EXPECT_EQ(back.address2, want.address2);
     EXPECT_EQ(back.province, want.province);
@@ -51,6 +47,8 @@ TEST_P(OfficeServiceTest, UpdateWritesTheElevenColumnsOfTheShownRow)
     EXPECT_EQ(back.email, want.email);
     EXPECT_EQ(back.ssoAccount, want.ssoAccount);
     EXPECT_EQ(back.ssoBranch, want.ssoBranch);
+    // The company row's free-text account and branch follow the checked pair.
+    EXPECT_EQ(scalar(db(), "select of_social_no || '/' || of_social_branch from kastosys"), "1000123456/000001");
     // The print columns of the row are not the screen's and stay as they were.
     EXPECT_EQ(scalar(db(), "select prn_copy from kastosys"), "1");
 }

@@ -117,7 +117,7 @@ TEST_F(TRef_OfficeTest, EmptyNameIsRefusedAndNothingIsWritten)
 TEST_F(TRef_OfficeTest, BoxesTakeNoMoreThanTheirLimit)
 {
     struct Limit { Box box; int max; };
-    const Limit limits[] = {{Box::TaxId, 13}, {Box::SocialNo, 13}, {Box::SocialBranch, 6}, {Box::Province, 40},
+    const Limit limits[] = {{Box::TaxId, 13}, {Box::SsoAccount, 10}, {Box::SsoBranch, 6}, {Box::Province, 40},
                             {Box::Zip, 5},    {Box::Tel, 25},      {Box::Fax, 25}};
     ScopedScriptedPrompt prompt;
     auto s = open();
@@ -297,4 +297,8 @@ TEST_F(TRef_OfficeTest, TheFilingAccountAndBranchTakeTheirFullLengthOfDigits)
     EXPECT_EQ(s->mode(), "normal");
     EXPECT_EQ(stored("of_name"), "บริษัท ควอร์วี จำกัด");
     EXPECT_EQ(scalar(folder.db(), "select sso_account || '/' || sso_branch from sso_employer"), "1000234567/000012");
+    // The company row's own columns are kept in step: one account, shown once.
+    EXPECT_EQ(stored("of_social_no"), "1000234567");
+    EXPECT_EQ(stored("of_social_branch"), "000012");
+    EXPECT_EQ(s->findChildren<QLineEdit *>().size(), int(Box::Count));
 }

@@ -177,7 +177,7 @@ TEST_F(TRef_Sys_PayrollTest, ATextThatIsNotATimeOrNumberNamesItsField)
         EXPECT_TRUE(s->isEditing());
         EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(s->focusWidget(), box);
-        EXPECT_EQ(stored("prn_top"), "");
+        EXPECT_EQ(stored("prn_top"), "10"); // as a new folder has it
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(TRef_Sys_PayrollTest, OnlyALockHeldByAnotherUserShowsTheLockMessage)
     EXPECT_EQ(prompt.texts(), QStringList({RecordErrors::lockMessage()}));
     EXPECT_TRUE(s->isEditing());
     EXPECT_EQ(s->prnTopBox()->text(), "40");
-    EXPECT_EQ(stored("prn_top"), "");
+    EXPECT_EQ(stored("prn_top"), "10"); // as a new folder has it
 
     prompt.clear();
     click(*s, "save");
@@ -216,10 +216,10 @@ TEST_F(TRef_Sys_PayrollTest, CancelAndEditShowTheStoredValuesAgain)
     click(*s, "cancel");
 
     EXPECT_FALSE(s->isEditing());
-    EXPECT_EQ(s->prnTopBox()->text(), "0");
+    EXPECT_EQ(s->prnTopBox()->text(), "10");
     EXPECT_EQ(s->cardChoice()->checkedId(), 0);
     EXPECT_TRUE(s->prnTopBox()->isReadOnly());
-    EXPECT_EQ(stored("prn_top"), "");
+    EXPECT_EQ(stored("prn_top"), "10"); // as a new folder has it
     EXPECT_TRUE(prompt.isEmpty());
 }
 

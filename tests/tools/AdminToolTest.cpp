@@ -3,6 +3,7 @@
 
 #include "data/DemoData.h"
 #include "common/PasswordHash.h"
+#include "common/report/ReportFont.h"
 #include "data/Sql.h"
 #include "payroll/BankFileService.h"
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QProcess>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -412,7 +414,15 @@ TEST(AdminTool, SlipsWritesOnePdfPerRecordOfThePeriod)
     EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name), expected);
     QFile file(QDir(out).filePath(expected.value(0)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5) == "%PDF-");
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    // The slips carry the report fonts, as the screens print them, and a
+    // normal run says nothing but its line.
+    for (const ReportFont &font : {ReportFont{"CordiaUPC", 11, false, false}, ReportFont{"CordiaUPC", 11, true, false}}) {
+        const QString family = QFontInfo(font.toQFont()).family();
+        EXPECT_TRUE(bytes.contains(family.toLatin1())) << family.toStdString();
+    }
+    EXPECT_EQ(run.err, "");
 
     for (const char *period : {"2", "0", "x"}) {
         const QString other = folder.path() + "/other";

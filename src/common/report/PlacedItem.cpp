@@ -11,3 +11,8 @@ bool PlacedItem::hasText() const
         return true;
     }
 }
+
+QStringList PlacedItem::printedLines() const
+{
+    return lines.isEmpty() ? QStringList{text} : lines;
+}

@@ -137,6 +137,12 @@ ReportItem &ReportItem::setKeepAspect(bool on)
     return *this;
 }
 
+ReportItem &ReportItem::setSmallestPointSize(qreal pointSize)
+{
+    m_smallestPointSize = pointSize;
+    return *this;
+}
+
 QString ReportItem::textFor(const ReportRow &row) const
 {
     if (m_kind == Kind::Label)

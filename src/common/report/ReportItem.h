@@ -65,6 +65,9 @@ public:
     ReportItem &setLineWidth(qreal mm);
     ReportItem &setPenStyle(Qt::PenStyle style);
     ReportItem &setKeepAspect(bool on);
+    // The smallest size the layout may shrink this text to before it cuts it
+    // (0: the layout's own floor, TextFit::floorPointSize).
+    ReportItem &setSmallestPointSize(qreal pointSize);
 
     Kind kind() const { return m_kind; }
     QRectF rect() const { return m_rect; }
@@ -74,6 +77,7 @@ public:
     qreal lineWidth() const { return m_lineWidth; }
     Qt::PenStyle penStyle() const { return m_penStyle; }
     bool keepAspect() const { return m_keepAspect; }
+    qreal smallestPointSize() const { return m_smallestPointSize; }
     const QImage &image() const { return m_image; }
     // The text of a label, or the page-number format.
     const QString &text() const { return m_text; }
@@ -102,5 +106,6 @@ private:
     qreal m_lineWidth = 0.2;
     Qt::PenStyle m_penStyle = Qt::SolidLine;
     bool m_keepAspect = true;
+    qreal m_smallestPointSize = 0;
     QImage m_image;
 };

@@ -3,6 +3,9 @@
 #include "common/report/ReportDefinition.h"
 #include "common/report/ReportRow.h"
 #include "common/report/ReportRowSource.h"
+#include "common/report/TextFit.h"
+
+#include <algorithm>
 
 ReportLayout::ReportLayout(const ReportDefinition &definition, const ReportRowSource &rows)
     : m_definition(definition)
@@ -19,12 +22,12 @@ PageModel ReportLayout::run()
     const int rowCount = m_rows.rowCount();
     startPage(rowCount > 0 ? 0 : -1);
     for (int row = 0; row < rowCount; ++row) {
-        if (!fits(detail.height()) && pageHasBody()) {
+        const PreparedBand band = prepareBand(detail, row, true);
+        if (!fits(band.height) && pageHasBody()) {
             finishPage();
             startPage(row);
         }
-        placeBand(detail, m_y, row);
-        m_y += detail.height();
+        m_y += putBand(band, m_y);
         m_lastRowOnPage = row;
         if (detail.newPageAfter() && row + 1 < rowCount) {
             finishPage();
@@ -33,12 +36,12 @@ PageModel ReportLayout::run()
     }
     const ReportBand &summary = m_definition.summary();
     if (!summary.isEmpty()) {
-        if (!fits(summary.height()) && pageHasBody()) {
+        const PreparedBand band = prepareBand(summary, rowCount - 1, true);
+        if (!fits(band.height) && pageHasBody()) {
             finishPage();
             startPage(rowCount - 1);
         }
-        placeBand(summary, m_y, rowCount - 1);
-        m_y += summary.height();
+        m_y += putBand(band, m_y);
     }
     finishPage();
     resolvePageNumbers();
@@ -50,15 +53,15 @@ void ReportLayout::startPage(int firstRow)
     m_model.appendPage();
     const QRectF content = m_definition.pageSetup().contentRect();
     m_footerTop = content.bottom() - m_definition.pageFooter().height();
-    placeBand(m_definition.pageHeader(), content.top(), firstRow);
-    m_bodyTop = content.top() + m_definition.pageHeader().height();
+    m_bodyTop = content.top() + putBand(prepareBand(m_definition.pageHeader(), firstRow, true), content.top());
     m_y = m_bodyTop;
     m_lastRowOnPage = firstRow;
 }
 
 void ReportLayout::finishPage()
 {
-    placeBand(m_definition.pageFooter(), m_footerTop, m_lastRowOnPage);
+    // The footer keeps its height: it is placed from the bottom margin up.
+    putBand(prepareBand(m_definition.pageFooter(), m_lastRowOnPage, false), m_footerTop);
 }
 
 bool ReportLayout::fits(qreal height) const
@@ -75,18 +78,82 @@ bool ReportLayout::pageHasBody() const
     return m_y > m_bodyTop;
 }
 
-void ReportLayout::placeBand(const ReportBand &band, qreal top, int row)
+ReportLayout::PreparedBand ReportLayout::prepareBand(const ReportBand &band, int row, bool mayGrow)
 {
-    for (const ReportItem &item : band.items())
-        placeItem(item, top, row);
+    PreparedBand prepared;
+    prepared.height = band.height();
+    // Items that wrap may grow downwards; whatever stands below one of them
+    // in the band moves down with it, a box drawn round it grows with it, and
+    // the band grows as much.
+    struct Growth { QRectF before; qreal by; };
+    QList<Growth> growths;
+    for (const ReportItem &item : band.items()) {
+        PlacedItem placed = prepareItem(item, row);
+        if (item.kind() == ReportItem::Kind::PageNumber) {
+            prepared.pageNumbers << prepared.items.size();
+            prepared.pageNumberFormats << item.text();
+        }
+        const QRectF before = placed.rectMm;
+        const qreal grown = TextFit::fit(placed, mayGrow && item.wordWrap(), item.smallestPointSize());
+        if (grown > 0)
+            growths.append({before, grown});
+        prepared.items.append(placed);
+    }
+    if (growths.isEmpty())
+        return prepared;
+    // Items side by side grow as one line of the band (by the most of them);
+    // lines one under the other add up.
+    std::sort(growths.begin(), growths.end(),
+              [](const Growth &x, const Growth &y) { return x.before.top() < y.before.top(); });
+    QList<Growth> lines;
+    for (const Growth &g : growths) {
+        if (!lines.isEmpty() && g.before.top() < lines.last().before.bottom() - 0.01) {
+            Growth &line = lines.last();
+            line.before = line.before.united(g.before);
+            line.by = std::max(line.by, g.by);
+        } else {
+            lines.append(g);
+        }
+    }
+    qreal total = 0;
+    for (PlacedItem &placed : prepared.items) {
+        qreal shift = 0, stretch = 0;
+        const QRectF r = placed.rectMm.normalized();
+        for (const Growth &line : lines) {
+            if (r.top() >= line.before.bottom() - 0.01)
+                shift += line.by;
+            else if (placed.kind == ReportItem::Kind::Box && r.contains(line.before))
+                stretch += line.by;
+        }
+        placed.rectMm.translate(0, shift);
+        placed.rectMm.setHeight(placed.rectMm.height() + stretch);
+    }
+    for (const Growth &line : lines)
+        total += line.by;
+    prepared.height += total;
+    return prepared;
 }
 
-void ReportLayout::placeItem(const ReportItem &item, qreal top, int row)
+qreal ReportLayout::putBand(const PreparedBand &band, qreal top)
+{
+    ReportPage &page = m_model.lastPage();
+    const qsizetype first = page.items.size();
+    const qreal left = m_definition.pageSetup().margins().left();
+    for (PlacedItem placed : band.items) {
+        placed.rectMm.translate(left, top);
+        page.items.append(placed);
+    }
+    for (qsizetype i = 0; i < band.pageNumbers.size(); ++i)
+        m_pageNumbers.append({m_model.pageCount() - 1, first + band.pageNumbers.at(i), band.pageNumberFormats.at(i)});
+    return band.height;
+}
+
+PlacedItem ReportLayout::prepareItem(const ReportItem &item, int row)
 {
     const ReportRow reportRow(m_rows, row);
     PlacedItem placed;
     placed.kind = item.kind();
-    placed.rectMm = item.rect().translated(m_definition.pageSetup().margins().left(), top);
+    placed.rectMm = item.rect();
     placed.font = item.font();
     placed.align = item.align();
     placed.wordWrap = item.wordWrap();
@@ -104,17 +171,15 @@ void ReportLayout::placeItem(const ReportItem &item, qreal top, int row)
     case ReportItem::Kind::RunningNumber:
         placed.text = QString::number(reportRow.number());
         break;
-    case ReportItem::Kind::PageNumber:
-        m_pageNumbers.append({m_model.pageCount() - 1, m_model.lastPage().items.size(), item.text()});
-        break;
     case ReportItem::Kind::Picture:
         placed.picture = item.image();
         break;
+    case ReportItem::Kind::PageNumber:
     case ReportItem::Kind::Rule:
     case ReportItem::Kind::Box:
         break;
     }
-    m_model.lastPage().items.append(placed);
+    return placed;
 }
 
 double ReportLayout::totalOf(const ReportItem &item)
@@ -136,6 +201,8 @@ void ReportLayout::resolvePageNumbers()
         QString text = pending.format;
         text.replace(QStringLiteral("%1"), QString::number(pending.page + 1));
         text.replace(QStringLiteral("%2"), total);
-        m_model.page(pending.page).items[pending.item].text = text;
+        PlacedItem &placed = m_model.page(pending.page).items[pending.item];
+        placed.text = text;
+        TextFit::fit(placed, false);
     }
 }

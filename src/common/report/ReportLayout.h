@@ -19,10 +19,23 @@ public:
     PageModel run();
 
 private:
+    // A band laid out for one row before it goes on the page: its items with
+    // their texts fitted, in millimetres from the band's top-left corner, and
+    // its height after the items that wrap have grown it.
+    struct PreparedBand
+    {
+        QList<PlacedItem> items;
+        QList<qsizetype> pageNumbers; // indexes of the page-number items
+        QList<QString> pageNumberFormats;
+        qreal height = 0;
+    };
+
     void startPage(int firstRow);
     void finishPage();
-    void placeBand(const ReportBand &band, qreal top, int row);
-    void placeItem(const ReportItem &item, qreal top, int row);
+    PreparedBand prepareBand(const ReportBand &band, int row, bool mayGrow);
+    PlacedItem prepareItem(const ReportItem &item, int row);
+    // Puts a prepared band on the current page at `top` and returns its height.
+    qreal putBand(const PreparedBand &band, qreal top);
     bool fits(qreal height) const;
     bool pageHasBody() const;
     double totalOf(const ReportItem &item);

@@ -15,10 +15,11 @@ QRectF toDevice(const QRectF &mm, qreal dotsPerMm)
 
 int textFlags(const PlacedItem &item)
 {
-    // A text longer than its rectangle runs over the edge rather than being
-    // cut: a report never hides part of a name.
-    int flags = Qt::TextDontClip;
-    flags |= item.wordWrap ? (Qt::AlignTop | Qt::TextWordWrap) : (Qt::AlignVCenter | Qt::TextSingleLine);
+    // The layout has fitted the text into its rectangle; the marks above and
+    // below Thai letters may still reach past its top or bottom edge, and are
+    // not clipped.
+    int flags = Qt::TextDontClip | Qt::TextSingleLine;
+    flags |= item.wordWrap || !item.lines.isEmpty() ? Qt::AlignTop : Qt::AlignVCenter;
     switch (item.align) {
     case ReportAlign::Left:
         return flags | Qt::AlignLeft;
@@ -48,24 +49,49 @@ QRectF pictureTarget(const PlacedItem &item, const QRectF &box)
     return target;
 }
 
-// The font last set on the painter: most items of a page share a few fonts,
-// and building and setting a QFont for each of them is a good part of the
-// time a long report takes to draw.
+// The font and pen last set on the painter: most items of a page share a
+// few of them, and building and setting a QFont or a QPen for each item is a
+// good part of the time a long report takes to draw.
 struct FontInUse
 {
     const ReportFont *font = nullptr;
+    QPen pen = QPen(Qt::NoPen);
+
+    void setPen(QPainter &painter, const QPen &wanted)
+    {
+        if (pen != wanted) {
+            painter.setPen(wanted);
+            pen = wanted;
+        }
+    }
 };
+
+// The lines the layout broke the text into, one under the other from the
+// top of the rectangle, or the text on its one line.
+void paintText(QPainter &painter, const PlacedItem &item, const QRectF &box, qreal dotsPerMm)
+{
+    if (item.lines.isEmpty()) {
+        painter.drawText(box, textFlags(item), item.text);
+        return;
+    }
+    const qreal spacing = item.font.lineSpacingMm() * dotsPerMm;
+    QRectF line(box.left(), box.top(), box.width(), spacing);
+    for (const QString &text : item.lines) {
+        painter.drawText(line, textFlags(item), text);
+        line.translate(0, spacing);
+    }
+}
 
 void paintItem(QPainter &painter, const PlacedItem &item, qreal dotsPerMm, FontInUse &inUse)
 {
     const QRectF box = toDevice(item.rectMm, dotsPerMm);
     switch (item.kind) {
     case ReportItem::Kind::Rule:
-        painter.setPen(penFor(item, dotsPerMm));
+        inUse.setPen(painter, penFor(item, dotsPerMm));
         painter.drawLine(box.topLeft(), box.bottomRight());
         return;
     case ReportItem::Kind::Box:
-        painter.setPen(penFor(item, dotsPerMm));
+        inUse.setPen(painter, penFor(item, dotsPerMm));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(box);
         return;
@@ -74,12 +100,12 @@ void paintItem(QPainter &painter, const PlacedItem &item, qreal dotsPerMm, FontI
             painter.drawImage(pictureTarget(item, box), item.picture);
         return;
     default:
-        painter.setPen(Qt::black);
+        inUse.setPen(painter, QPen(Qt::black));
         if (!inUse.font || !(*inUse.font == item.font)) {
             painter.setFont(item.font.toQFont());
             inUse.font = &item.font;
         }
-        painter.drawText(box, textFlags(item), item.text);
+        paintText(painter, item, box, dotsPerMm);
         return;
     }
 }
