@@ -4,6 +4,7 @@
 #include "data/SqlDialect.h"
 
 #include <QSqlDatabase>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -46,6 +47,11 @@ public:
     QVariant changeStamp() const;
 
     static void setLockTimeoutMs(int ms);
+
+    // Called at each moment of an SQLite opening ("probed", "opened",
+    // "journal set"), for the tests that interrupt an opening there.
+    using OpeningPause = std::function<void(const QString &moment)>;
+    static void setOpeningPause(OpeningPause pause);
     static int lockTimeoutMs();
 
     // The SQLite connection under Qt's driver for the direct statements of

@@ -9,33 +9,18 @@
 #include <QDir>
 #include <QHash>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
 
-// Writes a model through a temporary file that replaces `path` only when
-// the whole document is written.
+// Writes a model whole under `path`; the reason when it cannot (a refused
+// target's reason is the whole message).
 QString writePdf(const PageModel &model, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(300);
-        writer.setTitle(model.documentName());
-        writer.setCreator(QStringLiteral("QuorviSTAFF"));
-        const ReportPainter painter(model);
-        painter.applyPageLayout(writer);
-        if (!painter.paint(writer)) {
-            file.cancelWriting();
-            return QStringLiteral("PDF");
-        }
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    const WholeFile::Outcome outcome = ReportPainter(model).writePdf(path);
+    if (outcome.written())
+        return {};
+    return outcome.message.isEmpty() ? QStringLiteral("PDF") : outcome.message;
 }
 
 QString safePart(const QString &text)

@@ -1,5 +1,6 @@
 #include "payroll/SocialSecurityFilingService.h"
 
+#include "common/WholeFile.h"
 #include "common/Cp874Codec.h"
 #include "common/MoneyFormat.h"
 #include "common/ThaiNationalId.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 
 namespace {
@@ -150,9 +150,11 @@ SocialSecurityFiling SocialSecurityFilingService::writeFile(int workId, const QD
     const QByteArray bytes = SsoUploadFile::bytes(f, paymentDate);
 
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw InputError(QStringLiteral("เขียนแฟ้ม %1 ไม่ได้ : %2").arg(shown, file.errorString()));
+    const WholeFile::Outcome outcome = WholeFile::write(path, bytes);
+    if (outcome.kind == WholeFile::Outcome::Kind::Refused)
+        throw InputError(outcome.message);
+    if (!outcome.written())
+        throw InputError(QStringLiteral("เขียนแฟ้ม %1 ไม่ได้ : %2").arg(shown, outcome.message));
     return f;
 }
 

@@ -1,5 +1,6 @@
 #include "personnel/EmployeeSelectorService.h"
 
+#include "data/LikePattern.h"
 #include "data/Sql.h"
 
 namespace {
@@ -19,8 +20,8 @@ std::optional<EmployeeSelectorService::Employee> EmployeeSelectorService::find(S
         q << QStringLiteral(" where per_no =:q_per_x ");
     else
         // A blank before the parameter: PostgreSQL reads "like$1" as one word.
-        q << QStringLiteral(" where per_name like :q_per_x ");
-    q.bind(QStringLiteral("q_per_x"), by == SearchBy::Number ? text : text + QLatin1Char('%')).exec();
+        q << QStringLiteral(" where per_name like :q_per_x ") << LikePattern::clause();
+    q.bind(QStringLiteral("q_per_x"), by == SearchBy::Number ? text : LikePattern::startingWith(text)).exec();
     if (!q.next())
         return std::nullopt;
     return readEmployee(q);

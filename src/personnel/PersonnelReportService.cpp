@@ -1,6 +1,7 @@
 #include "personnel/PersonnelReportService.h"
 
 #include "common/YearMonthText.h"
+#include "data/LikePattern.h"
 #include "data/Sql.h"
 #include "personnel/PersonPhotoFolder.h"
 #include "personnel/PersonnelReportTexts.h"
@@ -100,8 +101,8 @@ PersonnelRows PersonnelReportService::personRows(const QString &namePrefix, bool
     Conditions where(q);
     addSex(q, where, sex);
     if (byPosition && !namePrefix.isEmpty()) {
-        where.add(QStringLiteral("posi_name like :pposi_name"));
-        q.bind(QStringLiteral("pposi_name"), namePrefix + QLatin1Char('%'));
+        where.add(QStringLiteral("posi_name like :pposi_name") + LikePattern::clause());
+        q.bind(QStringLiteral("pposi_name"), LikePattern::startingWith(namePrefix));
     }
     q << personOrder(order);
     q.exec();
@@ -228,9 +229,10 @@ PersonnelRows PersonnelReportService::hobbies(HobbyField field, const QString &t
       << QStringLiteral(" where hobby.per_no = person.per_no ")
       << (field == HobbyField::Like ? QStringLiteral(" and hobby.\"like\" like :mquery ")
                                     : QStringLiteral(" and hobby.expert like :mquery "))
+      << LikePattern::clause()
       << (order == HobbyOrder::Name ? QStringLiteral(" order by person.per_name, hobby.per_no ")
                                     : QStringLiteral(" order by hobby.per_no "));
-    q.bind(QStringLiteral("mquery"), QLatin1Char('%') + text + QLatin1Char('%'));
+    q.bind(QStringLiteral("mquery"), LikePattern::containing(text));
     q.exec();
     return q.rows();
 }

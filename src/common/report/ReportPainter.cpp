@@ -144,20 +144,21 @@ bool ReportPainter::paintCopies(QPainter &painter, QPagedPaintDevice &device, in
     return painter.end();
 }
 
+WholeFile::Outcome ReportPainter::writePdf(const QString &path) const
+{
+    return WholeFile::write(path, [this](QIODevice &device) {
+        QPdfWriter writer(&device);
+        writer.setResolution(300);
+        writer.setTitle(m_model.documentName());
+        writer.setCreator(QStringLiteral("QuorviSTAFF"));
+        applyPageLayout(writer);
+        return paint(writer);
+    });
+}
+
 bool ReportPainter::savePdf(const QString &path) const
 {
-    {
-        // QPdfWriter reports no open failure, so the file is tried first.
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
-    }
-    QPdfWriter writer(path);
-    writer.setResolution(300);
-    writer.setTitle(m_model.documentName());
-    writer.setCreator(QStringLiteral("QuorviSTAFF"));
-    applyPageLayout(writer);
-    return paint(writer);
+    return writePdf(path).written();
 }
 
 void ReportPainter::paintPage(QPainter &painter, const ReportPage &page, qreal dotsPerMm)
