@@ -31,12 +31,15 @@ PayRecord record(const QString &perNo, const QString &name, const QString &accou
     return r;
 }
 
-// The message of the InputError `write` throws; empty when it throws none.
+// The message of the InputError (or DbError) `write` throws; empty when it
+// throws none.
 QString refusalOf(const std::function<void()> &write)
 {
     try {
         write();
     } catch (const InputError &e) {
+        return e.message();
+    } catch (const DbError &e) {
         return e.message();
     }
     return {};
