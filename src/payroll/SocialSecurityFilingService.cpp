@@ -6,6 +6,7 @@
 #include "common/ThaiNationalId.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
+#include "data/StoredAmount.h"
 #include "data/SsoEmployer.h"
 #include "payroll/SocialSecurityRule.h"
 #include "payroll/SsoUploadFile.h"
@@ -84,7 +85,9 @@ SocialSecurityFiling SocialSecurityFilingService::filing(int workId) const
             f.periodEnd = q.date("salary_date_end");
             any = true;
         }
-        const double salary = q.number("salary");
+        const QString owner =
+            QStringLiteral("พนักงานรหัส %1 ชื่อ %2 (งวด %3)").arg(q.string("per_no"), q.string("per_name")).arg(workId);
+        const double salary = StoredAmount::checked(q.number("salary"), QStringLiteral("salary"), owner);
         if (salary <= 0)
             continue;
         SsoInsured i;
@@ -120,7 +123,8 @@ SocialSecurityFiling SocialSecurityFilingService::filing(int workId) const
         i.titleCode = title.code;
         i.title = title.text;
         i.wage = MoneyFormat::roundedToSatang(rule.countedWage(salary, f.periodEnd));
-        i.contribution = MoneyFormat::roundedToSatang(salary - q.number("aft_public"));
+        i.contribution = MoneyFormat::roundedToSatang(
+            salary - StoredAmount::checked(q.number("aft_public"), QStringLiteral("aft_public"), owner));
         const double lawful = rule.contribution(salary, f.periodEnd);
         if (std::abs(i.contribution - lawful) >= 0.005)
             problems << who + QStringLiteral("หักประกันสังคมไว้ %1 บาท แต่ตามอัตราและฐานค่าจ้าง ณ วันสิ้นสุดงวด "

@@ -7,6 +7,7 @@
 #include "payroll/PayTableService.h"
 #include "payroll/Pnd1File.h"
 #include "payroll/SlipService.h"
+#include "payroll/SocialSecurityFilingService.h"
 #include "payroll/SsoUploadFile.h"
 #include "payroll/Tawi50Report.h"
 
@@ -184,6 +185,7 @@ TEST_P(StoredAmountTest, ADamagedSalaryStopsEveryJobByName)
             {"pay table and payroll list", [&] { PayTableService(db()).period(workId); }},
             {"slips", [&] { SlipService(db()).period(workId); }},
             {"bank file", [&] { BankFileService(db(), folder->path()).periodRecords(workId); }},
+            {"social-security filing", [&] { SocialSecurityFilingService(db()).filing(workId); }},
         };
         for (const auto &j : jobs) {
             const QString message = refusalOf(j.run);
