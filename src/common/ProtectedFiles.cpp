@@ -26,9 +26,11 @@ Qt::CaseSensitivity pathCase()
 #endif
 }
 
+// The canonical path is taken once, when the folder is opened: a check then
+// costs string comparisons only, however many folders a process opened.
 void add(const QString &path, const QString &what, bool folder)
 {
-    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString absolute = ProtectedFiles::canonicalTarget(path);
     QMutexLocker locker(&g_lock);
     for (const Entry &e : std::as_const(g_entries))
         if (e.folder == folder && e.path.compare(absolute, pathCase()) == 0)
@@ -68,7 +70,7 @@ QString ProtectedFiles::refusal(const QString &target)
         entries = g_entries;
     }
     for (const Entry &e : std::as_const(entries)) {
-        const QString protectedPath = canonicalTarget(e.path);
+        const QString &protectedPath = e.path;
         const bool hit = e.folder ? reached.startsWith(protectedPath + QLatin1Char('/'), pathCase())
                                         || reached.compare(protectedPath, pathCase()) == 0
                                   : reached.compare(protectedPath, pathCase()) == 0;
