@@ -32,10 +32,14 @@ QString JournalModeChoice::pragmaValue(Mode mode)
 
 bool JournalModeChoice::isNetworkFileSystemType(const QByteArray &type)
 {
+    // A rollback journal is safe anywhere, WAL only on one host: a file
+    // system that may be remote counts as remote.
     static const QList<QByteArray> network = {
-        "nfs",  "nfs4",  "cifs", "smb",       "smb2",      "smb3",         "smbfs",    "afs",
-        "coda", "9p",    "ncp",  "ncpfs",     "ceph",      "glusterfs",    "lustre",   "gpfs",
-        "davfs", "fuse.sshfs", "fuse.glusterfs", "fuse.cephfs", "fuse.davfs", "fuse.smbnetfs", "afpfs", "webdav"};
+        "nfs",        "nfs4",           "cifs",          "smb",        "smb2",          "smb3",
+        "smbfs",      "afs",            "coda",          "9p",         "ncp",           "ncpfs",
+        "ceph",       "glusterfs",      "lustre",        "gpfs",       "davfs",         "afpfs",
+        "webdav",     "fuse.sshfs",     "fuse.glusterfs", "fuse.cephfs", "fuse.davfs",  "fuse.smbnetfs",
+        "fuse.gvfsd-fuse", "fuse.rclone", "fuse.s3fs",   "fuse.curlftpfs"};
     return network.contains(type.toLower());
 }
 
