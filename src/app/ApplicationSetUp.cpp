@@ -1,5 +1,6 @@
 #include "app/ApplicationSetUp.h"
 
+#include "payroll/PayrollDeletionHooks.h"
 #include "ui/ThaiFonts.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,12 @@ void apply()
 {
     QCoreApplication::setApplicationName(QStringLiteral("QuorviSTAFF"));
     ThaiFonts::install();
+    installServiceHooks();
+}
+
+void installServiceHooks()
+{
+    PayrollDeletionHooks::install();
 }
 
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the program sets on its application object before the main window
-// exists: its name and the Thai font substitutions.
+// exists: its name, the Thai font substitutions and the services' hooks.
 //
 // The application title "Velta QuorviSTAFF 2.0" is deliberately not set as
 // Qt's application display name: Qt appends a display name to every
@@ -11,5 +11,10 @@
 namespace ApplicationSetUp {
 
 void apply();
+
+// The hooks by which the subsystems take part in each other's operations
+// (an employee's deletion); apply() installs them, and the admin tool,
+// which has no main window, calls this alone.
+void installServiceHooks();
 
 }
