@@ -1,5 +1,6 @@
 #include "common/WholeFile.h"
 
+#include "common/FileModes.h"
 #include "common/ProtectedFiles.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ Outcome write(const QString &path, const std::function<bool(QIODevice &)> &fill)
     if (!refused.isEmpty())
         return {Outcome::Kind::Refused, refused};
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || !FileModes::restrict(file))
         return {Outcome::Kind::Failed, file.errorString()};
     if (!fill(file)) {
         const QString reason = file.errorString();

@@ -8,7 +8,8 @@ class QIODevice;
 
 // The one way a file of ours is written: whole under its name or not at all
 // (QSaveFile writes a temporary file with a name of its own and renames it
-// over the target only when every byte is on disk), never over a protected
+// over the target only when every byte is on disk), with the data's private
+// file modes (FileModes), never over a protected
 // file of the data folder (ProtectedFiles), and never through a symbolic
 // link planted at the target's name.
 namespace WholeFile {

@@ -1,5 +1,6 @@
 #include "data/Database.h"
 
+#include "common/FileModes.h"
 #include "common/ProtectedFiles.h"
 #include "data/JournalModeChoice.h"
 
@@ -156,6 +157,9 @@ std::unique_ptr<Database> Database::connect(const QString &dataFolder, const QSt
 std::unique_ptr<Database> Database::connect(const QString &dataFolder, const DatabaseSettings &settings,
                                             const QString &alias, bool mustExist)
 {
+    // The files SQLite makes beside the database (and every file made while
+    // the folder is in use) take the folder's sharing.
+    FileModes::followDataFolder(dataFolder);
     std::unique_ptr<Database> db(new Database(alias, dataFolder, dialectBackend(settings.backend)));
     protectFolderFiles(dataFolder, settings.backend == DatabaseSettings::Backend::Sqlite ? settings.sqliteFile : QString());
     if (settings.backend == DatabaseSettings::Backend::Postgres)
@@ -227,7 +231,7 @@ void Database::openPostgres(const DatabaseSettings &settings)
     db.setPort(settings.port);
     db.setDatabaseName(settings.database);
     db.setUserName(settings.user);
-    db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    db.setConnectOptions(settings.postgresOptions());
     if (!db.open())
         throw openError(QStringLiteral("ไม่สามารถเชื่อมต่อฐานข้อมูล %1 : %2").arg(m_displayName, db.lastError().text()));
     exec(db, QStringLiteral("SET lock_timeout = %1").arg(g_lockTimeoutMs));

@@ -28,6 +28,15 @@ public:
     // with another workstation's. Empty where the writing transaction already
     // holds the only write lock of the database.
     virtual QString serializeWritersStatement(const QString &table) const = 0;
+    // The statement that, inside a writing transaction, takes the table lock
+    // that writing rows of it needs (and nothing more), so that a wait for
+    // another workstation's table lock runs out on this statement alone.
+    // Empty where the writing transaction already holds it.
+    virtual QString tableWriteLockStatement(const QString &table) const = 0;
+    // What ends a select of one row to keep that row locked to the
+    // transaction; empty where the writing transaction already excludes every
+    // other writer.
+    virtual QString rowLockClause() const = 0;
     // A value as it is bound to a statement of this backend.
     virtual QVariant toDatabase(const QVariant &value) const = 0;
     virtual DbError classify(const QSqlError &error, const QString &statement) const = 0;

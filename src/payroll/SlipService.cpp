@@ -1,5 +1,6 @@
 #include "payroll/SlipService.h"
 
+#include "common/FileModes.h"
 #include "common/report/ReportPainter.h"
 #include "data/Sql.h"
 #include "payroll/PayPeriodService.h"

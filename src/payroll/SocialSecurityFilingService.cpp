@@ -2,6 +2,7 @@
 
 #include "common/WholeFile.h"
 #include "common/Cp874Codec.h"
+#include "common/FileModes.h"
 #include "common/MoneyFormat.h"
 #include "common/ThaiNationalId.h"
 #include "data/DbError.h"

@@ -216,6 +216,7 @@ void PersonColumnsScreen::editClicked()
         return;
     m_mode = kEdit;
     m_editId = p->id;
+    m_editAsRead = *p;
     setEditing(true);
     editStarted();
 }
@@ -231,8 +232,15 @@ void PersonColumnsScreen::saveClicked()
         reload();
         moveTo(m_index);
     };
-    if (!RecordErrors::runTransactionalSave([this] { saveRow(m_editId); }, RecordErrors::lockMessage(),
-                                            refreshDeleted))
+    // Another user saved the employee meanwhile: the row is read again and
+    // becomes what this edit starts from; the boxes keep what was typed.
+    const auto reread = [this] {
+        reload();
+        if (const int at = indexOfId(m_editId); at >= 0)
+            m_editAsRead = m_rows[at];
+    };
+    if (!RecordErrors::runTransactionalSave([this] { saveRow(m_editId, m_editAsRead); }, RecordErrors::lockMessage(),
+                                            refreshDeleted, reread))
         return;
     m_mode = kNormal;
     const int before = m_index;

@@ -3,6 +3,7 @@
 #include "common/SearchBy.h"
 
 #include "data/Database.h"
+#include "data/RowAsRead.h"
 #include "personnel/Person.h"
 
 #include <QDate>
@@ -60,8 +61,11 @@ public:
     void insert(const Person &p) const;
     // Writes the row with this per_id: the columns of the register's boxes and
     // pay_type "0". The twelve cfg_ columns keep what they hold now, whatever
-    // p carries. A row that is gone fails.
-    void update(int perId, const Person &p) const;
+    // p carries. A row that is gone fails; so does one whose boxes' columns
+    // no longer hold what asRead says (another workstation saved meanwhile).
+    void update(int perId, const Person &p, const RowAsRead &asRead = {}) const;
+    // The register's columns of a row as the screen showed it for an edit.
+    static RowAsRead asRead(const Person &shown);
     // Deletes the employee's position, education and training histories and
     // then the employee, and makes the positions the employee held vacant
     // (empty holder, status "0"), all or nothing.

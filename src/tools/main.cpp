@@ -3,6 +3,9 @@
 // words or a pay period's payroll list, from the command line.
 #include "app/AccountService.h"
 #include "app/ApplicationSetUp.h"
+#include "common/FileModes.h"
+#include "common/PasswordHash.h"
+#include "tools/TerminalPassword.h"
 #include "attendance/WorkTableRefusal.h"
 #include "attendance/WorkTableService.h"
 #include "common/BahtText.h"
@@ -112,6 +115,15 @@ QString askLine(const QString &question)
     return in().readLine();
 }
 
+// As askLine, but what is typed at a terminal is not shown.
+QString askPassword(const QString &question)
+{
+    const TerminalEchoOff quiet;
+    err() << question;
+    err().flush();
+    return in().readLine();
+}
+
 // For the tests that interrupt the tool at its most delicate moments: with
 // QS_ADMIN_PAUSE set ("1" for every moment, or the name of one), the tool
 // says where it stands on standard error ("paused before completion" just
@@ -181,7 +193,7 @@ DataFolder::NewFolder newFolder(const QString &dir)
     DataFolder::NewFolder request;
     request.folder = QDir(dir).absolutePath();
     request.adminName = askLine(QStringLiteral("Administrator name: ")).trimmed();
-    request.adminPassword = askLine(QStringLiteral("Administrator password: "));
+    request.adminPassword = askPassword(QStringLiteral("Administrator password: "));
     request.placeholderJpeg = PlaceholderPicture::jpeg();
     return request;
 }
@@ -190,7 +202,9 @@ int init(const QString &dir)
 {
     DataFolder::CreationSteps steps;
     steps.beforeCompletion = pauseBeforeCompletion;
-    DataFolder::create(newFolder(dir), steps);
+    DataFolder::NewFolder request = newFolder(dir);
+    DataFolder::create(request, steps);
+    PasswordHash::wipe(request.adminPassword);
     out() << "Data folder created: " << QDir::toNativeSeparators(QDir(dir).absolutePath()) << "\n";
     return 0;
 }
@@ -206,7 +220,9 @@ int demo(const QString &dir, int employees)
     DataFolder::CreationSteps steps;
     steps.fill = [&options](const Database &db) { DemoData::fill(db, options); };
     steps.beforeCompletion = pauseBeforeCompletion;
-    DataFolder::create(newFolder(dir), steps);
+    DataFolder::NewFolder request = newFolder(dir);
+    DataFolder::create(request, steps);
+    PasswordHash::wipe(request.adminPassword);
     // The logo is a file of its own beside the finished database.
     DemoLogo::write(QDir(dir).absolutePath(), DemoData::company().shortThai, DemoData::company().latin);
     err() << "\n";
@@ -259,9 +275,10 @@ int admin(const QString &dir)
 {
     auto db = openData(dir);
     const QString name = askLine(QStringLiteral("Administrator name: ")).trimmed();
-    const QString password = askLine(QStringLiteral("Administrator password: "));
+    QString password = askPassword(QStringLiteral("Administrator password: "));
     AccountService accounts(*db);
     const AccountService::Recovery done = accounts.setAdministrator(name, password);
+    PasswordHash::wipe(password);
     out() << (done == AccountService::Recovery::Added ? QStringLiteral("เพิ่มผู้ใช้ %1 ระดับ 1 (Admin) แล้ว : %2")
                                                       : QStringLiteral("ตั้งรหัสผ่านใหม่ให้ผู้ใช้ %1 และให้เป็นระดับ 1 (Admin) แล้ว : %2"))
                  .arg(name, db->displayName())
@@ -784,6 +801,8 @@ int run(QStringList args)
 
 int main(int argc, char **argv)
 {
+    // Before anything is made: pay and personal data are for their owner.
+    FileModes::usePrivateModes();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     WindowsConsole::useUtf8(); // Thai on a Windows console, both ways

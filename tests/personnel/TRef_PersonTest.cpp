@@ -685,3 +685,30 @@ TEST_F(TRef_PersonTest, ReActivationReadsOnlyWhatAnotherConnectionChanged)
     screen->activate();
     EXPECT_EQ(text("per_name"), "มานี มีนา");
 }
+
+// Another workstation saved the employee's bank account while the edit was
+// open: the save writes nothing and shows the "modified" handler; the box
+// the user typed in keeps what was typed, the account box left as it was
+// shows the new account, and the next save (the user's own choice) keeps
+// both changes.
+TEST_F(TRef_PersonTest, ASaveAfterAnotherWorkstationsSaveIsRefusedAndKeepsWhatWasTyped)
+{
+    addEmployee("E001", "สมชาย ใจดี");
+    open();
+    click("edit");
+    type("per_name", "สมชาย ใจงาม");
+    auto other = folder.open("d_other");
+    exec(*other, "update person set per_bank_account = '9999999999' where per_no = 'E001'");
+    click("save");
+    EXPECT_EQ(prompt.texts(), QStringList({"Record  modified โดยผู้ใช้คนอื่น . ข้อมูลจะถูกปรับปรุง ให้เป็นปัจจุบัน"}));
+    EXPECT_EQ(screen->mode(), "edit");
+    EXPECT_EQ(text("per_name"), "สมชาย ใจงาม");
+    EXPECT_EQ(stored("per_name", "E001"), "สมชาย ใจดี");
+    EXPECT_EQ(stored("per_bank_account", "E001"), "9999999999");
+
+    prompt.clear();
+    click("save");
+    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
+    EXPECT_EQ(stored("per_name", "E001"), "สมชาย ใจงาม");
+    EXPECT_EQ(stored("per_bank_account", "E001"), "9999999999");
+}
