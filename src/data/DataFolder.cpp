@@ -2,7 +2,9 @@
 
 #include "common/FileModes.h"
 #include "common/PasswordHash.h"
+#include "common/WholeFile.h"
 #include "data/Database.h"
+#include "data/JournalModeChoice.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
 #include "data/SchemaChange.h"
@@ -107,12 +109,44 @@ QString reserveTemporaryName(const QString &finalFile)
 }
 
 // The rename is the moment the new file appears under its name, whole. It
-// never replaces a file that appeared meanwhile.
+// never replaces a file, or a link, that appeared meanwhile, and never
+// copies through one.
 void giveName(const QString &temporary, const QString &finalFile)
 {
-    QFile file(temporary);
-    if (!file.rename(finalFile))
-        throw failure(QStringLiteral("ไม่สามารถตั้งชื่อแฟ้ม %1 : %2").arg(shown(finalFile), file.errorString()));
+    QString reason;
+    if (!WholeFile::renameWithoutReplacing(temporary, finalFile, &reason))
+        throw failure(QStringLiteral("ไม่สามารถตั้งชื่อแฟ้ม %1 : %2").arg(shown(finalFile), reason));
+}
+
+// A symbolic link planted at a name the program is about to give a file.
+void refuseLink(const QString &file)
+{
+    if (QFileInfo(file).isSymLink())
+        throw failure(QStringLiteral("ไม่เขียนแฟ้ม %1 เพราะชื่อนี้เป็นลิงก์ไปยังแฟ้มอื่น (%2)")
+                          .arg(shown(file), shown(QFileInfo(file).symLinkTarget())));
+}
+
+// Sets a finished database file, not yet under its name, to the journal mode
+// it will be used in, so that its first opening there changes nothing on the
+// file. Everything is in the file itself before the switch; switching to WAL
+// only marks the file, and closing removes the empty -wal and -shm again.
+void setJournalMode(const QString &file, JournalModeChoice::Mode mode)
+{
+    const QString name = QStringLiteral("d_journal_mode#%1").arg(QUuid::createUuid().toString());
+    QString answer;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("PRAGMA journal_mode=%1").arg(JournalModeChoice::pragmaValue(mode))) && q.next())
+                answer = q.value(0).toString().toLower();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (answer != JournalModeChoice::pragmaValue(mode))
+        throw failure(QStringLiteral("ไม่สามารถตั้งโหมดบันทึกของฐานข้อมูลใหม่ในแฟ้ม %1").arg(shown(file)));
 }
 
 enum class ExistingFile { None, EmptyDatabase, DatabaseWithTables, NotADatabase };
@@ -194,10 +228,12 @@ void clearName(const QString &file, ExistingFile foundBefore)
 }
 
 // Builds the whole database under a temporary name, then gives it its name.
-// The built file is left in rollback-journal mode with everything in the
-// file itself, so nothing stays behind in a journal of the temporary name.
+// Everything is put into the file itself (rollback-journal mode) before it is
+// set to the mode it will run in, so nothing stays behind in a journal of the
+// temporary name.
 void createSqliteFile(const NewFolder &request, const QString &file, const CreationSteps &steps)
 {
+    refuseLink(file);
     const ExistingFile existing = inspectExisting(file);
     if (existing == ExistingFile::DatabaseWithTables)
         throw failure(QStringLiteral("มีแฟ้มฐานข้อมูลอยู่แล้ว : %1").arg(shown(file)));
@@ -216,6 +252,7 @@ void createSqliteFile(const NewFolder &request, const QString &file, const Creat
             if (!mode.next() || mode.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
                 throw failure(QStringLiteral("ไม่สามารถเขียนฐานข้อมูลใหม่ให้ครบในแฟ้ม %1").arg(shown(temporary)));
         }
+        setJournalMode(temporary, JournalModeChoice::forFolder(request.folder));
         if (steps.beforeCompletion)
             steps.beforeCompletion();
         clearName(file, existing);
@@ -254,6 +291,9 @@ void backup(const Database &db, const QString &targetFile, const std::function<v
         throw DbError(DbError::Kind::Other,
                       QStringLiteral("โฟลเดอร์ข้อมูลนี้ใช้เซิร์ฟเวอร์ PostgreSQL : สำรองข้อมูลด้วย pg_dump ของเซิร์ฟเวอร์"));
     const QString target = QFileInfo(targetFile).absoluteFilePath();
+    const QString refused = WholeFile::refusal(target);
+    if (!refused.isEmpty())
+        throw DbError(DbError::Kind::Other, refused);
     if (QFileInfo::exists(target))
         throw DbError(DbError::Kind::Other,
                       QStringLiteral("มีแฟ้มชื่อนี้อยู่แล้ว ไม่เขียนทับ : %1").arg(QDir::toNativeSeparators(target)));
@@ -264,6 +304,9 @@ void backup(const Database &db, const QString &targetFile, const std::function<v
         // connection's synchronous=FULL, so the copy is on disk before the
         // rename shows it under its name.
         Sql(db, QStringLiteral("VACUUM INTO :pfile")).bind("pfile", temporary).exec();
+        // The copy comes out with a rollback journal; it is given the mode of
+        // the folder it lies in, as a restored folder will run it.
+        setJournalMode(temporary, JournalModeChoice::forFolder(QFileInfo(target).absolutePath()));
         if (beforeCompletion)
             beforeCompletion();
         giveName(temporary, target);

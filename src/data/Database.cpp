@@ -1,6 +1,8 @@
 #include "data/Database.h"
 
 #include "common/FileModes.h"
+#include "common/ProtectedFiles.h"
+#include "data/JournalModeChoice.h"
 #include "data/SqliteDirect.h"
 
 #include <QAtomicInt>
@@ -54,6 +56,43 @@ void exec(QSqlDatabase &db, const QString &statement)
         throw openError(q.lastError().text());
 }
 
+Database::OpeningPause &openingPause()
+{
+    static Database::OpeningPause pause;
+    return pause;
+}
+
+void pauseAt(const QString &moment)
+{
+    if (openingPause())
+        openingPause()(moment);
+}
+
+// A rollback journal beside the file that a killed writer left: only a
+// connection that may write rolls it back, and until then a read-only one
+// cannot read the file at all.
+bool hasHotJournal(const QString &file)
+{
+    const QFileInfo journal(file + QStringLiteral("-journal"));
+    return journal.exists() && journal.size() > 0;
+}
+
+// What no export may write over, for as long as the program runs.
+void protectFolderFiles(const QString &dataFolder, const QString &sqliteFile)
+{
+    if (!sqliteFile.isEmpty()) {
+        const QString what = QStringLiteral("แฟ้มฐานข้อมูล");
+        ProtectedFiles::protectFile(sqliteFile, what);
+        for (const char *suffix : {"-wal", "-shm", "-journal"})
+            ProtectedFiles::protectFile(sqliteFile + QLatin1String(suffix), what);
+    }
+    const QDir folder(dataFolder);
+    ProtectedFiles::protectFile(folder.filePath(QStringLiteral("my_logo.jpg")), QStringLiteral("แฟ้มโลโก้"));
+    ProtectedFiles::protectFile(folder.filePath(QStringLiteral("my_logo.png")), QStringLiteral("แฟ้มโลโก้"));
+    ProtectedFiles::protectFile(folder.filePath(DatabaseSettings::fileName()), QStringLiteral("แฟ้มตั้งค่าฐานข้อมูล"));
+    ProtectedFiles::protectFolder(folder.filePath(QStringLiteral("picture")), QStringLiteral("โฟลเดอร์รูปพนักงาน"));
+}
+
 }
 
 Database::Database(const QString &alias, const QString &dataFolder, SqlDialect::Backend backend)
@@ -81,6 +120,8 @@ QVariant Database::changeStamp() const
         return {};
     return q.value(0);
 }
+
+void Database::setOpeningPause(OpeningPause pause) { openingPause() = std::move(pause); }
 
 void Database::setLockTimeoutMs(int ms) { g_lockTimeoutMs = ms; }
 int Database::lockTimeoutMs() { return g_lockTimeoutMs; }
@@ -121,6 +162,7 @@ std::unique_ptr<Database> Database::connect(const QString &dataFolder, const Dat
     // the folder is in use) take the folder's sharing.
     FileModes::followDataFolder(dataFolder);
     std::unique_ptr<Database> db(new Database(alias, dataFolder, dialectBackend(settings.backend)));
+    protectFolderFiles(dataFolder, settings.backend == DatabaseSettings::Backend::Sqlite ? settings.sqliteFile : QString());
     if (settings.backend == DatabaseSettings::Backend::Postgres)
         db->openPostgres(settings);
     else
@@ -143,13 +185,17 @@ void Database::openSqlite(const DatabaseSettings &settings, bool mustExist)
     checkWritable(file);
     if (mustExist) {
         // Look at the file read-only first, so that a file that is not ours is
-        // never touched by the journal settings below.
+        // never touched by the journal settings below. A hot journal needs a
+        // connection that may write, which rolls it back on its first read;
+        // the read itself writes nothing else.
         const QString probeName = m_connectionName + QStringLiteral("#probe");
         bool isOurs = false;
         {
             QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), probeName);
             probe.setDatabaseName(file);
-            probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(g_lockTimeoutMs));
+            probe.setConnectOptions(QStringLiteral("%1QSQLITE_BUSY_TIMEOUT=%2")
+                                        .arg(hasHotJournal(file) ? QString() : QStringLiteral("QSQLITE_OPEN_READONLY;"))
+                                        .arg(g_lockTimeoutMs));
             if (probe.open()) {
                 QSqlQuery q(probe);
                 isOurs = q.exec(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'person_sys'"))
@@ -160,16 +206,22 @@ void Database::openSqlite(const DatabaseSettings &settings, bool mustExist)
         QSqlDatabase::removeDatabase(probeName);
         if (!isOurs)
             throw openError(QStringLiteral("แฟ้ม %1 ไม่ใช่ฐานข้อมูลของโปรแกรม หรือแฟ้มเสียหาย").arg(shown));
+        pauseAt(QStringLiteral("probed"));
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_lockTimeoutMs));
     if (!db.open())
         throw openError(QStringLiteral("ไม่สามารถเปิดแฟ้มฐานข้อมูล %1 : %2").arg(shown, db.lastError().text()));
-    // WAL lets readers go on while one workstation writes; FULL makes a
-    // committed save survive a power cut.
-    exec(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+    pauseAt(QStringLiteral("opened"));
+    // WAL lets readers go on while one workstation writes (a rollback journal
+    // on a network share); FULL makes a committed save survive a power cut.
+    // A folder made by this program is in its mode already, so this changes
+    // nothing on the file.
+    exec(db, QStringLiteral("PRAGMA journal_mode=%1").arg(JournalModeChoice::pragmaValue(
+                 JournalModeChoice::forFolder(QFileInfo(file).absolutePath()))));
     exec(db, QStringLiteral("PRAGMA synchronous=FULL"));
+    pauseAt(QStringLiteral("journal set"));
     if (SqliteDirect::registerThaiCollation(*this, m_dialect->thaiCollationName()))
         m_dialect->setThaiCollation(m_dialect->thaiCollationName());
 }

@@ -4,6 +4,7 @@
 #include "data/SqlDialect.h"
 
 #include <QSqlDatabase>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -50,6 +51,11 @@ public:
     void orderThaiInProgram() { m_dialect->setThaiCollation({}); }
 
     static void setLockTimeoutMs(int ms);
+
+    // Called at each moment of an SQLite opening ("probed", "opened",
+    // "journal set"), for the tests that interrupt an opening there.
+    using OpeningPause = std::function<void(const QString &moment)>;
+    static void setOpeningPause(OpeningPause pause);
     static int lockTimeoutMs();
 
     // The SQLite connection under Qt's driver for the direct statements of

@@ -36,6 +36,16 @@ void Transaction::serializeWritersOf(const QString &table)
 
 void Transaction::commit()
 {
-    run(m_db, QStringLiteral("COMMIT"));
+    // A COMMIT the engine refuses (SQLite answers "busy" while another
+    // connection still reads) leaves the transaction open on the connection.
+    // It is rolled back at once, so the save is wholly undone and the next
+    // statement on this connection does not run inside it.
+    QSqlQuery q(m_db.connection());
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        const DbError error = m_db.dialect().classify(q.lastError(), QStringLiteral("COMMIT"));
+        QSqlQuery(m_db.connection()).exec(QStringLiteral("ROLLBACK"));
+        m_open = false;
+        throw error;
+    }
     m_open = false;
 }

@@ -1,6 +1,6 @@
 #include "payroll/BankFileService.h"
 
-#include "common/FileModes.h"
+#include "common/WholeFile.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 #include "payroll/PayPeriodService.h"
@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 QList<BankFiles::Bank> BankFileService::banks() const
 {
@@ -80,14 +79,12 @@ QString BankFileService::writePayBankFile(const QList<BankFiles::TransferRow> &r
 
 void BankFileService::writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && FileModes::restrict(file) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    const WholeFile::Outcome outcome = WholeFile::write(path, bytes);
+    if (outcome.kind == WholeFile::Outcome::Kind::Refused)
+        throw InputError(outcome.message);
+    if (!outcome.written())
         throw InputError(QStringLiteral("ไม่สามารถเขียนแฟ้ม %1 ได้ แฟ้มเดิมยังคงอยู่ไม่เปลี่ยนแปลง : %2")
-                             .arg(QDir::toNativeSeparators(path), reason));
-    }
+                             .arg(QDir::toNativeSeparators(path), outcome.message));
 }
 
 QString BankFileService::exportedMessage(const QString &path)

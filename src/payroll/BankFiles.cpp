@@ -1,6 +1,7 @@
 #include "payroll/BankFiles.h"
 
 #include "common/Cp874Codec.h"
+#include "common/ExportField.h"
 #include "common/MoneyFormat.h"
 #include "data/DbError.h"
 
@@ -47,6 +48,27 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
+// The text fields of one employee's line: a line break would split the row,
+// and a leading = + - @ would run as a formula in the spreadsheet a bank
+// file is often opened in. Either is refused, naming the employee.
+enum class Formulas { Refused, Allowed };
+
+void checkFields(const PayRecord &r, const QStringList &fields, Formulas formulas = Formulas::Refused)
+{
+    for (const QString &field : fields) {
+        if (ExportField::hasLineBreak(field))
+            throw InputError(QStringLiteral("ข้อมูลของพนักงาน %1 %2 มีการขึ้นบรรทัดใหม่อยู่ในชื่อหรือเลขที่บัญชี "
+                                            "จึงเขียนลงแฟ้มส่งธนาคารไม่ได้ กรุณาแก้ไขข้อมูลพนักงานก่อน")
+                                 .arg(r.perNo, QString(r.perName).simplified()));
+        const QChar lead = ExportField::formulaLead(field);
+        if (formulas == Formulas::Refused && !lead.isNull())
+            throw InputError(QStringLiteral("ข้อมูล \"%1\" ของพนักงาน %2 %3 ขึ้นต้นด้วยเครื่องหมาย %4 "
+                                            "ซึ่งโปรแกรมตารางคำนวณจะถือเป็นสูตร จึงเขียนลงแฟ้มส่งธนาคารไม่ได้ "
+                                            "กรุณาแก้ไขข้อมูลพนักงานก่อน")
+                                 .arg(field, r.perNo, r.perName, lead));
+    }
+}
+
 QString amount(const PayRecord &r)
 {
     return MoneyFormat::plainDecimal(r.grandTotal);
@@ -84,12 +106,18 @@ QByteArray payTableCsv(const QList<PayRecord> &records, const Bank &bank)
 {
     Lines lines;
     lines.add(QStringLiteral("<Velta QuorviSTAFF 2.0>"));
+    if (ExportField::hasLineBreak(bank.name) || ExportField::hasLineBreak(bank.branch))
+        throw InputError(QStringLiteral("ชื่อหรือสาขาของธนาคารรหัส %1 มีการขึ้นบรรทัดใหม่อยู่ภายใน "
+                                        "จึงเขียนลงแฟ้มส่งธนาคารไม่ได้ กรุณาแก้ไขที่ตารางธนาคารก่อน").arg(bank.code));
     lines.add(QStringLiteral("ธนาคาร ") + bank.name + QStringLiteral("   สาขา") + bank.branch);
     lines.add(QString());
     lines.add(QStringLiteral("เลขที่บัญชี , ชื่อพนักงาน , จำนวนเงิน "));
-    for (const PayRecord &r : records)
-        if (isTransferable(r))
-            lines.add(quoted(r.perBankAccount) + ',' + quoted(r.perName) + ',' + quoted(amount(r)) + ' ', &r);
+    for (const PayRecord &r : records) {
+        if (!isTransferable(r))
+            continue;
+        checkFields(r, {r.perBankAccount, r.perName});
+        lines.add(quoted(r.perBankAccount) + ',' + quoted(r.perName) + ',' + quoted(amount(r)) + ' ', &r);
+    }
     return lines.finish();
 }
 
@@ -100,9 +128,12 @@ QByteArray toBankCsv(const QList<PayRecord> &records)
     lines.add(QStringLiteral("บัญชีธนาคาร .."));
     lines.add(QString());
     lines.add(QStringLiteral("ชื่อพนักงาน , เลขที่บัญชี , จำนวนเงิน "));
-    for (const PayRecord &r : records)
-        if (isTransferable(r))
-            lines.add(quoted(r.perName) + ',' + quoted(r.perBankAccount) + ',' + quoted(amount(r)) + ' ', &r);
+    for (const PayRecord &r : records) {
+        if (!isTransferable(r))
+            continue;
+        checkFields(r, {r.perName, r.perBankAccount});
+        lines.add(quoted(r.perName) + ',' + quoted(r.perBankAccount) + ',' + quoted(amount(r)) + ' ', &r);
+    }
     return lines.finish();
 }
 
@@ -118,6 +149,10 @@ QByteArray payBankText(const QList<TransferRow> &rows)
         // Each record is preceded by a line holding a lone carriage return,
         // which the phone and PDA readers of this file expect.
         lines.add(QStringLiteral("\r"));
+        checkFields(r, {r.perName, r.perBankAccount});
+        // The bank's name and branch come from the bank table ("-----" for a
+        // code not in it), not from the employee.
+        checkFields(r, {row.bankName, row.bankBranch}, Formulas::Allowed);
         const QStringList fields = {QString::number(++number), row.bankName, row.bankBranch, r.perName,
                                     r.perBankAccount, amount(r)};
         lines.add(fields.join(QStringLiteral(" , ")), &r);

@@ -5,6 +5,7 @@
 #include "data/BulkInsert.h"
 #include "data/DbError.h"
 #include "data/SocialSecurityBase.h"
+#include "data/StoredAmount.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
 #include "payroll/ProcessRow.h"
@@ -44,12 +45,17 @@ PayPeriodService::PersonRow readPerson(Sql &q, bool withFixed)
     p.posiName = r.string(PersonPosiName);
     p.perBankNo = r.string(PerBankNo);
     p.perBankAccount = r.string(PerBankAccount);
+    const QString owner = QStringLiteral("พนักงานรหัส %1 ชื่อ %2").arg(p.perNo, p.perName);
+    const auto num = [&r, &owner](int column, const char *name) {
+        return StoredAmount::checked(r.number(column), QString::fromLatin1(name), owner);
+    };
     if (!r.isNull(Salary))
-        p.salary = r.number(Salary);
+        p.salary = num(Salary, "salary");
     if (!withFixed)
         return p;
+    static const char *const fixedNames[] = {"min_social", "min_tax91", "min_etc1", "min_etc2", "min_etc3"};
     for (int i = 0; i < 5; ++i)
-        p.fixed[i] = r.number(PersonFixed + i);
+        p.fixed[i] = num(PersonFixed + i, fixedNames[i]);
     return p;
 }
 
@@ -62,10 +68,17 @@ PayPeriodService::PositionRow readPosition(Sql &q, int first = 0)
     p.posiNo = r.string(first + PosiNo);
     p.posiName = r.string(first + PosiName);
     p.status = r.string(first + PosiStatus);
+    const QString owner = QStringLiteral("ตำแหน่งเลขที่ %1 %2").arg(p.posiNo, p.posiName);
+    const auto num = [&r, &owner](int column, const char *name) {
+        return StoredAmount::checked(r.number(column), QString::fromLatin1(name), owner);
+    };
+    static const char *const allowanceNames[] = {"for_posi", "for_edu", "for_house", "for_transport",
+                                                 "for_communication", "for_etc1", "for_etc2", "for_etc3"};
+    static const char *const fixedNames[] = {"min_social", "min_tax91", "min_etc1", "min_etc2", "min_etc3"};
     for (int i = 0; i < 8; ++i)
-        p.allowances[i] = r.number(first + Allowances + i);
+        p.allowances[i] = num(first + Allowances + i, allowanceNames[i]);
     for (int i = 0; i < 5; ++i)
-        p.fixed[i] = r.number(first + PositionFixed + i);
+        p.fixed[i] = num(first + PositionFixed + i, fixedNames[i]);
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "payroll/PayRecordScreen.h"
 
 #include "common/MoneyFormat.h"
+#include "common/PlainAmount.h"
 #include "common/Prompt.h"
 #include "common/ThaiOrder.h"
 #include "data/DbError.h"
@@ -433,8 +434,8 @@ void PayRecordScreen::pieceBoxLeft()
     QLineEdit *sum = m_boxes.value(QStringLiteral("sum_piece"));
     if (!r || !sum || !editing())
         return;
-    const auto price = MoneyFormat::parseDecimal(m_boxes.value(QStringLiteral("per_piece"))->text());
-    const auto quantity = MoneyFormat::parseDecimal(m_boxes.value(QStringLiteral("qty_piece"))->text());
+    const auto price = PlainAmount::typed(m_boxes.value(QStringLiteral("per_piece"))->text());
+    const auto quantity = PlainAmount::typed(m_boxes.value(QStringLiteral("qty_piece"))->text());
     if (!price || !quantity) {
         sum->clear(); // the save names the box that is not a number
         return;

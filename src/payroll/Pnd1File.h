@@ -13,6 +13,9 @@
 namespace Pnd1File {
 
 QByteArray text(const QList<Pnd1Service::Line> &lines);
+// The lines that are filed: every one but those with nothing paid and
+// nothing withheld (both zero to the satang), numbered again from 1.
+QList<Pnd1Service::Line> filed(const QList<Pnd1Service::Line> &lines);
 // The Thai message that refuses the lines, or empty when they can be written.
 QString refusal(const QList<Pnd1Service::Line> &lines);
 

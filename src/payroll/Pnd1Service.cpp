@@ -1,6 +1,6 @@
 #include "payroll/Pnd1Service.h"
 
-#include "common/FileModes.h"
+#include "common/WholeFile.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 #include "payroll/Pnd1File.h"
@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 namespace {
 
@@ -132,12 +131,16 @@ QList<Pnd1Service::Line> Pnd1Service::yearLines(int year) const
 
 void Pnd1Service::writeImportFile(int workId, const QString &file) const
 {
-    const QList<Line> lines = periodLines(workId);
+    const QList<Line> lines = Pnd1File::filed(periodLines(workId));
+    if (lines.isEmpty())
+        throw InputError(QStringLiteral("งวดเลขที่ %1 ไม่มีเงินได้หรือภาษีที่ต้องยื่น จึงไม่ได้เขียนแฟ้ม").arg(workId));
     const QString refused = Pnd1File::refusal(lines);
     if (!refused.isEmpty())
         throw InputError(refused);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || !FileModes::restrict(out) || out.write(Pnd1File::text(lines)) < 0 || !out.commit())
+    const WholeFile::Outcome outcome = WholeFile::write(file, Pnd1File::text(lines));
+    if (outcome.kind == WholeFile::Outcome::Kind::Refused)
+        throw InputError(outcome.message);
+    if (!outcome.written())
         throw InputError(QStringLiteral("ไม่สามารถเขียนแฟ้ม %1 : %2")
-                             .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()), out.errorString()));
+                             .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()), outcome.message));
 }

@@ -1,6 +1,7 @@
 #include "payroll/ProcessRow.h"
 
 #include "data/Sql.h"
+#include "data/StoredAmount.h"
 
 namespace ProcessRow {
 
@@ -53,40 +54,46 @@ PayRecord read(const Sql &q)
     r.posiName = q.string("posi_name");
     r.perBankNo = q.string("per_bank_no");
     r.perBankAccount = q.string("per_bank_account");
-    r.salary = q.number("salary");
-    r.aftPublic = q.number("aft_public");
-    r.perPiece = q.number("per_piece");
-    r.qtyPiece = q.number("qty_piece");
-    r.sumPiece = q.number("sum_piece");
-    r.commission = q.number("commission");
-    r.minLate = q.number("min_late");
-    r.minLeave = q.number("min_leave");
-    r.minLost = q.number("min_lost");
-    r.minLEtc1 = q.number("min_l_etc1");
-    r.minLEtc2 = q.number("min_l_etc2");
-    r.minLEtc3 = q.number("min_l_etc3");
+    // Every amount is checked as it is read, so no total, slip or file ever
+    // counts a damaged one.
+    const QString owner = QStringLiteral("พนักงานรหัส %1 ชื่อ %2 (งวด %3)").arg(r.perNo, r.perName).arg(r.workId);
+    const auto num = [&q, &owner](const QString &column) {
+        return StoredAmount::checked(q.number(column), column, owner);
+    };
+    r.salary = num("salary");
+    r.aftPublic = num("aft_public");
+    r.perPiece = num("per_piece");
+    r.qtyPiece = num("qty_piece");
+    r.sumPiece = num("sum_piece");
+    r.commission = num("commission");
+    r.minLate = num("min_late");
+    r.minLeave = num("min_leave");
+    r.minLost = num("min_lost");
+    r.minLEtc1 = num("min_l_etc1");
+    r.minLEtc2 = num("min_l_etc2");
+    r.minLEtc3 = num("min_l_etc3");
     for (int i = 0; i < 6; ++i)
-        r.ot[i] = q.number(QStringLiteral("ot_%1").arg(i + 1));
-    r.forPosi = q.number("for_posi");
-    r.forEdu = q.number("for_edu");
-    r.forHouse = q.number("for_house");
-    r.forTransport = q.number("for_transport");
-    r.forCommunication = q.number("for_communication");
-    r.forEtc1 = q.number("for_etc1");
-    r.forEtc2 = q.number("for_etc2");
-    r.forEtc3 = q.number("for_etc3");
-    r.minSocial = q.number("min_social");
-    r.minTax91 = q.number("min_tax91");
-    r.minEtc1 = q.number("min_etc1");
-    r.minEtc2 = q.number("min_etc2");
-    r.minEtc3 = q.number("min_etc3");
-    r.sumMin = q.number("sum_min");
-    r.taxMin = q.number("tax_min");
-    r.sumPlus = q.number("sum_plus");
-    r.taxPlus = q.number("tax_plus");
-    r.total = q.number("total");
-    r.sumTax = q.number("sum_tax");
-    r.grandTotal = q.number("grandtotal");
+        r.ot[i] = num(QStringLiteral("ot_%1").arg(i + 1));
+    r.forPosi = num("for_posi");
+    r.forEdu = num("for_edu");
+    r.forHouse = num("for_house");
+    r.forTransport = num("for_transport");
+    r.forCommunication = num("for_communication");
+    r.forEtc1 = num("for_etc1");
+    r.forEtc2 = num("for_etc2");
+    r.forEtc3 = num("for_etc3");
+    r.minSocial = num("min_social");
+    r.minTax91 = num("min_tax91");
+    r.minEtc1 = num("min_etc1");
+    r.minEtc2 = num("min_etc2");
+    r.minEtc3 = num("min_etc3");
+    r.sumMin = num("sum_min");
+    r.taxMin = num("tax_min");
+    r.sumPlus = num("sum_plus");
+    r.taxPlus = num("tax_plus");
+    r.total = num("total");
+    r.sumTax = num("sum_tax");
+    r.grandTotal = num("grandtotal");
     return r;
 }
 

@@ -11,38 +11,18 @@
 #include <QDir>
 #include <QHash>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
 
-// Writes a model through a temporary file that replaces `path` only when
-// the whole document is written. The document is made in memory and written
-// in one piece: a PDF engine writes in many small pieces.
+// Writes a model whole under `path`; the reason when it cannot (a refused
+// target's reason is the whole message).
 QString writePdf(const PageModel &model, const QString &path)
 {
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&document);
-        writer.setResolution(300);
-        writer.setTitle(model.documentName());
-        writer.setCreator(QStringLiteral("QuorviSTAFF"));
-        const ReportPainter painter(model);
-        painter.applyPageLayout(writer);
-        if (!painter.paint(writer))
-            return QStringLiteral("PDF");
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !FileModes::restrict(file))
-        return file.errorString();
-    if (file.write(document.data()) != document.size()) {
-        file.cancelWriting();
-        return file.errorString();
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    const WholeFile::Outcome outcome = ReportPainter(model).writePdf(path);
+    if (outcome.written())
+        return {};
+    return outcome.message.isEmpty() ? QStringLiteral("PDF") : outcome.message;
 }
 
 QString safePart(const QString &text)

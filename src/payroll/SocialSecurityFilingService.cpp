@@ -1,18 +1,19 @@
 #include "payroll/SocialSecurityFilingService.h"
 
+#include "common/WholeFile.h"
 #include "common/Cp874Codec.h"
 #include "common/FileModes.h"
 #include "common/MoneyFormat.h"
 #include "common/ThaiNationalId.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
+#include "data/StoredAmount.h"
 #include "data/SsoEmployer.h"
 #include "payroll/SocialSecurityRule.h"
 #include "payroll/SsoUploadFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 
 namespace {
@@ -85,7 +86,9 @@ SocialSecurityFiling SocialSecurityFilingService::filing(int workId) const
             f.periodEnd = q.date("salary_date_end");
             any = true;
         }
-        const double salary = q.number("salary");
+        const QString owner =
+            QStringLiteral("พนักงานรหัส %1 ชื่อ %2 (งวด %3)").arg(q.string("per_no"), q.string("per_name")).arg(workId);
+        const double salary = StoredAmount::checked(q.number("salary"), QStringLiteral("salary"), owner);
         if (salary <= 0)
             continue;
         SsoInsured i;
@@ -121,7 +124,8 @@ SocialSecurityFiling SocialSecurityFilingService::filing(int workId) const
         i.titleCode = title.code;
         i.title = title.text;
         i.wage = MoneyFormat::roundedToSatang(rule.countedWage(salary, f.periodEnd));
-        i.contribution = MoneyFormat::roundedToSatang(salary - q.number("aft_public"));
+        i.contribution = MoneyFormat::roundedToSatang(
+            salary - StoredAmount::checked(q.number("aft_public"), QStringLiteral("aft_public"), owner));
         const double lawful = rule.contribution(salary, f.periodEnd);
         if (std::abs(i.contribution - lawful) >= 0.005)
             problems << who + QStringLiteral("หักประกันสังคมไว้ %1 บาท แต่ตามอัตราและฐานค่าจ้าง ณ วันสิ้นสุดงวด "
@@ -151,9 +155,11 @@ SocialSecurityFiling SocialSecurityFilingService::writeFile(int workId, const QD
     const QByteArray bytes = SsoUploadFile::bytes(f, paymentDate);
 
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !FileModes::restrict(file) || file.write(bytes) != bytes.size() || !file.commit())
-        throw InputError(QStringLiteral("เขียนแฟ้ม %1 ไม่ได้ : %2").arg(shown, file.errorString()));
+    const WholeFile::Outcome outcome = WholeFile::write(path, bytes);
+    if (outcome.kind == WholeFile::Outcome::Kind::Refused)
+        throw InputError(outcome.message);
+    if (!outcome.written())
+        throw InputError(QStringLiteral("เขียนแฟ้ม %1 ไม่ได้ : %2").arg(shown, outcome.message));
     return f;
 }
 

@@ -1,6 +1,7 @@
 #include "payroll/SsoUploadFile.h"
 
 #include "common/Cp874Codec.h"
+#include "common/ExportField.h"
 #include "common/MoneyFormat.h"
 #include "data/DbError.h"
 
@@ -70,6 +71,10 @@ QString number(qint64 value, int width)
 
 QByteArray encoded(const QString &line, const QString &whose)
 {
+    // A line break inside a name would start a record of its own.
+    if (ExportField::hasLineBreak(line))
+        throw InputError(QStringLiteral("%1 มีการขึ้นบรรทัดใหม่อยู่ในชื่อ จึงเขียนลงแฟ้มส่งประกันสังคมไม่ได้ "
+                                        "กรุณาแก้ไขข้อมูลก่อน").arg(whose));
     try {
         return Cp874Codec::encode(line) + "\r\n";
     } catch (const Cp874Error &e) {

@@ -160,13 +160,11 @@ QStringList Tawi50Report::saveEach(const QList<Pnd1Service::Line> &lines, const 
     QStringList files;
     for (const Pnd1Service::Line &line : lines) {
         const QString target = QDir(folder).filePath(fileName(m_taxYear, line.payee.perNo));
-        const QString temporary = target + QStringLiteral(".part");
-        const PageModel model = layout({line});
-        const bool written = ReportPainter(model).savePdf(temporary);
-        if (!written || (QFile::exists(target) && !QFile::remove(target)) || !QFile::rename(temporary, target)) {
-            QFile::remove(temporary);
+        const WholeFile::Outcome outcome = ReportPainter(layout({line})).writePdf(target);
+        if (outcome.kind == WholeFile::Outcome::Kind::Refused)
+            throw InputError(outcome.message);
+        if (!outcome.written())
             throw InputError(QStringLiteral("ไม่สามารถเขียนแฟ้ม %1").arg(QDir::toNativeSeparators(target)));
-        }
         files << target;
     }
     return files;

@@ -1,6 +1,7 @@
 #include "personnel/AppointmentEntry.h"
 
 #include "common/MoneyFormat.h"
+#include "common/PlainAmount.h"
 #include "common/TypedDate.h"
 #include <QStringList>
 
@@ -42,7 +43,7 @@ Appointment AppointmentEntry::read(const QString &person) const
     row.office2 = office2;
     row.level = level;
     row.branch = branch;
-    const auto amount = MoneyFormat::parseDecimal(salary);
+    const auto amount = PlainAmount::typed(salary);
     if (!amount)
         throw BadBox(Box::Salary, QStringLiteral("เงินเดือน ต้องเป็นตัวเลข"));
     row.salary = *amount;

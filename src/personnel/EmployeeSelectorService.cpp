@@ -1,5 +1,6 @@
 #include "personnel/EmployeeSelectorService.h"
 
+#include "data/LikePattern.h"
 #include "data/Sql.h"
 
 namespace {
@@ -19,11 +20,11 @@ std::optional<EmployeeSelectorService::Employee> EmployeeSelectorService::find(S
         q << QStringLiteral(" where per_no =:q_per_x ");
     else
         // A blank before the parameter: PostgreSQL reads "like$1" as one word.
-        q << QStringLiteral(" where per_name like :q_per_x ");
+        q << QStringLiteral(" where per_name like :q_per_x ") << LikePattern::clause();
     // The first as the list page shows them.
     q.orderBy(by == SearchBy::Number ? ::SearchBy::Number : ::SearchBy::Name, QStringLiteral("per_no"),
               QStringLiteral("per_name"));
-    q.bind(QStringLiteral("q_per_x"), by == SearchBy::Number ? text : text + QLatin1Char('%')).exec();
+    q.bind(QStringLiteral("q_per_x"), by == SearchBy::Number ? text : LikePattern::startingWith(text)).exec();
     if (!q.next())
         return std::nullopt;
     return readEmployee(q);

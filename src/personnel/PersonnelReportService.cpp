@@ -1,6 +1,7 @@
 #include "personnel/PersonnelReportService.h"
 
 #include "common/YearMonthText.h"
+#include "data/LikePattern.h"
 #include "data/Sql.h"
 #include "personnel/PersonPhotoFolder.h"
 #include "personnel/PersonnelReportTexts.h"
@@ -102,8 +103,8 @@ PersonnelRows PersonnelReportService::personRows(const QString &namePrefix, bool
     Conditions where(q);
     addSex(q, where, sex);
     if (byPosition && !namePrefix.isEmpty()) {
-        where.add(QStringLiteral("posi_name like :pposi_name"));
-        q.bind(QStringLiteral("pposi_name"), namePrefix + QLatin1Char('%'));
+        where.add(QStringLiteral("posi_name like :pposi_name") + LikePattern::clause());
+        q.bind(QStringLiteral("pposi_name"), LikePattern::startingWith(namePrefix));
     }
     addPersonOrder(q, order);
     q.exec();
@@ -231,12 +232,13 @@ PersonnelRows PersonnelReportService::hobbies(HobbyField field, const QString &t
                         "person.posi_office1 from hobby, person ")
       << QStringLiteral(" where hobby.per_no = person.per_no ")
       << (field == HobbyField::Like ? QStringLiteral(" and hobby.\"like\" like :mquery ")
-                                    : QStringLiteral(" and hobby.expert like :mquery "));
+                                    : QStringLiteral(" and hobby.expert like :mquery "))
+      << LikePattern::clause();
     if (order == HobbyOrder::Name)
         q.orderBy({Sql::thai(QStringLiteral("person.per_name")), Sql::plain(QStringLiteral("hobby.per_no"))});
     else
         q << QStringLiteral(" order by hobby.per_no ");
-    q.bind(QStringLiteral("mquery"), QLatin1Char('%') + text + QLatin1Char('%'));
+    q.bind(QStringLiteral("mquery"), LikePattern::containing(text));
     q.exec();
     return q.rows();
 }

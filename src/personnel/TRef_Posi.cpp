@@ -7,6 +7,7 @@
 #include "ui/TypedBox.h"
 
 #include "common/MoneyFormat.h"
+#include "common/PlainAmount.h"
 #include "common/Prompt.h"
 #include "ui/EnterChain.h"
 #include "data/DbError.h"
@@ -318,7 +319,7 @@ Position TRef_Posi::typedPosition() const
     p.status = box(Box::Status)->text();
     p.person = m_keptPerson;
     for (int i = 0; i < Position::allowanceCount; ++i)
-        p.allowances[i] = MoneyFormat::parseDecimal(m_boxes[kFirstAllowance + i]->text()).value_or(0);
+        p.allowances[i] = PlainAmount::typed(m_boxes[kFirstAllowance + i]->text()).value_or(0);
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "personnel/TaxAllowanceScreen.h"
 
 #include "common/MoneyFormat.h"
+#include "common/PlainAmount.h"
 #include "common/Prompt.h"
 #include "data/DbError.h"
 #include "payroll/TaxAllowanceService.h"
@@ -122,7 +123,7 @@ void TaxAllowanceScreen::refreshCounted()
     double total = 0;
     for (int row = 0; row < m_table->rowCount() && row < lines.size(); ++row) {
         TaxAllowanceService::Line line = lines[row];
-        const auto typed = MoneyFormat::parseDecimal(m_table->item(row, DeclaredColumn)->text());
+        const auto typed = PlainAmount::typed(m_table->item(row, DeclaredColumn)->text());
         line.declared = m_table->item(row, DeclaredColumn)->text().trimmed().isEmpty() || !typed
                             ? std::nullopt
                             : typed;
@@ -139,7 +140,7 @@ bool TaxAllowanceScreen::save()
         const QString text = m_table->item(row, DeclaredColumn)->text().trimmed();
         if (text.isEmpty())
             continue;
-        const auto amount = MoneyFormat::parseDecimal(text);
+        const auto amount = PlainAmount::typed(text);
         if (!amount || *amount < 0) {
             Prompt::current().warning(QStringLiteral("จำนวนเงินของ \"%1\" ไม่ถูกต้อง กรุณาพิมพ์เป็นตัวเลขไม่ติดลบ")
                                           .arg(m_table->item(row, KindColumn)->text()));

@@ -1,6 +1,7 @@
 #include "personnel/Trep_posi.h"
 
 #include "common/Prompt.h"
+#include "common/WholeFile.h"
 #include "personnel/PersonnelReportTexts.h"
 #include "personnel/PersonnelReports.h"
 #include "personnel/PositionPieChart.h"
@@ -132,9 +133,14 @@ void Trep_posi::chartClicked()
 
 bool Trep_posi::savePng(const QString &path)
 {
-    if (PositionPieChart::image(m_counts).save(path, "PNG"))
+    const QImage image = PositionPieChart::image(m_counts);
+    const WholeFile::Outcome outcome =
+        WholeFile::write(path, [&image](QIODevice &device) { return image.save(&device, "PNG"); });
+    if (outcome.written())
         return true;
-    Prompt::current().error(QStringLiteral("บันทึกไฟล์ภาพไม่ได้ : ") + path);
+    Prompt::current().error(outcome.kind == WholeFile::Outcome::Kind::Refused
+                                ? outcome.message
+                                : QStringLiteral("บันทึกไฟล์ภาพไม่ได้ : ") + path);
     return false;
 }
 

@@ -10,6 +10,10 @@
 #include "attendance/WorkTableService.h"
 #include "common/BahtText.h"
 #include "common/MoneyFormat.h"
+#include "common/PlainAmount.h"
+#include "common/PlausibleYear.h"
+#include "common/ProtectedFiles.h"
+#include "common/WholeFile.h"
 #include "common/WindowsConsole.h"
 #include "ui/PlaceholderPicture.h"
 #include "data/DataFolder.h"
@@ -56,6 +60,18 @@ QTextStream &err()
 {
     static QTextStream s(stderr);
     return s;
+}
+
+// Refuses, before any work, an export target that no writer may write (the
+// folder's database, its journals, the logo, the photos, a planted link);
+// the same check guards every write again.
+bool refusedTarget(const QString &target, bool folder = false)
+{
+    const QString refused = folder ? ProtectedFiles::refusal(target) : WholeFile::refusal(target);
+    if (refused.isEmpty())
+        return false;
+    err() << refused << "\n";
+    return true;
 }
 
 int usage()
@@ -309,6 +325,32 @@ int repair(const QString &dir)
     return maintain(dir, DatabaseMaintenance::Operation::Repair);
 }
 
+// Why a date given to a command is refused, naming it; empty when it is a
+// real YYYY-MM-DD date of a plausible Christian-era year.
+QString dateRefusal(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!pattern.match(text).hasMatch())
+        return QStringLiteral("วันที่ต้องอยู่ในรูปแบบ YYYY-MM-DD (ปี ค.ศ.) : %1").arg(text);
+    const QString year = PlausibleYear::refusal(text.left(4).toInt());
+    if (!year.isEmpty())
+        return QStringLiteral("%1 : %2").arg(year, text);
+    if (!QDate::fromString(text, Qt::ISODate).isValid())
+        return QStringLiteral("ไม่มีวันที่นี้ในปฏิทิน : %1").arg(text);
+    return {};
+}
+
+// The date, or nothing after printing why it is refused.
+std::optional<QDate> isoDate(const QString &text)
+{
+    const QString refused = dateRefusal(text);
+    if (!refused.isEmpty()) {
+        err() << refused << "\n";
+        return std::nullopt;
+    }
+    return QDate::fromString(text, Qt::ISODate);
+}
+
 // Creates the day's table for all active employees as the screen's
 // "สร้างตารางใหม่พร้อมพนักงานทั้งหมด" does: the normal-hours table, or the
 // overtime table with --overtime; an ordinary day, or a holiday with
@@ -317,7 +359,6 @@ int dayTable(const QStringList &args)
 {
     if (args.size() < 4)
         return usage();
-    const QDate day = QDate::fromString(args[3], Qt::ISODate);
     bool holiday = false, overtime = false;
     for (const QString &option : args.mid(4)) {
         if (option == QLatin1String("--holiday"))
@@ -327,12 +368,13 @@ int dayTable(const QStringList &args)
         else
             return usage();
     }
-    if (!day.isValid() || args[3].size() != 10)
-        return usage();
+    const auto day = isoDate(args[3]);
+    if (!day)
+        return 1;
     auto db = openData(args[2]);
     const WorkTableService service(*db, overtime ? WorkTables::overtimeTable() : WorkTables::dayTable());
     try {
-        const int made = service.createDay(day, holiday ? QStringLiteral("1") : QStringLiteral("0"),
+        const int made = service.createDay(*day, holiday ? QStringLiteral("1") : QStringLiteral("0"),
                                            [](int done, int total) {
                                                err() << "\r" << done << " / " << total << " employees";
                                                err().flush();
@@ -346,15 +388,6 @@ int dayTable(const QStringList &args)
     }
 }
 
-std::optional<QDate> isoDate(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    const QDate d = QDate::fromString(text, Qt::ISODate);
-    if (!pattern.match(text).hasMatch() || !d.isValid())
-        return std::nullopt;
-    return d;
-}
-
 // A new pay period for every eligible employee, by the service of the
 // pay-period screen; the screen's question about a last day before the
 // first cannot be asked here, so such a period is refused, and so is one
@@ -362,11 +395,11 @@ std::optional<QDate> isoDate(const QString &text)
 int payPeriod(const QString &dir, const QString &firstText, const QString &lastText, bool allowOverlap)
 {
     const auto first = isoDate(firstText);
-    const auto last = isoDate(lastText);
-    if (!first || !last) {
-        err() << "วันที่ต้องอยู่ในรูปแบบ YYYY-MM-DD : " << (first ? lastText : firstText) << "\n";
+    if (!first)
         return 1;
-    }
+    const auto last = isoDate(lastText);
+    if (!last)
+        return 1;
     if (*last < *first) {
         err() << "วันสิ้นสุด " << lastText << " อยู่ก่อนวันเริ่มต้น " << firstText << " ไม่ได้สร้างตาราง\n";
         return 1;
@@ -398,14 +431,17 @@ int socialBase(const QString &dir, const QStringList &band)
     auto db = openUpgraded(dir);
     if (!band.isEmpty()) {
         const auto from = isoDate(band[0]);
-        bool floorOk = false, ceilingOk = false;
-        const double floor = band[1].toDouble(&floorOk);
-        const double ceiling = band[2].toDouble(&ceilingOk);
-        if (!from || !floorOk || !ceilingOk || floor < 0 || ceiling < floor) {
-            err() << "ต้องระบุ FROM (YYYY-MM-DD) FLOOR CEILING เป็นตัวเลข โดย CEILING ไม่น้อยกว่า FLOOR\n";
+        if (!from)
+            return 1;
+        const auto floor = PlainAmount::read(band[1]);
+        const auto ceiling = PlainAmount::read(band[2]);
+        if (!floor || !ceiling || *floor < 0 || *ceiling < *floor) {
+            err() << "ต้องระบุ FROM (YYYY-MM-DD) FLOOR CEILING เป็นตัวเลขทศนิยมธรรมดา (เช่น 1650 หรือ 15000.50) "
+                     "ไม่ติดลบ โดย CEILING ไม่น้อยกว่า FLOOR : "
+                  << band[1] << " " << band[2] << "\n";
             return 1;
         }
-        SocialSecurityBase::setBand(*db, {*from, floor, ceiling});
+        SocialSecurityBase::setBand(*db, {*from, *floor, *ceiling});
     }
     for (const SocialSecurityBase::Band &b : SocialSecurityBase::bands(*db))
         out() << b.from.toString(Qt::ISODate) << "  " << b.floor << "  " << b.ceiling << "\n";
@@ -496,6 +532,8 @@ int pnd1File(const QString &dir, const QString &periodText, const QString &file)
     if (!workId)
         return 1;
     auto db = openUpgraded(dir);
+    if (refusedTarget(file))
+        return 1;
     try {
         Pnd1Service(*db).writeImportFile(*workId, file);
         return 0;
@@ -511,18 +549,23 @@ int taxCaps(const QString &dir, const QStringList &row)
 {
     auto db = openUpgraded(dir);
     if (!row.isEmpty()) {
-        bool yearOk = false, capOk = false;
+        bool yearOk = false;
         const int year = row[1].toInt(&yearOk);
+        if (yearOk && !PlausibleYear::refusal(year).isEmpty()) {
+            err() << PlausibleYear::refusal(year) << "\n";
+            return 1;
+        }
         const bool noCap = row[2] == QLatin1String("none");
-        const double cap = noCap ? 0 : row[2].toDouble(&capOk);
+        const std::optional<double> cap = noCap ? std::optional<double>(0) : PlainAmount::read(row[2]);
         static const QRegularExpression code(QStringLiteral("^[a-z0-9_]{1,10}$"));
-        if (!code.match(row[0]).hasMatch() || !yearOk || year < 1900 || year > 2200 || (!noCap && (!capOk || cap < 0))
-            || row[3].trimmed().isEmpty()) {
-            err() << "ต้องระบุ CODE (a-z 0-9 _ ไม่เกิน 10 ตัว) YEAR (ค.ศ.) CAP (ตัวเลข หรือ none) และ NAME\n";
+        if (!code.match(row[0]).hasMatch() || !yearOk || !cap || *cap < 0 || row[3].trimmed().isEmpty()) {
+            err() << "ต้องระบุ CODE (a-z 0-9 _ ไม่เกิน 10 ตัว) YEAR (ค.ศ.) CAP (ตัวเลขทศนิยมธรรมดา ไม่ติดลบ หรือ none) "
+                     "และ NAME : "
+                  << row.join(QLatin1Char(' ')) << "\n";
             return 1;
         }
         IncomeTaxTables::setAllowanceKind(*db, row[0], row[3].trimmed(), year,
-                                          noCap ? std::nullopt : std::optional<double>(cap));
+                                          noCap ? std::nullopt : cap);
     }
     for (const auto &k : IncomeTaxTables::allowanceKindRows(*db))
         out() << k.code << "  " << k.yearFrom << "  " << (k.cap ? MoneyFormat::twoDecimals(*k.cap) : QStringLiteral("none"))
@@ -546,13 +589,13 @@ int ssoFile(const QStringList &args)
     QDate paid = QDate::currentDate();
     if (args.size() == 7) {
         const auto given = isoDate(args[6]);
-        if (!given) {
-            err() << "วันที่ต้องอยู่ในรูปแบบ YYYY-MM-DD : " << args[6] << "\n";
+        if (!given)
             return 1;
-        }
         paid = *given;
     }
     auto db = openUpgraded(args[2]);
+    if (refusedTarget(args[4]))
+        return 1;
     try {
         const QString target = QFileInfo(args[4]).absoluteFilePath();
         const SocialSecurityFiling f = SocialSecurityFilingService(*db).writeFile(workId, paid, target);
@@ -572,6 +615,8 @@ int payrollList(const QString &dir, const QString &workIdText, const QString &fi
     bool ok = false;
     const int workId = workIdText.toInt(&ok);
     auto db = openData(dir);
+    if (refusedTarget(file))
+        return 1;
     const PayTableService service(*db);
     const QList<PayRecord> records = service.period(ok ? workId : 0);
     if (records.isEmpty()) {
@@ -579,23 +624,13 @@ int payrollList(const QString &dir, const QString &workIdText, const QString &fi
         return 1;
     }
     const PageModel model = PayrollListReport::forPeriod(service.companyName(), records);
-    QSaveFile pdf(file);
-    if (!pdf.open(QIODevice::WriteOnly) || !FileModes::restrict(pdf)) {
-        err() << "เขียนแฟ้ม " << file << " ไม่ได้ : " << pdf.errorString() << "\n";
+    const WholeFile::Outcome written = ReportPainter(model).writePdf(file);
+    if (written.kind == WholeFile::Outcome::Kind::Refused) {
+        err() << written.message << "\n";
         return 1;
     }
-    {
-        QPdfWriter writer(&pdf);
-        writer.setTitle(model.documentName());
-        const ReportPainter painter(model);
-        painter.applyPageLayout(writer);
-        if (!painter.paint(writer)) {
-            err() << "เขียนแฟ้ม " << file << " ไม่ได้\n";
-            return 1;
-        }
-    }
-    if (!pdf.commit()) {
-        err() << "เขียนแฟ้ม " << file << " ไม่ได้ : " << pdf.errorString() << "\n";
+    if (!written.written()) {
+        err() << "เขียนแฟ้ม " << file << " ไม่ได้ : " << written.message << "\n";
         return 1;
     }
     out() << "payroll list of period " << workId << ": " << records.size() << " records, " << model.pageCount()
@@ -613,6 +648,8 @@ int bankFile(const QStringList &args)
     bool ok = false;
     const int workId = args[3].toInt(&ok);
     auto db = openData(args[2]);
+    if (refusedTarget(args[4]))
+        return 1;
     const BankFileService service(*db, QDir(args[2]).absolutePath());
     BankFiles::Bank bank;
     std::optional<QString> bankCode;
@@ -652,6 +689,8 @@ int slips(const QString &dir, const QString &workIdText, const QString &folder)
     bool ok = false;
     const int workId = workIdText.toInt(&ok);
     auto db = openData(dir);
+    if (refusedTarget(folder, true))
+        return 1;
     const SlipService service(*db);
     const QList<SlipLine> lines = service.period(ok && workId > 0 ? workId : 0);
     if (lines.isEmpty()) {
@@ -701,16 +740,46 @@ int employees(const QStringList &args)
     return 0;
 }
 
+// The amount in Thai words. A negative amount has no words of its own (they
+// would read "ศูนย์บาทถ้วน"), so it is refused.
+int words(const QString &amount)
+{
+    bool ok = false;
+    const double value = QString(amount).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
+    if (ok && value < 0 && MoneyFormat::roundedToSatang(value) != 0) {
+        err() << "จำนวนเงินติดลบ เขียนเป็นตัวหนังสือไม่ได้ : " << amount << "\n";
+        return 1;
+    }
+    out() << BahtText(amount) << "\n";
+    return 0;
+}
+
+// For the tests that interrupt an opening: with QS_ADMIN_PAUSE_OPENING set to
+// one of the moments of Database::setOpeningPause, the tool says so on
+// standard error there and waits for its standard input to close.
+void pauseDuringOpening()
+{
+    const QString moment = qEnvironmentVariable("QS_ADMIN_PAUSE_OPENING");
+    if (moment.isEmpty())
+        return;
+    Database::setOpeningPause([moment](const QString &at) {
+        if (at != moment)
+            return;
+        err() << "paused at opening: " << at << "\n";
+        err().flush();
+        while (!in().readLine().isNull()) {
+        }
+    });
+}
+
 int run(QStringList args)
 {
     g_upgradeAsked = args.removeAll(QStringLiteral("--upgrade")) > 0;
     if (args.size() < 2)
         return usage();
     const QString command = args[1];
-    if (command == QLatin1String("words") && args.size() == 3) {
-        out() << BahtText(args[2]) << "\n";
-        return 0;
-    }
+    if (command == QLatin1String("words") && args.size() == 3)
+        return words(args[2]);
     if (command == QLatin1String("init") && args.size() == 3)
         return init(args[2]);
     if (command == QLatin1String("demo") && (args.size() == 3 || (args.size() == 5 && args[3] == QLatin1String("--employees")))) {
@@ -779,6 +848,7 @@ int main(int argc, char **argv)
     WindowsConsole::useUtf8(); // Thai on a Windows console, both ways
     qInstallMessageHandler(quietQtNotes);
     QGuiApplication app(argc, argv);
+    pauseDuringOpening();
     ApplicationSetUp::installServiceHooks();
     try {
         const int code = run(app.arguments());

@@ -1,6 +1,7 @@
 #include "ui/TypedBox.h"
 
 #include "common/MoneyFormat.h"
+#include "common/PlainAmount.h"
 #include "common/TypedDate.h"
 #include "common/TypedTime.h"
 #include "data/DbError.h"
@@ -35,6 +36,8 @@ double number(QLineEdit *box)
     const auto value = MoneyFormat::parseDecimal(box->text());
     if (!value)
         refuse(box, QStringLiteral("ไม่ใช่ตัวเลข"));
+    if (!PlainAmount::isSound(*value))
+        refuse(box, QStringLiteral("เป็นตัวเลขที่ใหญ่เกินกว่าจะเป็นจำนวนที่ใช้ได้"));
     return *value;
 }
 

@@ -461,8 +461,11 @@ TEST_P(WorkTableServiceTest, AdminCommandMakesTheChosenTableOrPrintsTheRefusal)
     EXPECT_TRUE(refused.err.contains("MINUTE_DAY")) << refused.err.toStdString();
     EXPECT_EQ(count(db()), 2);
 
-    for (const QStringList &bad : {QStringList{"day-table", folder->path(), "2026-13-01"},
-                                   QStringList{"day-table", folder->path(), date, "--night"},
+    // A bad date is refused naming it, not answered with the usage text.
+    const ToolRun badDate = runTool({"day-table", folder->path(), "2026-13-01"});
+    EXPECT_EQ(badDate.exitCode, 1);
+    EXPECT_TRUE(badDate.err.contains("2026-13-01")) << badDate.err.toStdString();
+    for (const QStringList &bad : {QStringList{"day-table", folder->path(), date, "--night"},
                                    QStringList{"day-table", folder->path()}})
         EXPECT_EQ(runTool(bad).exitCode, 2) << bad.join(' ').toStdString();
 }

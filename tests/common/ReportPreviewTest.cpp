@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "TestDataFolder.h"
 #include "common/ScriptedPrompt.h"
 #include "common/report/CodeTableReport.h"
 #include "common/report/ReportPreview.h"
 #include "common/report/VariantMapRows.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -82,4 +84,31 @@ TEST(ReportPreviewTest, CancelledOrFailedSaveWritesNothing)
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_EQ(prompt.messages()[0].icon, Prompt::Icon::Error);
     EXPECT_EQ(prompt.lastText(), "ไม่สามารถบันทึกไฟล์ PDF ได้ : " + QDir::toNativeSeparators(bad));
+}
+
+// The save dialog's choice never reaches the data: a name that links to the
+// database, or a file among the photos, is refused naming it.
+TEST(ReportPreviewTest, SaveAsPdfRefusesATargetThatReachesTheData)
+{
+    ScopedScriptedPrompt prompt;
+    TestDataFolder folder;
+    QTemporaryDir dir;
+    const QString database = QDir(folder.path()).filePath("dat_payroll.abs");
+    const QByteArray before = [&] {
+        QFile f(database);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(QFile::link(database, dir.filePath("report.pdf")));
+    ReportPreview preview(twoPageModel());
+    for (const QString &target : {dir.filePath("report.pdf"), QDir(folder.path()).filePath("picture/report.pdf")}) {
+        prompt.clear();
+        preview.setPdfPathChooser([&] { return target; });
+        preview.savePdfAction()->trigger();
+        ASSERT_EQ(prompt.messages().size(), 1) << target.toStdString();
+        EXPECT_TRUE(prompt.lastText().contains(QDir::toNativeSeparators(target))) << prompt.lastText().toStdString();
+    }
+    QFile f(database);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath("picture/report.pdf")));
 }

@@ -60,3 +60,16 @@ TEST_P(EmployeeSelectorServiceTest, ListInNumberOrNameOrder)
 }
 
 QS_INSTANTIATE_BACKENDS(EmployeeSelectorServiceTest);
+
+// The search text is matched literally: % and _ are no wildcards.
+TEST_P(EmployeeSelectorServiceTest, WildcardsInANameSearchMatchLiterally)
+{
+    using By = EmployeeSelectorService::SearchBy;
+    EXPECT_EQ(found(By::Name, "%"), "none");
+    EXPECT_EQ(found(By::Name, "_"), "none");
+    EXPECT_EQ(found(By::Name, "สม_"), "none");
+    Sql(db(), "insert into person (per_no, per_name) values ('004', '50%_ส่วนลด')").exec();
+    EXPECT_EQ(found(By::Name, "%"), "none");
+    EXPECT_EQ(found(By::Name, "50%_"), "004/50%_ส่วนลด");
+    EXPECT_EQ(found(By::Name, "50%"), "004/50%_ส่วนลด");
+}

@@ -203,3 +203,15 @@ TEST_P(PersonnelReportServiceTest, CompanyNameIsTheOfficeRowsName)
 }
 
 QS_INSTANTIATE_BACKENDS(PersonnelReportServiceTest);
+
+// % and _ in a position prefix or a hobby search are matched literally.
+TEST_P(PersonnelReportServiceTest, WildcardsInAPrefixOrHobbySearchMatchLiterally)
+{
+    for (const char *wildcard : {"%", "_", "ผู้%"}) {
+        EXPECT_EQ(column(service->personsByPosition(wildcard, SexChoice::All, PersonOrder::Number), "per_no"),
+                  QStringList())
+            << wildcard;
+        EXPECT_EQ(column(service->hobbies(HobbyField::Like, wildcard, HobbyOrder::Number), "per_no"), QStringList())
+            << wildcard;
+    }
+}

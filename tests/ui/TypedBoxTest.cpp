@@ -64,3 +64,24 @@ TEST(TypedBox, AnEmptyRequiredNumberIsRefusedNamingTheBox)
     box.setText("4.5");
     EXPECT_EQ(TypedBox::requiredNumber(&box), 4.5);
 }
+
+// An amount box takes only a finite figure of a sane size; the refusal
+// names the box and the text.
+TEST(TypedBox, AnAmountBoxRefusesNanInfinitiesAndHugeFigures)
+{
+    QLineEdit box;
+    box.setAccessibleName("เงินเดือน");
+    for (const char *bad : {"nan", "inf", "-inf", "1e300", "12,5", "1000000000000"}) {
+        box.setText(QString::fromUtf8(bad));
+        try {
+            TypedBox::number(&box);
+            ADD_FAILURE() << bad;
+        } catch (const InputError &e) {
+            EXPECT_TRUE(e.message().contains("เงินเดือน") && e.message().contains(QString::fromUtf8(bad)))
+                << e.message().toStdString();
+        }
+    }
+    box.setText("");
+    EXPECT_EQ(TypedBox::number(&box), 0);
+    EXPECT_THROW(TypedBox::requiredNumber(&box), InputError);
+}

@@ -1,5 +1,6 @@
 #include "common/report/ReportPainter.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
@@ -170,20 +171,31 @@ bool ReportPainter::paintCopies(QPainter &painter, QPagedPaintDevice &device, in
     return painter.end();
 }
 
+// The document is made in memory and handed to the file in one piece: a PDF
+// engine writes in many small pieces, which cost more on a file than the
+// drawing of a slip. A refused target is refused before any drawing.
+WholeFile::Outcome ReportPainter::writePdf(const QString &path) const
+{
+    const QString refusal = WholeFile::refusal(path);
+    if (!refusal.isEmpty())
+        return {WholeFile::Outcome::Kind::Refused, refusal};
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&document);
+        writer.setResolution(300);
+        writer.setTitle(m_model.documentName());
+        writer.setCreator(QStringLiteral("QuorviSTAFF"));
+        applyPageLayout(writer);
+        if (!paint(writer))
+            return {WholeFile::Outcome::Kind::Failed, QStringLiteral("PDF")};
+    }
+    return WholeFile::write(path, document.data());
+}
+
 bool ReportPainter::savePdf(const QString &path) const
 {
-    {
-        // QPdfWriter reports no open failure, so the file is tried first.
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
-    }
-    QPdfWriter writer(path);
-    writer.setResolution(300);
-    writer.setTitle(m_model.documentName());
-    writer.setCreator(QStringLiteral("QuorviSTAFF"));
-    applyPageLayout(writer);
-    return paint(writer);
+    return writePdf(path).written();
 }
 
 void ReportPainter::paintPage(QPainter &painter, const ReportPage &page, qreal dotsPerMm)

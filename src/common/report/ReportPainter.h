@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/WholeFile.h"
 #include "common/report/PageModel.h"
 
 #include <QString>
@@ -38,7 +39,10 @@ public:
     // are painted once per copy. A print preview (which paints through the
     // printer) gets the pages once.
     bool print(QPrinter &printer) const;
-    // Writes the pages to a PDF file (one copy). False when the file cannot be written.
+    // Writes the pages to a PDF file (one copy), whole or not at all, through
+    // WholeFile: a protected file or a planted link is refused.
+    WholeFile::Outcome writePdf(const QString &path) const;
+    // writePdf; false when the file is refused or cannot be written.
     bool savePdf(const QString &path) const;
 
     static void paintPage(QPainter &painter, const ReportPage &page, qreal dotsPerMm);

@@ -80,9 +80,13 @@ void ReportPreview::setPdfPathChooser(PathChooser chooser)
 
 bool ReportPreview::saveAsPdf(const QString &path)
 {
-    if (ReportPainter(m_model).savePdf(path))
+    const WholeFile::Outcome outcome = ReportPainter(m_model).writePdf(path);
+    if (outcome.written())
         return true;
-    Prompt::current().error(QStringLiteral("ไม่สามารถบันทึกไฟล์ PDF ได้ : ") + QDir::toNativeSeparators(path));
+    if (outcome.kind == WholeFile::Outcome::Kind::Refused)
+        Prompt::current().error(outcome.message);
+    else
+        Prompt::current().error(QStringLiteral("ไม่สามารถบันทึกไฟล์ PDF ได้ : ") + QDir::toNativeSeparators(path));
     return false;
 }
 
