@@ -21,8 +21,15 @@ qs_install_deps() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
 
+# qs_build DIR [TARGET...]: configures DIR once and builds the targets (all
+# when none is named).
 qs_build() {
   local dir="$1"
+  shift
   cmake -S "$QS_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QS_CMAKE_ARGS:-} >/dev/null
-  cmake --build "$dir" -j"$(nproc)"
+  if [ $# -gt 0 ]; then
+    cmake --build "$dir" -j"$(nproc)" --target "$@"
+  else
+    cmake --build "$dir" -j"$(nproc)"
+  fi
 }
