@@ -1,6 +1,7 @@
 #include "app/ApplicationSetUp.h"
 
 #include "ui/ThaiFonts.h"
+#include "ui/ThaiQtTexts.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +11,7 @@ void apply()
 {
     QCoreApplication::setApplicationName(QStringLiteral("QuorviSTAFF"));
     ThaiFonts::install();
+    ThaiQtTexts::install();
 }
 
 }

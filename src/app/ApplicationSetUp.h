@@ -1,7 +1,8 @@
 #pragma once
 
 // What the program sets on its application object before the main window
-// exists: its name and the Thai font substitutions.
+// exists: its name, the Thai font substitutions and the Thai texts of Qt's
+// standard dialogs.
 //
 // The application title "Velta QuorviSTAFF 2.0" is deliberately not set as
 // Qt's application display name: Qt appends a display name to every
