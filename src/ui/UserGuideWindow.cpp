@@ -13,6 +13,8 @@ UserGuideWindow::UserGuideWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("userGuide"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the main window ends the program, also while the guide is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("คู่มือการใช้งาน Velta QuorviSTAFF"));
     QFont thai = font();
     thai.setFamily(QStringLiteral("CordiaUPC"));
