@@ -1,9 +1,7 @@
-# What "make install" and the Debian package (scripts/package, CPack) carry:
-# the program, quorvistaff-admin, the desktop entry with its icon and the
-# user guide. The libraries come from the distribution's packages.
-include(GNUInstallDirs)
-
-install(TARGETS quorvistaff quorvistaff-admin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# What "cmake --install" and the Debian package (scripts/package, CPack) carry
+# beside the two programs (installed by the main CMakeLists.txt): the desktop
+# entry with its icon and the user guide. The libraries come from the
+# distribution's packages.
 install(FILES ${CMAKE_SOURCE_DIR}/resources/quorvistaff.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/quorvistaff.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

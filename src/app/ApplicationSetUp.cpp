@@ -1,5 +1,6 @@
 #include "app/ApplicationSetUp.h"
 
+#include "payroll/PayrollDeletionHooks.h"
 #include "ui/ThaiFonts.h"
 #include "ui/ThaiQtTexts.h"
 
@@ -12,6 +13,12 @@ void apply()
     QCoreApplication::setApplicationName(QStringLiteral("QuorviSTAFF"));
     ThaiFonts::install();
     ThaiQtTexts::install();
+    installServiceHooks();
+}
+
+void installServiceHooks()
+{
+    PayrollDeletionHooks::install();
 }
 
 }

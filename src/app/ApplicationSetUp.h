@@ -1,8 +1,8 @@
 #pragma once
 
 // What the program sets on its application object before the main window
-// exists: its name, the Thai font substitutions and the Thai texts of Qt's
-// standard dialogs.
+// exists: its name, the Thai font substitutions, the Thai texts of Qt's
+// standard dialogs and the services' hooks.
 //
 // The application title "Velta QuorviSTAFF 2.0" is deliberately not set as
 // Qt's application display name: Qt appends a display name to every
@@ -12,5 +12,10 @@
 namespace ApplicationSetUp {
 
 void apply();
+
+// The hooks by which the subsystems take part in each other's operations
+// (an employee's deletion); apply() installs them, and the admin tool,
+// which has no main window, calls this alone.
+void installServiceHooks();
 
 }

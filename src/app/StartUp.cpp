@@ -1,10 +1,9 @@
 #include "app/StartUp.h"
 
 #include "common/Cp874Codec.h"
-#include "data/DataFolder.h"
 #include "common/Prompt.h"
-#include "data/DataFolder.h"
 #include "data/Database.h"
+#include "data/SchemaUpgrade.h"
 #include "data/Sql.h"
 
 #include <QDir>
@@ -40,6 +39,29 @@ void loadSettings(Shared &shared, const Database &db)
         shared.gOfficeFax = office.string("of_fax");
         shared.gOfficeEmail = office.string("of_email");
     }
+}
+
+// A folder of an older version is backed up and upgraded before anything
+// reads it, and the user is told from which version to which, once. On
+// PostgreSQL the user is asked first, after being told how to back the
+// database up. A newer folder is refused. False when the program cannot go
+// on with this folder (the reason shown).
+bool bringToProgramVersion(const Database &db)
+{
+    SchemaUpgrade upgrade(db);
+    if (upgrade.isNewer()) {
+        Prompt::current().error(upgrade.newerMessage());
+        return false;
+    }
+    if (!upgrade.isNeeded())
+        return true;
+    if (upgrade.needsConfirmation()
+        && !Prompt::current().askYesNo(upgrade.backupAdvice() + QStringLiteral("\n\nสำรองข้อมูลแล้ว ต้องการปรับโครงสร้างฐานข้อมูลตอนนี้ ?")))
+        return false;
+    const QString done = upgrade.apply();
+    if (!done.isEmpty()) // empty when another workstation upgraded it meanwhile
+        Prompt::current().information(done);
+    return true;
 }
 
 }
@@ -84,8 +106,8 @@ Result load(Shared &shared, const QString &workingFolder)
     shared.gReportDateFrom = shared.gReportDateTo = QDate::currentDate();
     try {
         auto db = Database::open(shared.gDataPath, QStringLiteral("d_main"));
-        DataFolder::addMissingTables(*db);
-        DataFolder::addMissingIndexes(*db);
+        if (!bringToProgramVersion(*db))
+            return Result::NoDatabase;
         loadSettings(shared, *db);
     } catch (const DbError &e) {
         Prompt::current().error(e.message());

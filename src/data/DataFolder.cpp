@@ -4,9 +4,8 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
-#include "data/IncomeTaxTables.h"
-#include "data/SocialSecurityBase.h"
-#include "data/SsoEmployer.h"
+#include "data/SchemaChange.h"
+#include "data/SchemaSteps.h"
 #include "data/Transaction.h"
 
 #include <QDir>
@@ -20,16 +19,6 @@
 
 namespace DataFolder {
 namespace {
-
-QString createTableStatement(const SqlDialect &dialect, const Table &table)
-{
-    QStringList defs;
-    for (const Column &c : table.columns)
-        defs << Schema::quoted(c.name) + QLatin1Char(' ') + dialect.columnDefinition(c);
-    if (table.keyIsPrimary)
-        defs << QStringLiteral("PRIMARY KEY (%1)").arg(table.rowKey);
-    return QStringLiteral("CREATE TABLE %1 (%2)").arg(table.name, defs.join(QStringLiteral(", ")));
-}
 
 void insertDefaults(const Database &db)
 {
@@ -158,15 +147,14 @@ void writePlaceholderPhoto(const NewFolder &request)
         throw failure(QStringLiteral("ไม่สามารถเขียนแฟ้ม %1 : %2").arg(shown(temp.fileName()), temp.errorString()));
 }
 
-// The tables, the default rows and the administrator, in one transaction.
+// The tables (every schema step from an empty database, as an upgraded
+// folder gets them), the default rows and the administrator, in one
+// transaction.
 void writeFirstRows(const Database &db, const NewFolder &request, const std::function<void()> &beforeCommit = {})
 {
     Transaction tx(db);
-    createTables(db);
+    SchemaSteps::applyFrom(db, 0);
     insertDefaults(db);
-    SocialSecurityBase::insertLegalBands(db);
-    IncomeTaxTables::insertLegalRows(db);
-    SsoEmployer::insertFirstRow(db);
     insertAdministrator(db, request.adminName.trimmed(), request.adminPassword);
     if (beforeCommit)
         beforeCommit();
@@ -241,18 +229,6 @@ QString pictureFolder(const QString &dataFolder)
     return QDir(dataFolder).filePath(QStringLiteral("picture"));
 }
 
-void createTables(const Database &db)
-{
-    for (const Table &t : Schema::tables())
-        Sql(db, createTableStatement(db.dialect(), t)).exec();
-    for (const IndexDef &i : Schema::indexes()) {
-        QStringList cols;
-        for (const QString &c : i.columns)
-            cols << Schema::quoted(c);
-        Sql(db, QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(i.name, i.table, cols.join(QStringLiteral(", ")))).exec();
-    }
-}
-
 void create(const NewFolder &request, const CreationSteps &steps)
 {
     if (request.adminName.trimmed().isEmpty() || request.adminPassword.isEmpty())
@@ -291,62 +267,6 @@ void backup(const Database &db, const QString &targetFile, const std::function<v
     }
 }
 
-QStringList addMissingTables(const Database &db)
-{
-    const auto missing = [&db] {
-        QList<const Table *> tables;
-        const QStringList present = db.connection().tables();
-        for (const Table &t : Schema::tables())
-            if (!present.contains(t.name, Qt::CaseInsensitive))
-                tables << &t;
-        return tables;
-    };
-    // Not a data folder of ours, or nothing to add: nothing is written and no
-    // write lock is taken, so opening never waits for another workstation.
-    if (!hasTables(db) || missing().isEmpty())
-        return {};
-    Transaction tx(db);
-    QStringList added;
-    for (const Table *t : missing()) {
-        Sql(db, createTableStatement(db.dialect(), *t)).exec();
-        if (t->name == QLatin1String("social_base"))
-            SocialSecurityBase::insertLegalBands(db);
-        IncomeTaxTables::insertLegalRowsOf(db, t->name);
-        if (t->name == QLatin1String("sso_employer"))
-            SsoEmployer::insertFirstRow(db);
-        added << t->name;
-    }
-    tx.commit();
-    return added;
-}
-
-QStringList addMissingIndexes(const Database &db)
-{
-    QStringList present;
-    {
-        Sql names(db, db.dialect().indexNamesStatement());
-        names.exec();
-        while (names.next())
-            present << names.string(QStringLiteral("name")).toLower();
-    }
-    QStringList made;
-    for (const IndexDef &i : Schema::indexes()) {
-        if (present.contains(i.name.toLower()))
-            continue;
-        QStringList cols;
-        for (const QString &c : i.columns)
-            cols << Schema::quoted(c);
-        try {
-            Sql(db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                        .arg(i.name, i.table, cols.join(QStringLiteral(", "))))
-                .exec();
-            made << i.name;
-        } catch (const DbError &) {
-        }
-    }
-    return made;
-}
-
 QStringList schemaProblems(const Database &db)
 {
     QStringList problems;
@@ -364,7 +284,28 @@ QStringList schemaProblems(const Database &db)
             }
         }
     }
+    for (const IndexDef &i : Schema::indexes()) {
+        if (!present.contains(i.table, Qt::CaseInsensitive) || SchemaChange::indexMatches(db, i.name))
+            continue;
+        const SchemaChange::PresentIndex found = SchemaChange::presentIndex(db, i.name);
+        problems << (found.columns.isEmpty()
+                         ? QStringLiteral("missing index %1 on %2 (%3)").arg(i.name, i.table, i.columns.join(QStringLiteral(", ")))
+                         : QStringLiteral("index %1 on %2 (%3) should be on %4 (%5)")
+                               .arg(i.name, found.table, found.columns.join(QStringLiteral(", ")), i.table,
+                                    i.columns.join(QStringLiteral(", "))));
+    }
     return problems;
+}
+
+QStringList mendIndexes(const Database &db)
+{
+    const SchemaChange change(db);
+    const QStringList present = db.connection().tables();
+    QStringList mended;
+    for (const IndexDef &i : Schema::indexes())
+        if (present.contains(i.table, Qt::CaseInsensitive) && change.buildIndex(i.name))
+            mended << i.name;
+    return mended;
 }
 
 }

@@ -46,24 +46,14 @@ void create(const NewFolder &request, const CreationSteps &steps = {});
 // target and a PostgreSQL folder. beforeCompletion runs just before the rename.
 void backup(const Database &db, const QString &targetFile, const std::function<void()> &beforeCompletion = {});
 
-// Creates every table and index of the schema on an empty database.
-void createTables(const Database &db);
-
-// Creates the tables of the schema that the database lacks (a data folder
-// made by an earlier version of the program), with their first rows, in one
-// transaction; the names of the tables added.
-QStringList addMissingTables(const Database &db);
-
-// Creates the indexes of the schema that an existing database lacks (a
-// folder made by an older version). Best effort: an index that cannot be
-// made now (the file is read-only, another workstation holds the lock) is
-// tried again at the next opening; only speed depends on it. Returns the
-// names of the indexes made.
-QStringList addMissingIndexes(const Database &db);
-
 // Differences between the database and the schema (missing tables, columns
-// missing or out of order); empty when the database matches.
+// missing or out of order, indexes missing or over other columns); empty
+// when the database matches. Meant for a folder at the program's version.
 QStringList schemaProblems(const Database &db);
+
+// Builds the described indexes that are missing or cover other columns,
+// inside the caller's transaction; the names of those built.
+QStringList mendIndexes(const Database &db);
 
 QString pictureFolder(const QString &dataFolder);
 

@@ -1,5 +1,6 @@
 #include "data/DatabaseMaintenance.h"
 
+#include "data/DataFolder.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
@@ -73,6 +74,16 @@ QString DatabaseMaintenance::repair() const
     return m_db.backend() == SqlDialect::Backend::Postgres ? repairPostgres() : repairSqlite();
 }
 
+// An index that is missing, or covers other columns than the program's, is
+// built as the program describes it; each is a line of the log.
+QStringList DatabaseMaintenance::mendIndexes() const
+{
+    QStringList log;
+    for (const QString &name : DataFolder::mendIndexes(m_db))
+        log << QStringLiteral("ดัชนี %1 ขาดหายหรือไม่ตรงกับโปรแกรม : สร้างใหม่แล้ว").arg(name);
+    return log;
+}
+
 QStringList DatabaseMaintenance::integrityProblems() const
 {
     QSqlQuery q = runUtility(m_db, QStringLiteral("PRAGMA integrity_check"));
@@ -92,9 +103,10 @@ QString DatabaseMaintenance::repairSqlite() const
     Transaction tx(m_db);
     const QStringList found = integrityProblems();
     runUtility(m_db, QStringLiteral("REINDEX"));
+    const QStringList mended = mendIndexes();
     const QStringList remaining = integrityProblems();
     tx.commit();
-    QStringList log = found;
+    QStringList log = found + mended;
     // Rebuilt indexes mend what the check finds in them; damage to the
     // tables themselves stays, and is said so rather than reported mended.
     if (!remaining.isEmpty())
@@ -114,7 +126,7 @@ QString DatabaseMaintenance::repairPostgres() const
         QSqlQuery whole(m_db.connection());
         const QString statement = QStringLiteral("REINDEX DATABASE %1").arg(quotedIdentifier(database));
         if (whole.exec(statement))
-            return {};
+            return mendIndexesInTransaction().join(QLatin1Char('\n'));
         if (whole.lastError().nativeErrorCode() != kInsufficientPrivilege)
             throw m_db.dialect().classify(whole.lastError(), statement);
     }
@@ -128,5 +140,14 @@ QString DatabaseMaintenance::repairPostgres() const
             throw m_db.dialect().classify(q.lastError(), statement);
         log << QStringLiteral("ไม่มีสิทธิ์ REINDEX ตาราง %1 : %2").arg(table.name, q.lastError().databaseText());
     }
+    log << mendIndexesInTransaction();
     return log.join(QLatin1Char('\n'));
+}
+
+QStringList DatabaseMaintenance::mendIndexesInTransaction() const
+{
+    Transaction tx(m_db);
+    const QStringList log = mendIndexes();
+    tx.commit();
+    return log;
 }

@@ -8,7 +8,8 @@
 // The two maintenance operations of a data folder's database, run by the
 // engine that holds it. Compact gives back the room of deleted rows (SQLite
 // VACUUM; on PostgreSQL VACUUM (ANALYZE)); repair checks the file and
-// rebuilds every index (SQLite integrity check and REINDEX; on PostgreSQL
+// rebuilds every index, building those that are missing or cover other
+// columns than the program's (SQLite integrity check and REINDEX; on PostgreSQL
 // REINDEX of the database, or of each of our tables when the connected user
 // may not reindex the whole database).
 //
@@ -40,6 +41,8 @@ private:
     QString repairSqlite() const;
     QString repairPostgres() const;
     QStringList integrityProblems() const;
+    QStringList mendIndexes() const;
+    QStringList mendIndexesInTransaction() const;
 
     const Database &m_db;
 };

@@ -12,6 +12,11 @@ DbError DbError::deletedByOther(const QString &statement)
     return DbError(Kind::DeletedByOther, QStringLiteral("ข้อมูลนี้ถูกลบไปแล้ว โดยผู้ใช้คนอื่น"), statement);
 }
 
+QString DbError::lockMessage()
+{
+    return QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
+}
+
 InputError::InputError(const QString &message)
     : std::runtime_error(message.toStdString()), m_message(message)
 {

@@ -41,6 +41,13 @@ public:
         return QStringLiteral("select name from sqlite_master where type = 'index'");
     }
 
+    QString indexColumnsStatement() const override
+    {
+        return QStringLiteral("select m.tbl_name as tbl, i.name as col from sqlite_master m"
+                              " join pragma_index_info(m.name) i"
+                              " where m.type = 'index' and lower(m.name) = lower(:pname) order by i.seqno");
+    }
+
     // SQLite has no date type: dates and times are stored as ISO text, which
     // sorts and compares correctly.
     QVariant toDatabase(const QVariant &value) const override
@@ -112,6 +119,18 @@ public:
     QString indexNamesStatement() const override
     {
         return QStringLiteral("select indexname as name from pg_indexes where schemaname = current_schema()");
+    }
+
+    QString indexColumnsStatement() const override
+    {
+        return QStringLiteral("select t.relname as tbl, a.attname as col from pg_index x"
+                              " join pg_class c on c.oid = x.indexrelid"
+                              " join pg_class t on t.oid = x.indrelid"
+                              " join pg_namespace n on n.oid = c.relnamespace"
+                              " cross join lateral unnest(x.indkey::int2[]) with ordinality as k(attnum, ord)"
+                              " join pg_attribute a on a.attrelid = x.indrelid and a.attnum = k.attnum"
+                              " where n.nspname = current_schema() and c.relname = lower(:pname)"
+                              " order by k.ord");
     }
 
     QVariant toDatabase(const QVariant &value) const override

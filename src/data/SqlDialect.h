@@ -36,6 +36,9 @@ public:
     virtual QString changeStampStatement() const = 0;
     // A select of the names of the indexes that the database holds.
     virtual QString indexNamesStatement() const = 0;
+    // A select of the table ("tbl") and the columns ("col", in their order)
+    // of the index named by :pname; no row when there is no such index.
+    virtual QString indexColumnsStatement() const = 0;
 
     static std::unique_ptr<SqlDialect> create(Backend backend);
 };

@@ -62,3 +62,10 @@ void TaxAllowanceService::save(const QString &perNo, int taxYear, const QMap<QSt
     }
     tx.commit();
 }
+
+void TaxAllowanceService::removeEmployee(const Database &db, const QString &perNo)
+{
+    Sql remove(db);
+    remove << " delete from tax_allowance " << " where per_no =:pper_no ";
+    remove.bind("pper_no", perNo).exec();
+}

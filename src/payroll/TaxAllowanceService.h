@@ -36,6 +36,11 @@ public:
 
     static double total(const QList<Line> &lines);
 
+    // Removes every year's declaration of an employee who is deleted (the
+    // employee register's EmployeeDeletion hook), inside its transaction; a
+    // new employee given the number later starts without them.
+    static void removeEmployee(const Database &db, const QString &perNo);
+
 private:
     const Database &m_db;
 };

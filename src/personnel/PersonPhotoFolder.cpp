@@ -1,5 +1,7 @@
 #include "personnel/PersonPhotoFolder.h"
 
+#include "common/WindowsFileName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,10 +16,7 @@ bool PersonPhotoFolder::isPlainName(const QString &photoName)
 {
     if (photoName.trimmed().isEmpty() || photoName.contains(QLatin1String("..")))
         return false;
-    for (QChar c : photoName)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
-            return false;
-    return true;
+    return WindowsFileName::isAllowed(photoName.toStdString());
 }
 
 std::optional<QString> PersonPhotoFolder::pathOf(const QString &photoName) const

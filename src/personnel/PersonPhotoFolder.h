@@ -8,7 +8,9 @@
 // named after the employee number with ".jpg", and "temp.jpg" there as the
 // blank picture. A photo name is a plain file name: one that holds a path
 // separator, a drive colon or "..", or is empty, names no file, so a name built
-// from an employee number never reaches outside the folder.
+// from an employee number never reaches outside the folder. Nor does one that
+// Windows cannot hold (WindowsFileName: "CON.jpg", "a?.jpg", "x.jpg."), since
+// a data folder is shared with Windows workstations.
 class PersonPhotoFolder
 {
 public:

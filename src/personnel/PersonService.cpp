@@ -6,6 +6,7 @@
 #include "data/DbError.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
+#include "personnel/EmployeeDeletion.h"
 
 namespace {
 
@@ -280,7 +281,19 @@ void PersonService::remove(int perId, const QString &perNo) const
     person << QStringLiteral(" delete from person ") << QStringLiteral(" where per_id =:pper_id ");
     person.bind("pper_id", perId).exec();
     freePositionsHeldBy(perNo);
+    if (!numberStillUsed(perNo))
+        EmployeeDeletion::runHooks(m_db, perNo);
     t.commit();
+}
+
+// The register does not keep numbers unique: while another employee row
+// carries the number, what describes that number's pay is still its own.
+bool PersonService::numberStillUsed(const QString &perNo) const
+{
+    Sql q(m_db);
+    q << QStringLiteral(" select count(*) from person ") << QStringLiteral(" where per_no =:pper_no ");
+    q.bind("pper_no", perNo).exec();
+    return q.next() && q.integer(0) > 0;
 }
 
 // A position whose holder no longer exists would stay held by nobody: no

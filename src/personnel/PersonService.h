@@ -14,8 +14,9 @@
 // The statements of the employee register: the list of employees, the code
 // look-ups of nationality and religion, the search list, the save (insert,
 // or update of the row found by per_id) and the delete with the position,
-// education and training histories and the freeing of the position held,
-// each in one transaction; and the few settings the screen reads (company
+// education and training histories, the freeing of the position held and
+// the rows other subsystems keep of the employee's future pay (their
+// EmployeeDeletion hooks), each in one transaction; and the few settings the screen reads (company
 // name, card layout, banks).
 class PersonService
 {
@@ -77,6 +78,7 @@ public:
     QList<QVariantMap> banks() const;
 
 private:
+    bool numberStillUsed(const QString &perNo) const;
     void freePositionsHeldBy(const QString &perNo) const;
     QString lookUp(const QString &statement, const QString &parameter, const QString &value,
                    const QString &column) const;

@@ -958,7 +958,8 @@ void TRef_Person::photoUsed()
     const QString name = PersonPhotoFolder::nameFor(box(PerNo)->text());
     if (!PersonPhotoFolder::isPlainName(name)) {
         Prompt::current().warning(QStringLiteral("รหัสพนักงาน \"") + box(PerNo)->text()
-                                  + QStringLiteral("\" ใช้เป็นชื่อแฟ้มภาพไม่ได้ (มีเครื่องหมาย / \\ : หรือ ..) ")
+                                  + QStringLiteral("\" ใช้เป็นชื่อแฟ้มภาพไม่ได้ (มีเครื่องหมาย / \\ : * ? \" < > | หรือ .. ลงท้ายด้วยจุดหรือช่องว่าง"
+                                                 " หรือเป็นชื่อที่ Windows สงวนไว้ เช่น CON, COM1) ")
                                   + QStringLiteral("จึงไม่ได้เก็บรูปนี้"));
         return;
     }

@@ -2,10 +2,12 @@
 // giving back an administrator's access, and writing an amount in Thai
 // words or a pay period's payroll list, from the command line.
 #include "app/AccountService.h"
+#include "app/ApplicationSetUp.h"
 #include "attendance/WorkTableRefusal.h"
 #include "attendance/WorkTableService.h"
 #include "common/BahtText.h"
 #include "common/MoneyFormat.h"
+#include "common/WindowsConsole.h"
 #include "ui/PlaceholderPicture.h"
 #include "data/DataFolder.h"
 #include "data/DatabaseMaintenance.h"
@@ -13,6 +15,7 @@
 #include "data/DemoData.h"
 #include "data/DemoParticulars.h"
 #include "ui/DemoLogo.h"
+#include "data/SchemaUpgrade.h"
 #include "data/Sql.h"
 #include "data/IncomeTaxTables.h"
 #include "data/SocialSecurityBase.h"
@@ -56,21 +59,6 @@ QTextStream &err()
     return s;
 }
 
-// The database of data folder DIR under the tool's connection name.
-std::unique_ptr<Database> openData(const QString &dir)
-{
-    return Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
-}
-
-// The same, with the tables that a folder made by an older version lacks
-// added first, for the subcommands that read or write them.
-std::unique_ptr<Database> openUpgraded(const QString &dir)
-{
-    auto db = openData(dir);
-    DataFolder::addMissingTables(*db);
-    return db;
-}
-
 int usage()
 {
     err() << "usage: quorvistaff-admin init DIR\n"
@@ -84,7 +72,7 @@ int usage()
              "       quorvistaff-admin day-table DIR YYYY-MM-DD [--holiday] [--overtime]\n"
              "       quorvistaff-admin pay-period DIR FIRST LAST   (dates YYYY-MM-DD)\n"
              "       quorvistaff-admin social-base DIR [FROM FLOOR CEILING]\n"
-             "       quorvistaff-admin attendance-to-pay DIR PERIOD [--dry-run]\n"
+             "       quorvistaff-admin attendance-to-pay DIR PERIOD [--dry-run] [--overwrite]\n"
              "       quorvistaff-admin withholding DIR PERIOD [--apply]\n"
              "       quorvistaff-admin pnd1-file DIR PERIOD FILE\n"
              "       quorvistaff-admin tax-caps DIR [CODE YEAR CAP|none NAME]\n"
@@ -93,7 +81,9 @@ int usage()
              "       quorvistaff-admin bank-file DIR PERIOD FILE [--bank CODE]\n"
              "       quorvistaff-admin slips DIR WORK_ID FOLDER   (one PDF per pay record)\n"
              "init, demo and admin read the administrator's name and password, one per line,\n"
-             "from standard input (asked for when it is a terminal).\n";
+             "from standard input (asked for when it is a terminal).\n"
+             "A data folder of an older version is backed up and upgraded by any command but\n"
+             "check; on PostgreSQL only with --upgrade, after a backup with pg_dump.\n";
     err().flush();
     return 2;
 }
@@ -128,18 +118,68 @@ QString askLine(const QString &question)
     return answer;
 }
 
-// For the tests that interrupt the tool at its most delicate moment: with
-// QS_ADMIN_PAUSE set, the tool says so on standard error and waits for its
-// standard input to close before the new file takes its name. Input from a
-// file or a pipe that has ended does not wait at all.
-void pauseBeforeCompletion()
+// For the tests that interrupt the tool at its most delicate moments: with
+// QS_ADMIN_PAUSE set ("1" for every moment, or the name of one), the tool
+// says where it stands on standard error ("paused before completion" just
+// before a new file takes its name; "paused before step N" and "paused
+// before commit" inside an upgrade's transaction) and waits for its standard
+// input to close. Input from a file or a pipe that has ended does not wait
+// at all.
+void pauseAt(const QString &moment)
 {
-    if (qEnvironmentVariableIsEmpty("QS_ADMIN_PAUSE"))
+    const QString pause = qEnvironmentVariable("QS_ADMIN_PAUSE");
+    if (pause.isEmpty() || (pause != QLatin1String("1") && pause != moment))
         return;
-    err() << "paused before completion\n";
+    err() << "paused " << moment << "\n";
     err().flush();
     while (!in().readLine().isNull()) {
     }
+}
+
+void pauseBeforeCompletion()
+{
+    pauseAt(QStringLiteral("before completion"));
+}
+
+// Set by --upgrade: a PostgreSQL data folder of an older version may be
+// upgraded (its database backed up by the server's own tools first).
+bool g_upgradeAsked = false;
+
+// The database of data folder DIR under the tool's connection name, as it
+// stands: only check uses it, which must tell an older folder from a
+// damaged one without changing either.
+std::unique_ptr<Database> openAsIs(const QString &dir)
+{
+    return Database::open(QDir(dir).absolutePath(), QStringLiteral("d_payroll_tools"));
+}
+
+// The same, brought to this program's schema first. A folder of an older
+// version is backed up beside its database and upgraded, which is said on
+// standard error; a newer one is refused and left as it is. On PostgreSQL
+// the upgrade runs only with --upgrade, after the user has backed it up.
+std::unique_ptr<Database> openData(const QString &dir)
+{
+    auto db = openAsIs(dir);
+    SchemaUpgrade upgrade(*db);
+    upgrade.refuseNewer();
+    if (!upgrade.isNeeded())
+        return db;
+    if (upgrade.needsConfirmation() && !g_upgradeAsked)
+        throw DbError(DbError::Kind::Other,
+                      upgrade.backupAdvice() + QStringLiteral(" แล้วสั่งคำสั่งนี้อีกครั้งพร้อม --upgrade"));
+    SchemaUpgrade::Hooks hooks;
+    hooks.beforeBackupCompletion = [] { pauseAt(QStringLiteral("before completion")); };
+    hooks.beforeStep = [](int step) { pauseAt(QStringLiteral("before step %1").arg(step)); };
+    hooks.beforeCommit = [] { pauseAt(QStringLiteral("before commit")); };
+    err() << upgrade.apply(hooks) << "\n";
+    err().flush();
+    return db;
+}
+
+// Every subcommand works on a folder at this program's version.
+std::unique_ptr<Database> openUpgraded(const QString &dir)
+{
+    return openData(dir);
 }
 
 DataFolder::NewFolder newFolder(const QString &dir)
@@ -181,10 +221,20 @@ int demo(const QString &dir, int employees)
     return 0;
 }
 
+// An older folder is no damage: it is upgraded when it is next opened, and
+// only its file is checked now. A folder at this program's version is
+// compared with the schema (tables, columns, indexes) too.
 int check(const QString &dir)
 {
-    auto db = openData(dir);
-    QStringList problems = DataFolder::schemaProblems(*db);
+    auto db = openAsIs(dir);
+    const SchemaUpgrade version(*db);
+    QStringList problems;
+    if (version.isNewer())
+        problems << version.newerMessage();
+    else if (version.isNeeded())
+        out() << "older schema (version " << version.folderVersion() << "), upgraded when it is next opened\n";
+    else
+        problems << DataFolder::schemaProblems(*db);
     if (db->backend() == SqlDialect::Backend::Sqlite) {
         Sql integrity(*db, QStringLiteral("PRAGMA integrity_check"));
         integrity.exec();
@@ -358,35 +408,38 @@ int socialBase(const QString &dir, const QStringList &band)
 }
 
 // Attendance into the pay records of a period, as the pay table's preview
-// and its confirmation do: prints the preview's table (tab-separated, one
-// line per record) and, without --dry-run, writes it in one transaction.
+// and its confirmation do: lists per record and kind what is counted and
+// what the amount becomes (tab-separated: per_no, kind, counted units, rate,
+// amount now, amount after, note) and, without --dry-run, writes it in one
+// transaction. Amounts typed by hand are kept unless --overwrite is given.
 int attendanceToPay(const QStringList &args)
 {
-    if (args.size() < 4 || args.size() > 5 || (args.size() == 5 && args[4] != QLatin1String("--dry-run")))
+    QStringList rest = args.mid(2);
+    const bool dryRun = rest.removeAll(QStringLiteral("--dry-run")) > 0;
+    const bool overwrite = rest.removeAll(QStringLiteral("--overwrite")) > 0;
+    if (rest.size() != 2)
         return usage();
-    const bool dryRun = args.size() == 5;
     bool ok = false;
-    const int workId = args[3].toInt(&ok);
+    const int workId = rest[1].toInt(&ok);
     if (!ok || workId < 1) {
-        err() << "เลขที่งวดต้องเป็นตัวเลขมากกว่า 0 : " << args[3] << "\n";
+        err() << "เลขที่งวดต้องเป็นตัวเลขมากกว่า 0 : " << rest[1] << "\n";
         return 1;
     }
-    auto db = openData(args[2]);
+    auto db = openUpgraded(rest[0]);
     const AttendanceToPayService service(*db);
+    const TypedAmounts typed = overwrite ? TypedAmounts::Overwrite : TypedAmounts::Keep;
     try {
-        const AttendanceToPayPlan plan = dryRun ? service.preview(workId) : *service.apply(workId);
+        const AttendanceToPayPlan plan = dryRun ? service.preview(workId, typed) : *service.apply(workId, typed);
         if (plan.lines.isEmpty()) {
             err() << "ไม่พบข้อมูลนี้ ... (งวดเลขที่ " << workId << ")\n";
             return 1;
         }
-        const auto line = [](QStringList cells) {
-            return cells.replaceInStrings(QStringLiteral("\n"), QStringLiteral(" ")).join(QLatin1Char('\t'));
-        };
-        out() << line(AttendanceToPayPlan::captions()) << "\n";
         for (const AttendanceToPayLine &l : plan.lines)
-            out() << line(AttendanceToPayPlan::cells(l)) << "\n";
-        out() << (dryRun ? "dry run, nothing written: " : "written: ") << plan.changing() << " of "
-              << plan.lines.size() << " records change, " << plan.changedByHand() << " changed by hand\n";
+            for (const QString &kind : AttendanceToPayPlan::listing(l))
+                out() << kind << "\n";
+        err() << (dryRun ? "dry run, nothing written: " : "written: ") << plan.changing() << " of "
+              << plan.lines.size() << " records change, " << plan.changedByHand() << " with amounts typed by hand"
+              << (overwrite ? " (written over)" : " (kept)") << "\n";
         return 0;
     } catch (const InputError &e) {
         err() << e.message() << "\n";
@@ -608,8 +661,9 @@ int slips(const QString &dir, const QString &workIdText, const QString &folder)
     return 0;
 }
 
-int run(const QStringList &args)
+int run(QStringList args)
 {
+    g_upgradeAsked = args.removeAll(QStringLiteral("--upgrade")) > 0;
     if (args.size() < 2)
         return usage();
     const QString command = args[1];
@@ -667,7 +721,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    WindowsConsole::useUtf8(); // Thai on a Windows console, both ways
     QGuiApplication app(argc, argv);
+    ApplicationSetUp::installServiceHooks();
     try {
         const int code = run(app.arguments());
         out().flush();

@@ -125,7 +125,7 @@ bool runPost(const std::function<void()> &operation, const std::function<void()>
 
 QString lockMessage()
 {
-    return QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
+    return DbError::lockMessage();
 }
 
 bool runTransactionalSave(const std::function<void()> &save, const QString &lockText,

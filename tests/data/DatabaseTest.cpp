@@ -5,6 +5,8 @@
 #include "data/DataFolder.h"
 #include "ui/RecordErrors.h"
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
+#include "data/SchemaVersion.h"
 #include "data/SocialSecurityBase.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
@@ -195,16 +197,19 @@ TEST(DatabaseOpen, BadFoldersAndFilesGiveAMessageNamingThemAndWriteNothing)
     }
 }
 
-// A folder made before an index existed gets it when it is opened; one that
-// has them all is left as it is.
+// A folder made before an index existed gets it when it is upgraded; one at
+// the program's version is left as it is.
 TEST_P(DatabaseTest, MissingIndexesAreAddedToAnOlderFolder)
 {
-    EXPECT_EQ(DataFolder::addMissingIndexes(db()), QStringList());
+    EXPECT_EQ(SchemaUpgrade(db()).apply(), QString());
     Sql(db(), "DROP INDEX idx_person_posi_no").exec();
     Sql(db(), "DROP INDEX idx_hobby_per_no").exec();
+    EXPECT_EQ(DataFolder::schemaProblems(db()).size(), 2);
+    SchemaVersion::write(db(), 2); // before the lookup indexes
     auto opened = folder->open("d_main");
-    EXPECT_EQ(DataFolder::addMissingIndexes(*opened), QStringList({"idx_person_posi_no", "idx_hobby_per_no"}));
-    EXPECT_EQ(DataFolder::addMissingIndexes(*opened), QStringList());
+    EXPECT_FALSE(SchemaUpgrade(*opened).apply().isEmpty());
+    EXPECT_EQ(DataFolder::schemaProblems(*opened), QStringList());
+    EXPECT_EQ(SchemaUpgrade(*opened).apply(), QString());
 }
 
 // A data folder made before the social-security wage base was a table gets
@@ -215,8 +220,9 @@ TEST_P(DatabaseTest, AnOlderFolderGetsTheSocialSecurityBaseWhenOpened)
     ASSERT_EQ(SocialSecurityBase::bands(db()).size(), SocialSecurityBase::legalBands().size());
     Sql(db(), QStringLiteral("drop table social_base")).exec();
     ASSERT_FALSE(DataFolder::schemaProblems(db()).isEmpty());
+    SchemaVersion::write(db(), 1); // before the wage base
 
-    EXPECT_EQ(DataFolder::addMissingTables(db()), QStringList{"social_base"});
+    EXPECT_FALSE(SchemaUpgrade(db()).apply().isEmpty());
     EXPECT_EQ(DataFolder::schemaProblems(db()), QStringList());
     const QList<SocialSecurityBase::Band> bands = SocialSecurityBase::bands(db());
     ASSERT_EQ(bands.size(), 4);
@@ -224,7 +230,7 @@ TEST_P(DatabaseTest, AnOlderFolderGetsTheSocialSecurityBaseWhenOpened)
     EXPECT_EQ(bands[1].floor, 1650);
     EXPECT_EQ(bands[1].ceiling, 17500);
     EXPECT_EQ(bands[3].ceiling, 23000);
-    EXPECT_EQ(DataFolder::addMissingTables(db()), QStringList());
+    EXPECT_EQ(SchemaUpgrade(db()).apply(), QString());
 
     SocialSecurityBase::setBand(db(), {QDate(2035, 1, 1), 1800, 26000});
     SocialSecurityBase::setBand(db(), {QDate(2035, 1, 1), 1800, 25000});

@@ -4,6 +4,8 @@
 #include "common/Cp874Codec.h"
 #include "common/ThaiNationalId.h"
 #include "data/DataFolder.h"
+#include "data/SchemaUpgrade.h"
+#include "data/SchemaVersion.h"
 #include "data/DbError.h"
 #include "data/SsoEmployer.h"
 #include "payroll/PayPeriodService.h"
@@ -289,9 +291,11 @@ TEST(SsoEmployerTable, AddedToAnOlderFolderFromTheCompanyColumns)
     for (const auto &c : cases) {
         TestDataFolder folder;
         Sql(folder.db(), "drop table sso_employer").exec();
+        SchemaVersion::write(folder.db(), 4); // the version before the table
         Sql set(folder.db(), "update kastosys set of_social_no = :pno, of_social_branch = :pbranch");
         set.bind("pno", QString::fromUtf8(c.socialNo)).bind("pbranch", QString::fromUtf8(c.branch)).exec();
-        EXPECT_EQ(DataFolder::addMissingTables(folder.db()), QStringList{"sso_employer"});
+        SchemaUpgrade(folder.db()).apply();
+        EXPECT_EQ(SchemaVersion::read(folder.db()), SchemaUpgrade::programVersion());
         const SsoEmployer::Account a = SsoEmployer::read(folder.db());
         EXPECT_EQ(a.account, c.account) << c.socialNo;
         EXPECT_EQ(a.branch, c.wantBranch) << c.branch;

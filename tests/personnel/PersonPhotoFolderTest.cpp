@@ -72,3 +72,24 @@ TEST_F(PersonPhotoFolderTest, ChoosingThePhotoItselfKeepsIt)
     EXPECT_TRUE(photos.copyIn(photo, "E001.jpg"));
     EXPECT_EQ(contents(photo), "old photo");
 }
+
+// A photo name must be one every workstation can hold, Windows included:
+// no path, none of Windows' forbidden characters, no trailing dot or space,
+// no device name, whatever system the folder is used from.
+TEST(PersonPhotoName, FollowsWindowsNamingOnEverySystem)
+{
+    const struct
+    {
+        const char *name;
+        bool plain;
+    } cases[] = {{"E001.jpg", true},   {"สมชาย.jpg", true},  {"CONSOLE.jpg", true}, {"COM0.jpg", true},
+                 {"COM10.jpg", true},  {"a b.jpg", true},    {"", false},           {" ", false},
+                 {"../x.jpg", false},  {"a/b.jpg", false},   {"a\\b.jpg", false},   {"C:x.jpg", false},
+                 {"a*.jpg", false},    {"a?.jpg", false},    {"a\".jpg", false},    {"a<b.jpg", false},
+                 {"a>b.jpg", false},   {"a|b.jpg", false},   {"x.jpg.", false},     {"x.jpg ", false},
+                 {"CON.jpg", false},   {"con.jpg", false},   {"NUL", false},        {"Aux.jpg", false},
+                 {"prn.tar.gz", false}, {"COM1.jpg", false}, {"lpt9.jpg", false},   {"CON .jpg", false},
+                 {"tab\t.jpg", false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(PersonPhotoFolder::isPlainName(QString::fromUtf8(c.name)), c.plain) << c.name;
+}

@@ -223,6 +223,33 @@ TEST_P(PersonServiceTest, DeleteRemovesTheThreeHistoriesAndKeepsConductHobbyAtte
               "posi_his=2 edu_his=1 train_his=1 person=1 good_t=1 hobby=1 work_day=1 process=1");
 }
 
+// The allowances an employee declared (tax_allowance) describe future pay
+// and go with the employee, through the payroll's deletion hook in the same
+// transaction, so a new employee given the number starts without them; pay
+// records and their withholding marks stay. While another row still carries
+// the number, its allowances stay too.
+TEST_P(PersonServiceTest, DeleteRemovesTheAllowancesDeclaredAndKeepsPayRecords)
+{
+    seedEmployeeRows(db());
+    for (const char *row : {"('E1', 2026, 'personal', 60000)", "('E1', 2027, 'insurance', 10000)",
+                            "('E2', 2026, 'personal', 60000)"})
+        exec(db(), QStringLiteral("insert into tax_allowance (per_no, tax_year, allow_code, amount) values %1").arg(row));
+    exec(db(), "insert into process_tax (process_id, work_id, per_no, hand_typed) values (1, 1, 'E1', '0')");
+    const auto allowances = [this](const char *perNo) {
+        return scalar(db(), QStringLiteral("select count(*) from tax_allowance where per_no = '%1'").arg(perNo));
+    };
+
+    service().remove(idOf(db(), "E1"), "E1");
+    EXPECT_EQ(allowances("E1"), "0");
+    EXPECT_EQ(allowances("E2"), "1");
+    EXPECT_EQ(scalar(db(), "select count(*) from process_tax where per_no = 'E1'"), "1");
+    EXPECT_EQ(countsOf(db(), "E1"), "posi_his=0 edu_his=0 train_his=0 person=0 good_t=1 hobby=1 work_day=1 process=1");
+
+    exec(db(), "insert into person (per_no, per_name) values ('E2', 'same number')");
+    service().remove(scalar(db(), "select max(per_id) from person where per_no = 'E2'").toInt(), "E2");
+    EXPECT_EQ(allowances("E2"), "1");
+}
+
 namespace {
 
 // posi_status/posi_person of every position, by number.

@@ -1,0 +1,16 @@
+#include "payroll/PayrollDeletionHooks.h"
+
+#include "payroll/TaxAllowanceService.h"
+#include "personnel/EmployeeDeletion.h"
+
+namespace PayrollDeletionHooks {
+
+// A table of the payroll that holds what an employee will be paid or
+// allowed from now on gets its line here. Pay records (process,
+// process_tax) are history and stay.
+void install()
+{
+    EmployeeDeletion::registerHook(QStringLiteral("tax_allowance"), &TaxAllowanceService::removeEmployee);
+}
+
+}
