@@ -145,8 +145,7 @@ int WorkTableService::minuteDay() const
 {
     const std::optional<int> minutes = settings().minuteDay;
     if (!minutes || *minutes <= 0)
-        throw badSettings(QStringLiteral("ค่า MINUTE_DAY (ทำงานปกติ วันละ / นาที) ในระบบการทำงานไม่ถูกต้อง "
-                                         "ต้องเป็นจำนวนนาทีมากกว่า 0 ..."));
+        throw badSettings(SystemSettingsService::badMinuteDayMessage());
     return *minutes;
 }
 

@@ -70,7 +70,7 @@ int usage()
              "       quorvistaff-admin repair DIR\n"
              "       quorvistaff-admin words AMOUNT\n"
              "       quorvistaff-admin day-table DIR YYYY-MM-DD [--holiday] [--overtime]\n"
-             "       quorvistaff-admin pay-period DIR FIRST LAST   (dates YYYY-MM-DD)\n"
+             "       quorvistaff-admin pay-period DIR FIRST LAST [--allow-overlap]   (dates YYYY-MM-DD)\n"
              "       quorvistaff-admin social-base DIR [FROM FLOOR CEILING]\n"
              "       quorvistaff-admin attendance-to-pay DIR PERIOD [--dry-run] [--overwrite]\n"
              "       quorvistaff-admin withholding DIR PERIOD [--apply]\n"
@@ -284,11 +284,16 @@ int maintain(const QString &dir, DatabaseMaintenance::Operation operation)
     QString log;
     try {
         if (operation == DatabaseMaintenance::Operation::Compact)
-            maintenance.compact();
+            log = maintenance.compact();
         else
             log = maintenance.repair();
     } catch (const DbError &e) {
         err() << DatabaseMaintenance::failureMessage(operation, e) << "\n";
+        return 1;
+    }
+    // A compaction that passed over tables is not done: it says which.
+    if (!log.isEmpty() && operation == DatabaseMaintenance::Operation::Compact) {
+        err() << log << "\n";
         return 1;
     }
     if (!log.isEmpty())
@@ -355,8 +360,9 @@ std::optional<QDate> isoDate(const QString &text)
 
 // A new pay period for every eligible employee, by the service of the
 // pay-period screen; the screen's question about a last day before the
-// first cannot be asked here, so such a period is refused.
-int payPeriod(const QString &dir, const QString &firstText, const QString &lastText)
+// first cannot be asked here, so such a period is refused, and so is one
+// whose days overlap another period unless --allow-overlap says it is meant.
+int payPeriod(const QString &dir, const QString &firstText, const QString &lastText, bool allowOverlap)
 {
     const auto first = isoDate(firstText);
     const auto last = isoDate(lastText);
@@ -376,8 +382,10 @@ int payPeriod(const QString &dir, const QString &firstText, const QString &lastT
                 err().flush();
             }
             return true;
-        });
+        }, allowOverlap ? PayPeriodService::Overlap::Allow : PayPeriodService::Overlap::Refuse);
         err() << "\n";
+        if (!created->fixedSocialLeftOut.isEmpty())
+            err() << PayPeriodService::fixedSocialMessage(created->fixedSocialLeftOut) << "\n";
         out() << "pay period " << created->workId << ": " << created->records << " records\n";
         return 0;
     } catch (const InputError &e) {
@@ -625,8 +633,17 @@ int bankFile(const QStringList &args)
         err() << "ไม่มีรายการ... (งวด " << args[3] << ")\n";
         return 1;
     }
+    // As on the screen: a net of 0 or less is left out of the file and
+    // listed before it is written.
+    const QList<PayRecord> leftOut = BankFiles::notTransferable(records);
+    if (!leftOut.isEmpty())
+        err() << BankFiles::notTransferableMessage(records) << "\n";
+    if (leftOut.size() == records.size()) {
+        err() << "ไม่มีรายการที่โอนเงินได้ จึงไม่ได้เขียนแฟ้มส่งธนาคาร\n";
+        return 1;
+    }
     BankFileService::writeWhole(args[4], BankFiles::payTableCsv(records, bank));
-    out() << "Report_Bank.csv of period " << workId << ": " << records.size() << " records -> "
+    out() << "Report_Bank.csv of period " << workId << ": " << records.size() - leftOut.size() << " records -> "
           << QFileInfo(args[4]).absoluteFilePath() << "\n";
     return 0;
 }
@@ -692,8 +709,9 @@ int run(QStringList args)
         return repair(args[2]);
     if (command == QLatin1String("day-table"))
         return dayTable(args);
-    if (command == QLatin1String("pay-period") && args.size() == 5)
-        return payPeriod(args[2], args[3], args[4]);
+    if (command == QLatin1String("pay-period") &&
+        (args.size() == 5 || (args.size() == 6 && args[5] == QLatin1String("--allow-overlap"))))
+        return payPeriod(args[2], args[3], args[4], args.size() == 6);
     if (command == QLatin1String("attendance-to-pay"))
         return attendanceToPay(args);
     if (command == QLatin1String("sso-file"))

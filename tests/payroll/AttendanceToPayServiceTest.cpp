@@ -198,7 +198,8 @@ TEST_P(AttendanceToPayServiceTest, ARecordMadeEmployeeByEmployeeIsNotMarkedForIt
     addHolder("E1", 15000);
     setRates("E1", {2, 300, 500, 93.75, 187.5});
     addDay("E1", 0, {QTime(8, 10), QTime(17, 0), {}});
-    // A single record starts with one unit at each rate.
+    // A single record starts at 0 (one made by an older version started with
+    // one unit at each rate; neither is typed by hand).
     m_workId = PayPeriodService(db()).createWithEmployee(kMonday, kSunday, "E1");
     const AttendanceToPayPlan plan = AttendanceToPayService(db(), kToday).preview(m_workId);
     EXPECT_FALSE(plan.lines.value(0).changedByHand);

@@ -217,11 +217,19 @@ TEST(AdminTool, PayPeriodCreatesAPeriodForAllEligibleEmployees)
         EXPECT_NE(r.exitCode, 0) << bad.join(' ').toStdString();
         EXPECT_FALSE(r.err.isEmpty());
     }
+    // Days that overlap a period already made are refused, unless meant.
+    const ToolRun overlap = admin({"pay-period", folder.path(), "2026-12-15", "2027-01-14"});
+    EXPECT_NE(overlap.exitCode, 0);
+    EXPECT_TRUE(overlap.err.contains("งวดเลขที่ 2")) << overlap.err.toStdString();
+    EXPECT_EQ(scalar(folder.db(), "select max(work_id) from process"), "2");
+    const ToolRun meant = admin({"pay-period", folder.path(), "2026-12-01", "2026-12-31", "--allow-overlap"});
+    EXPECT_EQ(meant.exitCode, 0) << meant.err.toStdString();
+    EXPECT_EQ(meant.out, QString("pay period 3: %1 records\n").arg(held));
     Sql(folder.db(), "update person set salary = null").exec();
     const ToolRun refused = admin({"pay-period", folder.path(), "2027-01-01", "2027-01-31"});
     EXPECT_NE(refused.exitCode, 0);
     EXPECT_TRUE(refused.err.contains("ยังไม่มีเงินเดือน")) << refused.err.toStdString();
-    EXPECT_EQ(scalar(folder.db(), "select max(work_id) from process"), "2");
+    EXPECT_EQ(scalar(folder.db(), "select max(work_id) from process"), "3");
 }
 
 TEST(AdminTool, SocialBaseListsAndExtendsTheWageBase)
@@ -484,6 +492,22 @@ TEST(AdminTool, BankFileWritesThePayTablesExport)
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(read(file), read(service.writePayTableFile(service.periodRecords(1, "002"), *service.bank("002"))));
     EXPECT_FALSE(read(file).contains("002\",\"")); // only 001's line
+
+    // A negative net is left out of the file and listed; the others are paid.
+    Sql(folder.db(), "insert into process (work_id, per_no, per_name, per_bank_no, per_bank_account, grandtotal) "
+                     "values (1, '003', 'ติดลบ มาก', '002', '2222222222', -500)").exec();
+    run = admin({"bank-file", folder.path(), "1", file});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("003  ติดลบ มาก  ยอดสุทธิ -500.00")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(": 2 records")) << run.out.toStdString();
+    EXPECT_FALSE(read(file).contains("2222222222"));
+    EXPECT_FALSE(read(file).contains("-500"));
+    // Nothing to pay: no file.
+    Sql(folder.db(), "insert into process (work_id, per_no, per_name, per_bank_no, grandtotal) "
+                     "values (5, '003', 'ติดลบ มาก', '002', -1)").exec();
+    run = admin({"bank-file", folder.path(), "5", folder.path() + "/none.csv"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_FALSE(QFile::exists(folder.path() + "/none.csv"));
 
     for (const QStringList &refused : {QStringList{"2"}, QStringList{"1", "--bank", "999"}}) {
         const QString other = folder.path() + "/other.csv";
