@@ -5,7 +5,9 @@
 #include "personnel/Person.h"
 #include "personnel/PersonService.h"
 
+#include <QCollator>
 #include <QDate>
+#include <QLocale>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -104,6 +106,37 @@ inline QList<Person> bareEmployees(sqlite3 *db)
         p.posiFirstLev = q.text(firstLev);
         p.posiFirstOffice1 = q.text(firstOffice1);
         p.posiFirstOffice2 = q.text(firstOffice2);
+        rows.append(p);
+    }
+    return rows;
+}
+
+// Thai dictionary order on a bare connection: Qt's collator of the Thai
+// locale, registered through the C API as the collation THAI.
+inline int bareThaiCompare(void *collator, int lengthA, const void *a, int lengthB, const void *b)
+{
+    return static_cast<const QCollator *>(collator)->compare(
+        QStringView(static_cast<const char16_t *>(a), lengthA / 2),
+        QStringView(static_cast<const char16_t *>(b), lengthB / 2));
+}
+
+inline void bareRegisterThai(sqlite3 *db)
+{
+    static const QCollator thai(QLocale(QLocale::Thai, QLocale::Thailand));
+    sqlite3_create_collation_v2(db, "THAI", SQLITE_UTF16_ALIGNED, const_cast<QCollator *>(&thai), bareThaiCompare,
+                                nullptr);
+}
+
+// Number and name of every employee in Thai name order, equal names by
+// number, as the register's name list reads them.
+inline QList<Person> bareNames(sqlite3 *db)
+{
+    CRows q(db, "select per_no, per_name from person order by per_name collate THAI, per_no");
+    QList<Person> rows;
+    while (q.next()) {
+        Person p;
+        p.perNo = q.text(0);
+        p.name = q.text(1);
         rows.append(p);
     }
     return rows;

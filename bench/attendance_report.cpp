@@ -11,6 +11,7 @@
 #include "attendance/AttendanceReportSummary.h"
 #include "data/DataFolder.h"
 #include "data/Database.h"
+#include "data/Sql.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -124,13 +125,13 @@ QTime time(sqlite3_stmt *st, int c)
 
 // The list's statement with its values bound, its columns read into the
 // same row structs.
-Result bare(sqlite3 *db, const AttendanceReportFilter &filter)
+Result bare(sqlite3 *db, const AttendanceReportFilter &filter, const QString &orderBy)
 {
     const QByteArray statement =
         (QStringLiteral("select work_id, wk_day, per_no, per_name, fg_day, fg_round, fg_arrive, fg_out, wk_in, "
                         "wk_out, count_late, count_before from work_day where wk_day between ?1 and ?2 "
                         "and fg_day = ?3 and fg_round = ?4 ") +
-         AttendanceReportFilter::orderBy(filter.sort))
+         orderBy)
             .toUtf8();
     const QByteArray from = filter.from.toString(Qt::ISODate).toUtf8();
     const QByteArray to = filter.to.toString(Qt::ISODate).toUtf8();
@@ -186,10 +187,14 @@ int main(int argc, char **argv)
     filter.from = kFirst;
     filter.to = kFirst.addDays(days - 1);
     const AttendanceReportService service(*db);
+    // The same ordering as the service's statement (the filter's sort is by number).
+    Sql order(*db);
+    AttendanceReportFilter::orderBy(order, filter.sort);
+    const QString orderBy = order.text();
     Result best[2] = {{1e9, 0, 0}, {1e9, 0, 0}};
     for (int round = 0; round < 5; ++round) {
         const Result ours = viaService(service, filter);
-        const Result theirs = bare(raw, filter);
+        const Result theirs = bare(raw, filter, orderBy);
         if (ours.seconds < best[0].seconds)
             best[0] = ours;
         if (theirs.seconds < best[1].seconds)

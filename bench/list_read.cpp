@@ -1,9 +1,12 @@
 // Reading the register lists as the screens do (PersonService::list and
-// PositionService::list on a data folder of 10,000 employees) beside the bare
-// SQLite C API running the same select and reading the same columns into the
-// same row structs. Runs alternate, the medians are compared.
+// PositionService::list on a data folder of 10,000 employees, and the
+// employee and position lists in Thai name order of the search pages) beside
+// the bare SQLite C API running the same select and reading the same columns
+// into the same row structs, the name lists ordered by the same collation
+// (Qt's Thai collator registered through the C API). Runs alternate, the
+// medians are compared.
 // Usage: bench_list_read [EMPLOYEES]   (default 10000). Ends with
-// "ratio : R (limit 1.5)", the larger of the two lists' ratios.
+// "ratio : R (limit 1.5)", the largest of the lists' ratios.
 #include "BareEmployees.h"
 #include "BenchSupport.h"
 
@@ -19,6 +22,7 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 #include <cstdio>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -46,6 +50,19 @@ QList<Position> barePositions(sqlite3 *db)
         p.person = q.text(person);
         for (int i = 0; i < Position::allowanceCount; ++i)
             p.allowances[i] = q.number(allowance[i]);
+        rows.append(p);
+    }
+    return rows;
+}
+
+QList<Position> barePositionNames(sqlite3 *db)
+{
+    CRows q(db, " select posi_no, posi_name from posi order by posi_name collate THAI, posi_no ");
+    QList<Position> rows;
+    while (q.next()) {
+        Position p;
+        p.posiNo = q.text(0);
+        p.posiName = q.text(1);
         rows.append(p);
     }
     return rows;
@@ -92,13 +109,18 @@ int main(int argc, char **argv)
     sqlite3 *bare = nullptr;
     sqlite3_open_v2(QFile::encodeName(dir.path() + QStringLiteral("/dat_payroll.abs")).constData(), &bare,
                     SQLITE_OPEN_READONLY, nullptr);
+    bareRegisterThai(bare);
     const PersonService people(*db);
     const PositionService positions(*db);
     const double r1 = compare("employees", [&] { return people.list().size(); },
                               [&] { return bareEmployees(bare).size(); });
     const double r2 = compare("positions", [&] { return positions.list().size(); },
                               [&] { return barePositions(bare).size(); });
+    const double r3 = compare("by name", [&] { return people.searchList(SearchBy::Name).size(); },
+                              [&] { return bareNames(bare).size(); });
+    const double r4 = compare("posi name", [&] { return positions.searchList(SearchBy::Name).size(); },
+                              [&] { return barePositionNames(bare).size(); });
     sqlite3_close(bare);
-    std::printf("ratio : %.2f (limit 1.5)\n", std::max(r1, r2));
+    std::printf("ratio : %.2f (limit 1.5)\n", std::max({r1, r2, r3, r4}));
     return 0;
 }

@@ -3,11 +3,15 @@
 // its first record; beside a bare QTableView over the same rows read by the
 // SQLite C API, timed from opening the file to the table's first paint. Both
 // windows have the register's size. Runs alternate, the medians are compared.
-// Also times going back to the open register from the position register when
-// nothing has changed (it should stay under 10 ms: no re-read).
+// Also times the register's list in Thai name order ("find by name", from the
+// click to the first paint of the filled list) beside a bare QTableView over
+// the same rows read by the C API in the same collation (Qt's Thai collator
+// registered on the connection), and going back to the open register from
+// the position register when nothing has changed (it should stay under
+// 10 ms: no re-read).
 // Usage: bench_register_open [EMPLOYEES]   (default 10000). Prints the
 // register's median (it should stay under 150 ms) and ends with
-// "ratio : R (limit 1.5)".
+// "ratio : R (limit 1.5)", the larger of the two ratios.
 #include "BareEmployees.h"
 #include "BenchSupport.h"
 
@@ -26,6 +30,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -69,6 +75,41 @@ double openRegister(TMAIN_PAYROLL &w, QAction *command)
     waitFor([&] { return !perNo->text().isEmpty() && watchPaint.painted; });
     const double ms = watch.ms();
     perNo->removeEventFilter(&watchPaint);
+    QPointer<QWidget> gone = screen;
+    screen->close();
+    waitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return gone.isNull();
+    });
+    return ms;
+}
+
+// From a click on the open register's "find by name" to the first paint of
+// the name list with every employee in it.
+double openNameList(TMAIN_PAYROLL &w, QAction *command, int employees)
+{
+    command->trigger();
+    TRef_Person *screen = nullptr;
+    waitFor([&] {
+        if (QMdiSubWindow *sub = w.mdiArea()->activeSubWindow())
+            screen = qobject_cast<TRef_Person *>(sub->widget());
+        return screen != nullptr;
+    });
+    auto *perNo = screen->findChild<QLineEdit *>(QStringLiteral("per_no"));
+    waitFor([&] { return !perNo->text().isEmpty(); });
+    QCoreApplication::processEvents();
+    auto *find = screen->findChild<QToolButton *>(QStringLiteral("find_by_name"));
+    QTableWidget *list = nullptr;
+    for (QTableWidget *grid : screen->findChildren<QTableWidget *>())
+        if (grid->columnCount() == 2)
+            list = grid;
+    PaintWatch watchPaint;
+    list->viewport()->installEventFilter(&watchPaint);
+    Stopwatch watch;
+    find->click();
+    waitFor([&] { return list->rowCount() == employees && watchPaint.painted; });
+    const double ms = watch.ms();
+    list->viewport()->removeEventFilter(&watchPaint);
     QPointer<QWidget> gone = screen;
     screen->close();
     waitFor([&] {
@@ -124,12 +165,14 @@ double switchBack(TMAIN_PAYROLL &w)
     return median(times);
 }
 
-double openBareTable(const QString &file, const QSize &size)
+double openBareTable(const QString &file, const QSize &size, bool byName = false)
 {
     Stopwatch watch;
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    EmployeeModel model(bareEmployees(db));
+    if (byName)
+        bareRegisterThai(db);
+    EmployeeModel model(byName ? bareNames(db) : bareEmployees(db));
     sqlite3_close(db);
     QTableView view;
     view.setModel(&model);
@@ -182,10 +225,19 @@ int main(int argc, char **argv)
         ours << openRegister(w, command);
         bare << openBareTable(dir.path() + QStringLiteral("/dat_payroll.abs"), size);
     }
+    QList<double> oursByName, bareByName;
+    openNameList(w, command, employees);
+    for (int round = 0; round < 9; ++round) {
+        oursByName << openNameList(w, command, employees);
+        bareByName << openBareTable(dir.path() + QStringLiteral("/dat_payroll.abs"), size, true);
+    }
     const double back = switchBack(w);
     std::printf("%d employees: register %.1f ms (under 150 ms)   bare QTableView %.1f ms\n", employees,
                 median(ours), median(bare));
+    std::printf("name list: register %.1f ms   bare QTableView by name %.1f ms\n", median(oursByName),
+                median(bareByName));
     std::printf("back to the open register, nothing changed: %.2f ms (under 10 ms)\n", back);
-    std::printf("ratio : %.2f (limit 1.5)\n", median(ours) / median(bare));
+    std::printf("ratio : %.2f (limit 1.5)\n",
+                std::max(median(ours) / median(bare), median(oursByName) / median(bareByName)));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/AccountService.h"
 
 #include "common/PasswordHash.h"
+#include "data/LoginThrottle.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
 
@@ -15,13 +16,45 @@ AccountService::LoginResult AccountService::login(const QString &usrname, const 
 {
     if (usrname.isEmpty() && password.isEmpty())
         return {Outcome::Empty, {}};
+    const LoginThrottle throttle(m_db, QStringLiteral("market:") + usrname);
+    if (const int wait = throttle.secondsToWait())
+        return {Outcome::Waiting, {}, wait};
     Sql q(m_db, QStringLiteral("select usrname, passwd, name, ac1 from market where usrname = :pusrname"));
     q.bind("pusrname", usrname).exec();
-    if (!q.next())
-        return {Outcome::UnknownName, {}};
-    if (!PasswordHash::verify(q.string("passwd"), password))
-        return {Outcome::WrongPassword, {}};
-    return {Outcome::Success, {q.string("usrname"), q.string("name"), levelOf(q.value("ac1"))}};
+    const bool found = q.next();
+    const QString stored = found ? q.string("passwd") : QString();
+    const bool right = found ? PasswordHash::verify(stored, password) : PasswordHash::verifyAgainstNone(password);
+    if (!right)
+        return {Outcome::WrongPassword, {}, throttle.failed()};
+    const Account account{q.string("usrname"), q.string("name"), levelOf(q.value("ac1"))};
+    throttle.succeeded();
+    rehashIfWeak(account.usrname, stored, password);
+    return {Outcome::Success, account};
+}
+
+// Only the row whose hash was checked is written: a password changed
+// meanwhile on another workstation stays.
+void AccountService::rehashIfWeak(const QString &usrname, const QString &stored, const QString &password) const
+{
+    if (!PasswordHash::needsRehash(stored))
+        return;
+    Sql q(m_db, QStringLiteral("update market set passwd = :pnew where usrname = :pusrname and passwd = :pold"));
+    q.bind("pnew", PasswordHash::hash(password)).bind("pusrname", usrname).bind("pold", stored).exec();
+}
+
+QString AccountService::notAdministratorMessage()
+{
+    return QStringLiteral("เฉพาะผู้ใช้ระดับ 1 (Admin) ที่เข้าสู่ระบบอยู่เท่านั้น จึงเพิ่มหรือแก้ไขข้อมูลผู้ใช้ได้");
+}
+
+// Read in the writing transaction: an account lowered meanwhile on another
+// workstation can no longer act.
+void AccountService::requireAdministrator(const QString &actingUser) const
+{
+    Sql q(m_db, QStringLiteral("select ac1 from market where usrname = :pusrname"));
+    q.bind("pusrname", actingUser).exec();
+    if (actingUser.isEmpty() || !q.next() || levelOf(q.value("ac1")) != 1)
+        throw InputError(notAdministratorMessage());
 }
 
 QList<AccountService::Account> AccountService::accounts() const
@@ -34,12 +67,16 @@ QList<AccountService::Account> AccountService::accounts() const
     return out;
 }
 
-void AccountService::add(const Account &a, const QString &password)
+void AccountService::add(const QString &actingUser, const Account &a, const QString &password)
 {
+    const QString hash = PasswordHash::hash(password);
+    Transaction tx(m_db);
+    requireAdministrator(actingUser);
     Sql q(m_db);
     q << "insert into market (usrname, passwd, name, ac1)" << "values (:pusrname, :ppasswd, :pname, :pac1)";
-    q.bind("pusrname", a.usrname).bind("ppasswd", PasswordHash::hash(password)).bind("pname", a.name).bind("pac1", a.level);
+    q.bind("pusrname", a.usrname).bind("ppasswd", hash).bind("pname", a.name).bind("pac1", a.level);
     q.exec();
+    tx.commit();
 }
 
 QString AccountService::lastAdministratorMessage(const QString &usrname)
@@ -71,11 +108,21 @@ void AccountService::refuseLoweringLastAdministrator(const QString &usrname, int
         throw InputError(lastAdministratorMessage(usrname));
 }
 
-void AccountService::update(const QString &oldUsrname, const Account &a, const QString &password)
+RowAsRead AccountService::asRead(const Account &shown)
+{
+    return RowAsRead(QStringLiteral("market"), QStringLiteral("usrname"), shown.usrname)
+        .column("name", shown.name)
+        .column("ac1", shown.level);
+}
+
+void AccountService::update(const QString &actingUser, const QString &oldUsrname, const Account &a,
+                            const QString &password, const RowAsRead &asRead)
 {
     // Hashing takes a moment: it is done before the transaction holds its locks.
     const QString hash = password.isEmpty() ? QString() : PasswordHash::hash(password);
     Transaction tx(m_db);
+    requireAdministrator(actingUser);
+    asRead.checkUnchanged(m_db);
     lockAdministrators();
     refuseLoweringLastAdministrator(oldUsrname, a.level);
     Sql q(m_db);

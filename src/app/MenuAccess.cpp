@@ -61,6 +61,15 @@ Column columnFor(int level)
     return level >= 1 && level <= 5 ? Column(level - 1) : Other;
 }
 
+bool enables(const QString &command, int level)
+{
+    const Column column = columnFor(level);
+    for (const Row &row : rows())
+        if (row.names.contains(command))
+            return row.enabled[column] == 1;
+    return false;
+}
+
 void apply(QMenuBar *menuBar, Column column)
 {
     for (const Row &row : rows()) {

@@ -11,6 +11,9 @@ namespace MenuAccess {
 enum Column { Level1, Level2, Level3, Level4, Level5, Other, AfterLogout, AtStart };
 
 Column columnFor(int level);
+// Whether the table enables a command for a user of this level (a command
+// left unchanged at a level counts as disabled there).
+bool enables(const QString &command, int level);
 // Enables and disables the named items of the menu bar for a column. Items
 // marked unavailable (their screen is not part of this build) stay disabled.
 void apply(QMenuBar *menuBar, Column column);

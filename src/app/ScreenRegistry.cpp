@@ -67,6 +67,10 @@ QWidget *employeeRegister(ScreenContext &c)
             histories << QString::fromLatin1(history);
     if (c.openScreen)
         screen->setHistoryOpener(c.openScreen, histories);
+    Shared &shared = c.shared;
+    screen->setCommandLevel([&shared](const QString &command) {
+        return MenuAccess::enables(command, shared.gLoginLevel);
+    });
     return screen;
 }
 

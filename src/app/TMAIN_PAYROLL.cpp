@@ -4,6 +4,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/SubWindowFit.h"
 #include "app/TAboutMe.h"
+#include "app/Tpassword_payroll.h"
 #include "common/Prompt.h"
 #include "ui/HelpVideo.h"
 
@@ -113,6 +114,14 @@ void TMAIN_PAYROLL::run(const MenuItemDef &item)
 
 QWidget *TMAIN_PAYROLL::openScreen(const QString &screenClass)
 {
+    // One login window at a time: a second would keep the account panel of
+    // whoever logged in there while another user logs in here.
+    if (screenClass == QLatin1String("Tpassword_payroll"))
+        for (QMdiSubWindow *w : m_mdi->subWindowList())
+            if (auto *login = qobject_cast<Tpassword_payroll *>(w->widget())) {
+                m_mdi->setActiveSubWindow(w);
+                return login;
+            }
     ScreenContext context{m_shared, [this](MenuAccess::Column c) { applyLevel(c); },
                           [this](const QString &other) { openScreen(other); }};
     QWidget *screen = ScreenRegistry::create(screenClass, context);
@@ -137,9 +146,17 @@ QMdiSubWindow *TMAIN_PAYROLL::showScreen(QWidget *screen)
     return window;
 }
 
+// Rights follow the login at every moment: a screen opened with the rights
+// of the user before keeps none of them. Every screen but the login window
+// itself is closed at once, without the questions a screen may ask when the
+// user closes it: the user who could answer them has just left.
 void TMAIN_PAYROLL::applyLevel(int column)
 {
     MenuAccess::apply(menuBar(), MenuAccess::Column(column));
+    // The screen goes at once (its window follows it, see showScreen).
+    for (QMdiSubWindow *w : m_mdi->subWindowList())
+        if (QWidget *screen = w->widget(); screen && !qobject_cast<Tpassword_payroll *>(screen))
+            delete screen;
 }
 
 void TMAIN_PAYROLL::openLoginAtStart()

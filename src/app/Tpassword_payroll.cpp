@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,6 +28,12 @@ Tpassword_payroll::Tpassword_payroll(Shared &shared, std::function<void(MenuAcce
     move(150, 100);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buildTopPanel());
+    // Too many wrong passwords: the wait counts down on a line of its own.
+    m_wait = new QLabel(this);
+    m_wait->setObjectName(QStringLiteral("wait"));
+    m_wait->setWordWrap(true);
+    m_wait->hide();
+    layout->addWidget(m_wait);
     layout->addWidget(m_panel = buildAccountPanel());
     m_enterChain = new EnterChain(this);
     m_enterChain->add(m_loginName).add(m_password, [this] { m_login->setFocus(); });
@@ -38,6 +45,9 @@ Tpassword_payroll::Tpassword_payroll(Shared &shared, std::function<void(MenuAcce
     });
     if (hasDatabase())
         m_accounts = std::make_unique<AccountService>(db());
+    m_waitTimer = new QTimer(this);
+    m_waitTimer->setInterval(1000);
+    connect(m_waitTimer, &QTimer::timeout, this, &Tpassword_payroll::waitTick);
 }
 
 Tpassword_payroll::~Tpassword_payroll() = default;
@@ -166,23 +176,27 @@ void Tpassword_payroll::loginClicked()
     case AccountService::Outcome::Empty:
         Prompt::current().information(QStringLiteral("ไม่มีรายการ..."));
         return;
+    case AccountService::Outcome::Waiting:
     case AccountService::Outcome::WrongPassword:
+        // A wrong name and a wrong password get the same answer.
         m_greeting->clear();
         m_loginName->setFocus();
         m_shared.gLoginLevel = 0;
+        m_shared.gLoginName.clear();
         break;
     case AccountService::Outcome::Success:
         m_shared.gLoginLevel = result.account.level;
+        m_shared.gLoginName = result.account.usrname;
         m_logout->setEnabled(true);
         m_enter->show();
         m_greeting->setText(QStringLiteral("Hello ") + result.account.name);
         m_enter->setFocus();
         break;
-    case AccountService::Outcome::UnknownName:
-        break;
     }
     m_password->clear();
     applyLevel();
+    if (result.waitSeconds > 0)
+        startWait(result.waitSeconds);
 }
 
 void Tpassword_payroll::applyLevel()
@@ -209,7 +223,38 @@ void Tpassword_payroll::logoutClicked()
         m_applyMenu(MenuAccess::AfterLogout);
     m_shared.gLoginLevel = 0;
     m_shared.gUserLevel = QStringLiteral("0");
+    m_shared.gLoginName.clear();
     close();
+}
+
+// Too many wrong passwords in a row: Login stays disabled while the wait
+// counts down, the seconds shown under the boxes.
+void Tpassword_payroll::startWait(int seconds)
+{
+    m_waitLeft = seconds;
+    m_login->setEnabled(false);
+    showWait();
+    m_wait->show();
+    fitWindow();
+    m_waitTimer->start();
+}
+
+void Tpassword_payroll::showWait()
+{
+    m_wait->setText(QStringLiteral("ใส่รหัสผ่านผิดหลายครั้ง กรุณารอ %1 วินาที แล้วลองใหม่").arg(m_waitLeft));
+}
+
+void Tpassword_payroll::waitTick()
+{
+    if (--m_waitLeft > 0) {
+        showWait();
+        return;
+    }
+    m_waitTimer->stop();
+    m_wait->hide();
+    m_login->setEnabled(true);
+    fitWindow();
+    m_loginName->setFocus();
 }
 
 void Tpassword_payroll::setBrowseState(bool browsing)
@@ -273,6 +318,7 @@ void Tpassword_payroll::editClicked()
     if (m_row < 0)
         return;
     m_mode = QStringLiteral("edit");
+    m_editAsRead = AccountService::asRead(m_rows[m_row]);
     setBrowseState(false);
     showAccount();
     m_accName->setFocus();
@@ -290,15 +336,34 @@ void Tpassword_payroll::saveClicked()
     const bool saved = RecordErrors::runPost(
         [&] {
             if (adding)
-                m_accounts->add(account, m_accPassword->text());
+                m_accounts->add(m_shared.gLoginName, account, m_accPassword->text());
             else
-                m_accounts->update(oldName, account, m_accPassword->text());
+                m_accounts->update(m_shared.gLoginName, oldName, account, m_accPassword->text(), m_editAsRead);
         },
-        [this] { loadAccounts(); });
+        [this] { rereadDuringEdit(); });
     if (!saved)
         return; // stays in edit state with what was typed
     setBrowseState(true);
     loadAccounts(account.usrname);
+}
+
+// Another workstation saved the account being edited: the list is read
+// again and the account becomes what this edit starts from; the boxes keep
+// what was typed.
+void Tpassword_payroll::rereadDuringEdit()
+{
+    const QString usrname = m_row >= 0 && m_row < m_rows.size() ? m_rows[m_row].usrname : QString();
+    try {
+        m_rows = m_accounts->accounts();
+    } catch (const DbError &e) {
+        Prompt::current().error(e.message());
+        return;
+    }
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].usrname == usrname) {
+            m_row = i;
+            m_editAsRead = AccountService::asRead(m_rows[i]);
+        }
 }
 
 void Tpassword_payroll::cancelClicked()

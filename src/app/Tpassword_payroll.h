@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class EnterChain;
 
 // The login screen: identifies the user, sets the user level and switches
@@ -29,6 +30,7 @@ public:
     QLineEdit *loginName() const { return m_loginName; }
     QLineEdit *password() const { return m_password; }
     QLabel *greeting() const { return m_greeting; }
+    QLabel *waitLine() const { return m_wait; }
     QPushButton *loginButton() const { return m_login; }
     QPushButton *logoutButton() const { return m_logout; }
     QPushButton *enterButton() const { return m_enter; }
@@ -69,6 +71,10 @@ private:
     void showAccount();
     void applyLevel();
     void fitWindow();
+    void startWait(int seconds);
+    void rereadDuringEdit();
+    void showWait();
+    void waitTick();
 
     Shared &m_shared;
     std::function<void(MenuAccess::Column)> m_applyMenu;
@@ -76,10 +82,12 @@ private:
     QList<AccountService::Account> m_rows;
     int m_row = -1;
     QString m_mode = QStringLiteral("normal");
+    RowAsRead m_editAsRead; // the account as shown when the edit began
 
     QLineEdit *m_loginName = nullptr;
     QLineEdit *m_password = nullptr;
     QLabel *m_greeting = nullptr;
+    QLabel *m_wait = nullptr;
     QPushButton *m_login = nullptr;
     QPushButton *m_enter = nullptr;
     QPushButton *m_logout = nullptr;
@@ -96,4 +104,6 @@ private:
     QPushButton *m_previous = nullptr;
     QPushButton *m_next = nullptr;
     EnterChain *m_enterChain = nullptr;
+    QTimer *m_waitTimer = nullptr;
+    int m_waitLeft = 0;
 };

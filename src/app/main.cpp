@@ -1,6 +1,7 @@
 #include "app/ApplicationSetUp.h"
 #include "app/DemoFolderOffer.h"
 #include "app/TMAIN_PAYROLL.h"
+#include "common/FileModes.h"
 #include "ui/MessageBoxPrompt.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 
 int main(int argc, char **argv)
 {
+    // Before anything is made: pay and personal data are for their owner.
+    FileModes::usePrivateModes();
     QApplication app(argc, argv);
     ApplicationSetUp::apply();
     MessageBoxPrompt prompt;

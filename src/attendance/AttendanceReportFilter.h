@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class Sql;
+
 // What the attendance report screens choose before their query runs: the
 // date range (both days included; a from date after the to date selects
 // nothing), the day type and work-time type, the employee filter and the
@@ -27,8 +29,9 @@ struct AttendanceReportFilter
     // The summary report groups by employee, so it is offered only while
     // the list is sorted by code or by name.
     static bool sortsByEmployee(Sort sort);
-    // The ordering clause of a sort. Rows that tie on the chosen key keep
-    // one fixed order (employee, day, then the row's creation), and rows
-    // without an arrival or departure time come first on every backend.
-    static QString orderBy(Sort sort);
+    // Adds the ordering of a sort (names in Thai order). Rows that tie on
+    // the chosen key keep one fixed order (employee, day, then the row's
+    // creation), and rows without an arrival or departure time come first on
+    // every backend.
+    static void orderBy(Sql &q, Sort sort);
 };

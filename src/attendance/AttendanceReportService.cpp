@@ -106,7 +106,8 @@ QList<WorkDayRow> AttendanceReportService::rows(const AttendanceReportFilter &fi
         q << "and per_name = :p_per_name";
         q.bind("p_per_name", filter.perName);
     }
-    q << kindCondition(kind) << AttendanceReportFilter::orderBy(filter.sort);
+    q << kindCondition(kind);
+    AttendanceReportFilter::orderBy(q, filter.sort);
     bindKind(q, kind);
     return readRows(q);
 }
@@ -154,8 +155,11 @@ QList<AttendanceReportSummary::Line> AttendanceReportService::summary(const Atte
 QStringList AttendanceReportService::employeeNames(const QDate &from, const QDate &to, const QString &fgDay) const
 {
     Sql q(m_db);
-    q << "select distinct per_name from work_day" << kRange << "and fg_day = :p_fg_day"
-      << "and per_name is not null" << "order by per_name";
+    // Grouped rather than distinct: a server orders a distinct select only
+    // by its columns as they stand, not by them in another collation.
+    q << "select per_name from work_day" << kRange << "and fg_day = :p_fg_day"
+      << "and per_name is not null" << "group by per_name";
+    q.orderBy({Sql::thai("per_name")});
     bindRange(q, from, to);
     q.bind("p_fg_day", fgDay);
     q.exec();
@@ -169,8 +173,8 @@ QList<WorkDayRow> AttendanceReportService::personRows(const QDate &from, const Q
                                                       const QString &perName) const
 {
     Sql q(m_db);
-    q << kColumns << kRange << "and fg_day = :p_fg_day" << "and per_name = :p_per_name"
-      << "order by per_name, per_no, wk_day, work_id";
+    q << kColumns << kRange << "and fg_day = :p_fg_day" << "and per_name = :p_per_name";
+    q.orderBy({Sql::thai("per_name"), Sql::plain("per_no"), Sql::plain("wk_day"), Sql::plain("work_id")});
     bindRange(q, from, to);
     q.bind("p_fg_day", fgDay).bind("p_per_name", perName);
     return readRows(q);

@@ -5,6 +5,7 @@
 #include "common/PasswordHash.h"
 #include "common/TypedDate.h"
 #include "data/DbError.h"
+#include "data/LoginThrottle.h"
 #include "data/Sql.h"
 
 std::optional<ClockStationService::OpenedDay> ClockStationService::open(const Day &day) const
@@ -36,12 +37,24 @@ std::optional<ClockStationService::Employee> ClockStationService::employee(const
     return Employee{q.string("per_no"), q.string("per_name"), !q.string("per_pass").isEmpty()};
 }
 
-bool ClockStationService::passwordMatches(const QString &perNo, const QString &typed) const
+ClockStationService::PasswordCheck ClockStationService::checkPassword(const QString &perNo, const QString &typed) const
 {
+    const LoginThrottle throttle(m_db, QStringLiteral("person:") + perNo);
+    if (const int wait = throttle.secondsToWait())
+        return {false, wait};
     Sql q(m_db);
     q << "Select per_no, per_pass from person where per_no =:q_per_no";
     q.bind("q_per_no", perNo).exec();
-    return q.next() && PasswordHash::verify(q.string("per_pass"), typed);
+    const QString stored = q.next() ? q.string("per_pass") : QString();
+    const bool right = stored.isEmpty() ? PasswordHash::verifyAgainstNone(typed) : PasswordHash::verify(stored, typed);
+    if (!right)
+        return {false, throttle.failed()};
+    throttle.succeeded();
+    if (PasswordHash::needsRehash(stored)) {
+        Sql rehash(m_db, QStringLiteral("update person set per_pass = :pnew where per_no = :pper_no and per_pass = :pold"));
+        rehash.bind("pnew", PasswordHash::hash(typed)).bind("pper_no", perNo).bind("pold", stored).exec();
+    }
+    return {true, 0};
 }
 
 std::optional<WorkDayRow> ClockStationService::findRow(const Day &day, const QString &perNo) const

@@ -44,9 +44,20 @@ public:
     // None when the day has no rows of its day type and work-time type.
     std::optional<OpenedDay> open(const Day &day) const;
     std::optional<Employee> employee(const QString &perNo) const;
-    // True only when the employee exists, has a clock-in password and the
-    // typed text is that password (argon2id verify).
-    bool passwordMatches(const QString &perNo, const QString &typed) const;
+    // The check of a typed clock-in password. Matches only when the employee
+    // exists, has a clock-in password and the typed text is that password
+    // (argon2id verify). Wrong passwords in a row are counted per employee
+    // number (LoginThrottle, shared by every workstation); after five the
+    // next check waits: waitSeconds tells how long, and nothing is checked
+    // meanwhile. A right password clears the count and, when the stored hash
+    // is weaker than today's, stores a new one.
+    struct PasswordCheck
+    {
+        bool matches = false;
+        int waitSeconds = 0;
+    };
+    PasswordCheck checkPassword(const QString &perNo, const QString &typed) const;
+    bool passwordMatches(const QString &perNo, const QString &typed) const { return checkPassword(perNo, typed).matches; }
     // The employee's row of the date and work-time type, whatever its day
     // type: the first of the station's day type when there is one, else the
     // first of the other; none when the employee has no row that day.

@@ -434,8 +434,13 @@ void Tworking::passwordEntered()
             reset();
             return;
         }
-        if (!m_service->passwordMatches(perNo, m_password->text())) {
-            Prompt::current().warning(employee->hasPassword ? kWrongPassword : kNoPassword);
+        const ClockStationService::PasswordCheck check = m_service->checkPassword(perNo, m_password->text());
+        if (!check.matches) {
+            if (check.waitSeconds > 0)
+                Prompt::current().warning(
+                    QStringLiteral("ใส่รหัสผ่านผิดหลายครั้ง กรุณารอ %1 วินาที แล้วลองใหม่").arg(check.waitSeconds));
+            else
+                Prompt::current().warning(employee->hasPassword ? kWrongPassword : kNoPassword);
             reset();
             return;
         }

@@ -178,8 +178,8 @@ std::optional<WorkSchedule> WorkTableService::firstRowTimes(const QDate &day, co
 QList<WorkTableService::Employee> WorkTableService::employees(SearchBy order) const
 {
     Sql q(m_db);
-    q << " select per_no, per_name, type_work , salary from person "
-      << (order == SearchBy::Name ? " order by per_name " : " order by per_no ");
+    q << " select per_no, per_name, type_work , salary from person ";
+    q.orderBy(order, QStringLiteral("per_no"), QStringLiteral("per_name"));
     q.exec();
     QList<Employee> list;
     while (q.next())

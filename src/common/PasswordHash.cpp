@@ -1,5 +1,6 @@
 #include "common/PasswordHash.h"
 
+#include <QByteArray>
 #include <sodium.h>
 #include <stdexcept>
 
@@ -13,15 +14,37 @@ void ensureInitialised()
         throw std::runtime_error("libsodium could not be initialised");
 }
 
+constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+
+// The UTF-8 bytes of a password in a buffer of their own, zeroed when it goes.
+class PlainBytes
+{
+public:
+    explicit PlainBytes(const QString &text) : m_bytes(text.toUtf8()) { m_bytes.detach(); }
+    ~PlainBytes() { sodium_memzero(m_bytes.data(), size_t(m_bytes.size())); }
+    PlainBytes(const PlainBytes &) = delete;
+    PlainBytes &operator=(const PlainBytes &) = delete;
+    const char *data() const { return m_bytes.constData(); }
+    unsigned long long size() const { return static_cast<unsigned long long>(m_bytes.size()); }
+
+private:
+    QByteArray m_bytes;
+};
+
+bool isOurHash(const QByteArray &stored)
+{
+    return !stored.isEmpty() && stored.size() < crypto_pwhash_STRBYTES && stored.startsWith("$argon2");
+}
+
 }
 
 QString hash(const QString &password)
 {
     ensureInitialised();
-    const QByteArray utf8 = password.toUtf8();
+    const PlainBytes plain(password);
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str(out, plain.data(), plain.size(), kOpsLimit, kMemLimit) != 0)
         throw std::runtime_error("password hashing failed");
     return QString::fromLatin1(out);
 }
@@ -30,11 +53,39 @@ bool verify(const QString &storedHash, const QString &password)
 {
     ensureInitialised();
     const QByteArray stored = storedHash.toLatin1();
-    if (stored.isEmpty() || stored.size() >= crypto_pwhash_STRBYTES || !stored.startsWith("$argon2"))
+    if (!isOurHash(stored))
         return false;
-    const QByteArray utf8 = password.toUtf8();
-    return crypto_pwhash_str_verify(stored.constData(), utf8.constData(),
-                                    static_cast<unsigned long long>(utf8.size())) == 0;
+    const PlainBytes plain(password);
+    return crypto_pwhash_str_verify(stored.constData(), plain.data(), plain.size()) == 0;
+}
+
+bool verifyAgainstNone(const QString &password)
+{
+    // A hash of random bytes, made once with today's settings.
+    static const QString none = [] {
+        ensureInitialised();
+        unsigned char random[32];
+        randombytes_buf(random, sizeof random);
+        return hash(QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(random), sizeof random).toHex()));
+    }();
+    verify(none, password);
+    return false;
+}
+
+bool needsRehash(const QString &storedHash)
+{
+    ensureInitialised();
+    const QByteArray stored = storedHash.toLatin1();
+    if (!isOurHash(stored))
+        return false; // not a hash: there is nothing a right password could have matched
+    return crypto_pwhash_str_needs_rehash(stored.constData(), kOpsLimit, kMemLimit) != 0;
+}
+
+void wipe(QString &text)
+{
+    text.detach();
+    sodium_memzero(text.data(), size_t(text.size()) * sizeof(QChar));
+    text.clear();
 }
 
 }

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Passwords are kept only as libsodium argon2id hash strings; a stored
-// password is never shown or compared as text.
+// password is never shown or compared as text. The plain text is wiped from
+// the buffers made here as soon as it has been hashed or checked.
 namespace PasswordHash {
 
 // Throws std::runtime_error when libsodium cannot hash (out of memory).
@@ -11,5 +12,13 @@ QString hash(const QString &password);
 // True when the password matches a stored hash. A stored value that is not a
 // hash (empty, or an old plain text) never matches.
 bool verify(const QString &storedHash, const QString &password);
+// Takes as long as verify() of a real hash and never matches: a login name
+// that does not exist costs the same time as a wrong password.
+bool verifyAgainstNone(const QString &password);
+// True when a stored hash was made with weaker settings than hash() uses
+// today (or is no hash of ours): the next successful login hashes again.
+bool needsRehash(const QString &storedHash);
+// Overwrites the characters of a text the caller owns and empties it.
+void wipe(QString &text);
 
 }

@@ -1,5 +1,6 @@
 #include "data/DataFolder.h"
 
+#include "common/FileModes.h"
 #include "common/PasswordHash.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -87,14 +88,15 @@ void removeWithJournals(const QString &file)
 }
 
 // A new empty file beside the final one, whose name no other run uses. It is
-// made as the database itself would be (the usual permissions, not a private
-// temporary file's), since it becomes the shared file by a rename.
+// made as the database itself would be, since it becomes the shared file by a
+// rename: owner only, or owner and group in a folder shared through a group
+// (SQLite's own files beside it take the same permissions).
 QString reserveTemporaryName(const QString &finalFile)
 {
     for (int attempt = 0;; ++attempt) {
         const QString name = QStringLiteral("%1.%2.part").arg(finalFile).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         QFile reserved(name);
-        if (reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly) && FileModes::restrict(reserved))
             return name;
         if (attempt >= 10 || !QFileInfo::exists(name))
             throw failure(QStringLiteral("ไม่สามารถสร้างแฟ้มชั่วคราวในโฟลเดอร์ %1 : %2")
@@ -142,7 +144,8 @@ void writePlaceholderPhoto(const NewFolder &request)
         return;
     const QString pictures = pictureFolder(request.folder);
     QSaveFile temp(QDir(pictures).filePath(QStringLiteral("temp.jpg")));
-    if (!QDir().mkpath(pictures) || !temp.open(QIODevice::WriteOnly) || temp.write(request.placeholderJpeg) < 0
+    if (!QDir().mkpath(pictures) || !temp.open(QIODevice::WriteOnly) || !FileModes::restrict(temp)
+        || temp.write(request.placeholderJpeg) < 0
         || !temp.commit())
         throw failure(QStringLiteral("ไม่สามารถเขียนแฟ้ม %1 : %2").arg(shown(temp.fileName()), temp.errorString()));
 }
@@ -235,6 +238,7 @@ void create(const NewFolder &request, const CreationSteps &steps)
         throw DbError(DbError::Kind::Other, QStringLiteral("ต้องระบุชื่อผู้ดูแลระบบและรหัสผ่าน"));
     if (!QDir().mkpath(request.folder))
         throw DbError(DbError::Kind::Other, QStringLiteral("ไม่สามารถสร้างโฟลเดอร์ข้อมูล : %1").arg(request.folder));
+    FileModes::followDataFolder(request.folder);
     const DatabaseSettings settings = DatabaseSettings::forFolder(request.folder);
     if (settings.backend == DatabaseSettings::Backend::Postgres)
         createOnServer(request, steps);

@@ -1,5 +1,8 @@
 #include "data/Database.h"
 
+#include "common/FileModes.h"
+#include "data/SqliteDirect.h"
+
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
@@ -114,6 +117,9 @@ std::unique_ptr<Database> Database::connect(const QString &dataFolder, const QSt
 std::unique_ptr<Database> Database::connect(const QString &dataFolder, const DatabaseSettings &settings,
                                             const QString &alias, bool mustExist)
 {
+    // The files SQLite makes beside the database (and every file made while
+    // the folder is in use) take the folder's sharing.
+    FileModes::followDataFolder(dataFolder);
     std::unique_ptr<Database> db(new Database(alias, dataFolder, dialectBackend(settings.backend)));
     if (settings.backend == DatabaseSettings::Backend::Postgres)
         db->openPostgres(settings);
@@ -164,6 +170,8 @@ void Database::openSqlite(const DatabaseSettings &settings, bool mustExist)
     // committed save survive a power cut.
     exec(db, QStringLiteral("PRAGMA journal_mode=WAL"));
     exec(db, QStringLiteral("PRAGMA synchronous=FULL"));
+    if (SqliteDirect::registerThaiCollation(*this, m_dialect->thaiCollationName()))
+        m_dialect->setThaiCollation(m_dialect->thaiCollationName());
 }
 
 void Database::openPostgres(const DatabaseSettings &settings)
@@ -174,9 +182,14 @@ void Database::openPostgres(const DatabaseSettings &settings)
     db.setPort(settings.port);
     db.setDatabaseName(settings.database);
     db.setUserName(settings.user);
-    db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    db.setConnectOptions(settings.postgresOptions());
     if (!db.open())
         throw openError(QStringLiteral("ไม่สามารถเชื่อมต่อฐานข้อมูล %1 : %2").arg(m_displayName, db.lastError().text()));
     exec(db, QStringLiteral("SET lock_timeout = %1").arg(g_lockTimeoutMs));
     exec(db, QStringLiteral("SET client_encoding = 'UTF8'"));
+    // A server built without ICU has no Thai collation: its lists are then
+    // ordered in the program.
+    QSqlQuery thai(db);
+    if (thai.exec(m_dialect->thaiCollationCheckStatement()) && thai.next() && thai.value(0).toInt() > 0)
+        m_dialect->setThaiCollation(m_dialect->thaiCollationName());
 }

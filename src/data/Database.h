@@ -45,6 +45,10 @@ public:
     // (then anything may have changed).
     QVariant changeStamp() const;
 
+    // Orders Thai text in the program from here on, as a connection without a
+    // Thai collation does (a server built without ICU); for tests.
+    void orderThaiInProgram() { m_dialect->setThaiCollation({}); }
+
     static void setLockTimeoutMs(int ms);
     static int lockTimeoutMs();
 

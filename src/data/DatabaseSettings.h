@@ -16,6 +16,17 @@ struct DatabaseSettings
     int port = 5432;
     QString database;
     QString user;
+    // How the connection is protected, as libpq takes them: sslmode
+    // ("prefer" unless given; "verify-full" checks the server's certificate
+    // and name), sslrootcert (the certificate authority's file) and
+    // require_auth (for example "scram-sha-256"). Empty ones are not passed.
+    QString sslMode = QStringLiteral("prefer");
+    QString sslRootCert;
+    QString requireAuth;
+
+    // The libpq connection options of the fields above, ";"-separated, as
+    // the Qt driver takes them.
+    QString postgresOptions() const;
 
     static QString fileName() { return QStringLiteral("database.ini"); }
     static QString sqliteFileName() { return QStringLiteral("dat_payroll.abs"); }

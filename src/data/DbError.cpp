@@ -12,6 +12,11 @@ DbError DbError::deletedByOther(const QString &statement)
     return DbError(Kind::DeletedByOther, QStringLiteral("ข้อมูลนี้ถูกลบไปแล้ว โดยผู้ใช้คนอื่น"), statement);
 }
 
+DbError DbError::changedByOther(const QString &statement)
+{
+    return DbError(Kind::ChangedByOther, QStringLiteral("ข้อมูลนี้ถูกแก้ไขโดยผู้ใช้คนอื่น"), statement);
+}
+
 QString DbError::lockMessage()
 {
     return QStringLiteral("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");

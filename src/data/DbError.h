@@ -28,6 +28,8 @@ public:
 
     // An update that found no row: another user deleted it meanwhile.
     static DbError deletedByOther(const QString &statement = {});
+    // A save that found its row no longer as the screen read it.
+    static DbError changedByOther(const QString &statement = {});
     // What a user is told when a transactional write gave up waiting for
     // another workstation's lock and wrote nothing.
     static QString lockMessage();

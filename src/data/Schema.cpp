@@ -261,6 +261,14 @@ Table ssoEmployer()
     return {"sso_employer", {text("of_id", 1), text("sso_account", 10), text("sso_branch", 6)}, "of_id"};
 }
 
+// Wrong passwords in a row, per login name or employee number, and until
+// when the next attempt must wait: kept in the database so that every
+// workstation counts the same attempts.
+Table loginFail()
+{
+    return {"login_fail", {text("who", 40), integer("fails"), text("wait_until", 30)}, "who"};
+}
+
 Table workDay()
 {
     return {"work_day", {autoId("work_id"), date("wk_day"), text("per_no", 10), text("per_name", 50),
@@ -302,7 +310,7 @@ const QList<Table> &tables()
                                      nation(), person(), personSys(), posi(), posiHis(), process(), religion(),
                                      retire(), trainHis(), course("train_t"), workDay(),
                                      socialBase(), ssoEmployer(), taxBracket(), taxAllowanceCap(), taxAllowance(),
-                                     processTax(), processAttendance()};
+                                     processTax(), processAttendance(), loginFail()};
     return all;
 }
 

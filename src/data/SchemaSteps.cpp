@@ -57,6 +57,13 @@ void attendanceIntoPay(const SchemaChange &c)
     c.buildIndexes({"idx_process_attendance_work_id", "idx_process_attendance_process_id"});
 }
 
+// Wrong passwords in a row per login name or employee number, shared by
+// every workstation.
+void loginFailures(const SchemaChange &c)
+{
+    c.createTable(QStringLiteral("login_fail"));
+}
+
 }
 
 // HOW TO ADD A STEP (every change of the schema is one):
@@ -79,6 +86,7 @@ const QList<SchemaStep> &all()
         {4, "income-tax withholding tables", incomeTax},
         {5, "employer's social-security account (sso_employer)", ssoEmployer},
         {6, "what attendance last wrote into each pay record (process_attendance)", attendanceIntoPay},
+        {7, "wrong passwords in a row (login_fail)", loginFailures},
     };
     return steps;
 }

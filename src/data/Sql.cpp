@@ -2,8 +2,11 @@
 
 #include "data/SqliteDirect.h"
 
+#include "common/ThaiOrder.h"
+
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +17,43 @@ bool isSelect(const QString &statement)
         ++i;
     return statement.mid(i, 6).compare(QLatin1String("select"), Qt::CaseInsensitive) == 0
         && (i + 6 >= statement.size() || !statement.at(i + 6).isLetterOrNumber());
+}
+
+bool isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::Double:
+    case QMetaType::Float: return true;
+    default: return false;
+    }
+}
+
+// Values of one key as the databases order them: missing values first,
+// numbers by value, everything else (texts, ISO dates and times) as text.
+int compareValues(const QVariant &a, const QVariant &b, bool thai)
+{
+    if (a.isNull() || b.isNull())
+        return int(b.isNull()) - int(a.isNull());
+    if (thai)
+        return ThaiOrder::compare(a.toString(), b.toString());
+    if (isNumber(a) && isNumber(b)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    if (a.typeId() == QMetaType::QDate || b.typeId() == QMetaType::QDate)
+        return QString::compare(Sql::toDate(a).toString(Qt::ISODate), Sql::toDate(b).toString(Qt::ISODate));
+    return QString::compare(a.toString(), b.toString());
+}
+
+QString resultName(const QString &column)
+{
+    const qsizetype dot = column.lastIndexOf(QLatin1Char('.'));
+    return (dot < 0 ? column : column.mid(dot + 1)).trimmed().toLower();
 }
 
 }
@@ -50,6 +90,31 @@ void Sql::clear()
     m_columns.clear();
     m_direct.reset();
     m_onDirect = false;
+    m_programOrder.clear();
+    m_orderedNames.clear();
+    m_ordered.clear();
+    m_onOrdered = false;
+}
+
+Sql &Sql::orderBy(const QList<OrderKey> &keys)
+{
+    const SqlDialect &dialect = m_db.dialect();
+    QStringList terms;
+    bool thai = false;
+    for (const OrderKey &key : keys) {
+        terms << (key.thai ? dialect.thaiOrder(key.column) : key.column);
+        thai = thai || key.thai;
+    }
+    if (thai && !dialect.ordersThai())
+        m_programOrder = keys;
+    return add(QStringLiteral(" order by ") + terms.join(QStringLiteral(", ")) + QLatin1Char(' '));
+}
+
+Sql &Sql::orderBy(SearchBy by, const QString &number, const QString &name)
+{
+    if (by == SearchBy::Number)
+        return orderBy({plain(number)});
+    return orderBy({thai(name), plain(number)});
 }
 
 Sql &Sql::bind(const QString &name, const QVariant &value)
@@ -147,8 +212,13 @@ Sql &Sql::exec()
     m_askPos = 0;
     m_readAny = false;
     m_onDirect = false;
-    if (isSelect(text()) && SqliteDirect::handle(m_db)) {
+    m_onOrdered = false;
+    m_ordered.clear();
+    const bool select = isSelect(text());
+    if (select && SqliteDirect::handle(m_db)) {
         execDirect();
+        if (!m_programOrder.isEmpty())
+            orderInProgram();
         return *this;
     }
     // A statement without parameters runs unprepared: PostgreSQL cannot
@@ -156,12 +226,65 @@ Sql &Sql::exec()
     if (m_bindings.isEmpty()) {
         if (!m_query.exec(text()))
             throw m_db.dialect().classify(m_query.lastError(), text());
-        return *this;
+    } else {
+        prepare();
+        if (!m_query.exec())
+            throw m_db.dialect().classify(m_query.lastError(), text());
     }
-    prepare();
-    if (!m_query.exec())
-        throw m_db.dialect().classify(m_query.lastError(), text());
+    if (select && !m_programOrder.isEmpty())
+        orderInProgram();
     return *this;
+}
+
+QStringList Sql::resultColumns() const
+{
+    QStringList names;
+    if (m_onOrdered) {
+        names = m_orderedNames;
+    } else if (m_onDirect) {
+        for (int i = 0; i < m_direct->columnCount(); ++i)
+            names << m_direct->columnName(i).toLower();
+    } else {
+        const QSqlRecord rec = m_query.record();
+        for (int i = 0; i < rec.count(); ++i)
+            names << rec.fieldName(i).toLower();
+    }
+    return names;
+}
+
+// Reads the whole result and orders it by the order by's keys, the Thai ones
+// by ThaiOrder, for a connection that cannot order Thai text itself. The
+// rows are held at once, as the lists that read them hold them anyway.
+void Sql::orderInProgram()
+{
+    const QStringList names = resultColumns();
+    QList<QPair<int, bool>> keys;
+    for (const OrderKey &key : std::as_const(m_programOrder)) {
+        const int at = int(names.indexOf(resultName(key.column)));
+        if (at < 0)
+            throw DbError(DbError::Kind::Other, QStringLiteral("Column not found: %1").arg(key.column), text());
+        keys.append({at, key.thai});
+    }
+    QList<QVariantList> rows;
+    while (m_onDirect ? m_direct->step() : m_query.next()) {
+        QVariantList row;
+        row.reserve(names.size());
+        for (int i = 0; i < names.size(); ++i)
+            row.append(m_onDirect ? m_direct->value(i) : m_query.value(i));
+        rows.append(std::move(row));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&keys](const QVariantList &a, const QVariantList &b) {
+        for (const auto &[at, thai] : keys)
+            if (const int c = compareValues(a[at], b[at], thai); c != 0)
+                return c < 0;
+        return false;
+    });
+    m_orderedNames = names;
+    m_ordered = std::move(rows);
+    m_orderedRow = -1;
+    m_onOrdered = true;
+    m_onDirect = false;
+    m_columns.clear();
 }
 
 void Sql::execOneRow()
@@ -175,11 +298,18 @@ bool Sql::next()
 {
     m_readAny = true;
     m_askPos = 0;
+    if (m_onOrdered)
+        return ++m_orderedRow < m_ordered.size();
     return m_onDirect ? m_direct->step() : m_query.next();
 }
 
 bool Sql::first()
 {
+    if (m_onOrdered) {
+        m_askPos = 0;
+        m_orderedRow = 0;
+        return !m_ordered.isEmpty();
+    }
     if (!m_onDirect)
         return m_query.first();
     if (m_readAny)
@@ -206,14 +336,9 @@ int Sql::indexOf(const QString &column) const
 int Sql::lookUp(const QString &column) const
 {
     if (m_columns.isEmpty()) {
-        if (m_onDirect) {
-            for (int i = 0; i < m_direct->columnCount(); ++i)
-                m_columns.insert(m_direct->columnName(i).toLower(), i);
-        } else {
-            const QSqlRecord rec = m_query.record();
-            for (int i = 0; i < rec.count(); ++i)
-                m_columns.insert(rec.fieldName(i).toLower(), i);
-        }
+        const QStringList names = resultColumns();
+        for (int i = 0; i < names.size(); ++i)
+            m_columns.insert(names[i], i);
     }
     if (const auto found = m_columns.constFind(column); found != m_columns.constEnd())
         return *found;
@@ -233,6 +358,8 @@ int Sql::columnOf(const QString &column) const
 
 QVariant Sql::value(int column) const
 {
+    if (m_onOrdered)
+        return m_ordered[m_orderedRow][column];
     return m_onDirect ? m_direct->value(column) : m_query.value(column);
 }
 
@@ -240,31 +367,43 @@ QVariant Sql::value(const QString &column) const { return value(columnOf(column)
 
 QString Sql::string(int column) const
 {
+    if (m_onOrdered)
+        return value(column).toString();
     return m_onDirect ? m_direct->string(column) : m_query.value(column).toString();
 }
 
 double Sql::number(int column) const
 {
+    if (m_onOrdered)
+        return value(column).toDouble();
     return m_onDirect ? m_direct->number(column) : m_query.value(column).toDouble();
 }
 
 int Sql::integer(int column) const
 {
+    if (m_onOrdered)
+        return value(column).toInt();
     return m_onDirect ? m_direct->integer(column) : m_query.value(column).toInt();
 }
 
 bool Sql::isNull(int column) const
 {
+    if (m_onOrdered)
+        return value(column).isNull();
     return m_onDirect ? m_direct->isNull(column) : m_query.value(column).isNull();
 }
 
 QDate Sql::date(int column) const
 {
+    if (m_onOrdered)
+        return toDate(value(column));
     return m_onDirect ? m_direct->date(column) : toDate(m_query.value(column));
 }
 
 QTime Sql::time(int column) const
 {
+    if (m_onOrdered)
+        return toTime(value(column));
     return m_onDirect ? m_direct->time(column) : toTime(m_query.value(column));
 }
 
@@ -300,15 +439,7 @@ QTime Sql::toTime(const QVariant &v)
 QList<QVariantMap> Sql::rows()
 {
     QList<QVariantMap> out;
-    QStringList names;
-    if (m_onDirect) {
-        for (int i = 0; i < m_direct->columnCount(); ++i)
-            names << m_direct->columnName(i).toLower();
-    } else {
-        const QSqlRecord rec = m_query.record();
-        for (int i = 0; i < rec.count(); ++i)
-            names << rec.fieldName(i).toLower();
-    }
+    const QStringList names = resultColumns();
     while (next()) {
         QVariantMap row;
         for (int i = 0; i < names.size(); ++i)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SearchBy.h"
 #include "data/Database.h"
 
 #include <QDate>
@@ -31,6 +32,24 @@ public:
     Sql(Sql &&other) noexcept;
 
     Sql &add(const QString &line);
+
+    // One key of an order by: a column of the result (a table's prefix is
+    // left out when the result is searched), ordered as Thai text when `thai`.
+    struct OrderKey
+    {
+        QString column;
+        bool thai = false;
+    };
+    static OrderKey thai(const QString &column) { return {column, true}; }
+    static OrderKey plain(const QString &column) { return {column, false}; }
+    // Adds the line " order by " with the keys. Thai keys take the
+    // connection's Thai collation (SqlDialect); a connection without one
+    // reads the whole result of the select and orders it here by the same
+    // keys and ThaiOrder, so the rows come in the same order either way.
+    Sql &orderBy(const QList<OrderKey> &keys);
+    // The order of a list searched by number or by name: by the number, or
+    // by the name in Thai order and equal names by the number.
+    Sql &orderBy(SearchBy by, const QString &number, const QString &name);
     Sql &operator<<(const QString &line) { return add(line); }
     void clear();
     QString text() const { return m_lines.join(QLatin1Char('\n')); }
@@ -79,6 +98,8 @@ public:
 private:
     void prepare();
     void execDirect();
+    void orderInProgram();
+    QStringList resultColumns() const;
     int indexOf(const QString &column) const;
     int lookUp(const QString &column) const;
     int columnOf(const QString &column) const; // indexOf, or a DbError
@@ -100,4 +121,11 @@ private:
     std::unique_ptr<SqliteDirect::Statement> m_direct;
     bool m_onDirect = false; // the current result is m_direct's
     bool m_readAny = false;
+    // The keys that the program orders the result by, and the result so
+    // ordered (the rows, each its values in the select's order).
+    QList<OrderKey> m_programOrder;
+    QStringList m_orderedNames; // lower case
+    QList<QVariantList> m_ordered;
+    qsizetype m_orderedRow = -1;
+    bool m_onOrdered = false;
 };

@@ -31,6 +31,8 @@ public:
     // start of the save instead of half way through it.
     QString beginStatement() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     QString serializeWritersStatement(const QString &) const override { return {}; }
+    QString tableWriteLockStatement(const QString &) const override { return {}; }
+    QString rowLockClause() const override { return {}; }
 
     // Changes when any other connection (of this or another process)
     // commits to the file; this connection's own commits leave it alone.
@@ -47,6 +49,11 @@ public:
                               " join pragma_index_info(m.name) i"
                               " where m.type = 'index' and lower(m.name) = lower(:pname) order by i.seqno");
     }
+
+    // Registered on each connection by the program (SqliteDirect); nothing
+    // stored in the file names it, so other tools still read every table.
+    QString thaiCollationName() const override { return QStringLiteral("THAI"); }
+    QString thaiCollationCheckStatement() const override { return {}; }
 
     // SQLite has no date type: dates and times are stored as ISO text, which
     // sorts and compares correctly.
@@ -82,6 +89,19 @@ public:
 
 class PostgresDialect : public SqlDialect
 {
+    // A lock that could not be had in time (55P03) is the same code for a
+    // table and a row: what was waited for follows from the statement. Rows
+    // are locked by updates, deletes and selects "for update"; a save that
+    // checks its row asks for the table lock by "LOCK TABLE" first, so a wait
+    // for another workstation's table lock runs out there. Anything else
+    // (reads, maintenance) waited for a table.
+    static bool isRowLock(const QString &statement)
+    {
+        const QString s = statement.simplified().toLower();
+        return s.startsWith(QLatin1String("update ")) || s.startsWith(QLatin1String("delete "))
+            || (s.startsWith(QLatin1String("select ")) && s.contains(QLatin1String(" for update")));
+    }
+
 public:
     Backend backend() const override { return Backend::Postgres; }
     QString driverName() const override { return QStringLiteral("QPSQL"); }
@@ -110,6 +130,12 @@ public:
         return QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table);
     }
 
+    QString tableWriteLockStatement(const QString &table) const override
+    {
+        return QStringLiteral("LOCK TABLE %1 IN ROW EXCLUSIVE MODE").arg(table);
+    }
+    QString rowLockClause() const override { return QStringLiteral(" for update "); }
+
     // The server's snapshot: every commit that could change what a select
     // sees moves its upper bound or takes a transaction out of its
     // in-progress list. It also moves for writes to other databases of the
@@ -133,6 +159,13 @@ public:
                               " order by k.ord");
     }
 
+    // ICU's Thai collation, present where the server is built with ICU.
+    QString thaiCollationName() const override { return QStringLiteral("\"th-TH-x-icu\""); }
+    QString thaiCollationCheckStatement() const override
+    {
+        return QStringLiteral("select count(*) from pg_collation where collname = 'th-TH-x-icu' and collprovider = 'i'");
+    }
+
     QVariant toDatabase(const QVariant &value) const override
     {
         if (value.typeId() == QMetaType::QDate && !value.toDate().isValid())
@@ -148,8 +181,7 @@ public:
         const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
         DbError::Kind kind = DbError::Kind::Other;
         if (state == QLatin1String("55P03"))
-            kind = text.contains(QLatin1String("row"), Qt::CaseInsensitive) ? DbError::Kind::RecordLocked
-                                                                             : DbError::Kind::TableLocked;
+            kind = isRowLock(statement) ? DbError::Kind::RecordLocked : DbError::Kind::TableLocked;
         else if (state == QLatin1String("40P01"))
             kind = DbError::Kind::TableLocked; // deadlock: the save may simply be tried again
         else if (state == QLatin1String("40001"))
@@ -160,6 +192,11 @@ public:
     }
 };
 
+}
+
+QString SqlDialect::thaiOrder(const QString &column) const
+{
+    return m_thaiCollation.isEmpty() ? column : column + QStringLiteral(" collate ") + m_thaiCollation;
 }
 
 std::unique_ptr<SqlDialect> SqlDialect::create(Backend backend)

@@ -3,6 +3,8 @@
 #include "data/Database.h"
 #include "data/Sql.h"
 
+#include "common/ThaiOrder.h"
+
 #include <QSqlDriver>
 #include <QSqlError>
 #include <algorithm>
@@ -90,6 +92,27 @@ sqlite3 *handle(const Database &db)
         cached.checked = true;
     }
     return cached.handle;
+}
+
+namespace {
+
+// SQLite hands the texts over as UTF-16 in the machine's byte order, aligned,
+// so they are compared where they lie.
+int compareThai(void *, int lengthA, const void *a, int lengthB, const void *b)
+{
+    return ThaiOrder::compare(QStringView(static_cast<const char16_t *>(a), lengthA / 2),
+                              QStringView(static_cast<const char16_t *>(b), lengthB / 2));
+}
+
+}
+
+bool registerThaiCollation(const Database &db, const QString &name)
+{
+    sqlite3 *raw = handle(db);
+    return raw
+        && sqlite3_create_collation_v2(raw, name.toUtf8().constData(), SQLITE_UTF16_ALIGNED, nullptr, compareThai,
+                                       nullptr)
+        == SQLITE_OK;
 }
 
 Statement::Statement(const Database &db, sqlite3 *handle, const QString &text)
@@ -319,6 +342,7 @@ QTime Statement::time(int column) const
 #else
 
 sqlite3 *handle(const Database &) { return nullptr; }
+bool registerThaiCollation(const Database &, const QString &) { return false; }
 
 // Without the direct path no Statement is ever made.
 Statement::Statement(const Database &db, sqlite3 *handle, const QString &text) : m_db(db), m_handle(handle), m_text(text) {}

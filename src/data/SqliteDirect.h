@@ -23,6 +23,10 @@ namespace SqliteDirect {
 // The connection's handle, or null when the direct path is not available.
 sqlite3 *handle(const Database &db);
 
+// Registers the collation of that name on the connection, ordering texts as
+// ThaiOrder does; false where the direct path is not available.
+bool registerThaiCollation(const Database &db, const QString &name);
+
 // The number of UTF-16 units of a text that fit a column of `width`
 // characters (0: no limit), never splitting a surrogate pair.
 qsizetype fittingLength(const QString &text, int width);

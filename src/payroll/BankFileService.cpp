@@ -1,5 +1,6 @@
 #include "payroll/BankFileService.h"
 
+#include "common/FileModes.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 #include "payroll/PayPeriodService.h"
@@ -80,7 +81,7 @@ QString BankFileService::writePayBankFile(const QList<BankFiles::TransferRow> &r
 void BankFileService::writeWhole(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && FileModes::restrict(file) && file.write(bytes) == bytes.size() && file.commit();
     if (!written) {
         const QString reason = file.errorString();
         file.cancelWriting();

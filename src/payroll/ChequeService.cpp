@@ -16,8 +16,8 @@ ChequeService::Offsets ChequeService::offsets() const
 QList<ChequeService::Payee> ChequeService::payees(SearchBy order) const
 {
     Sql q(m_db);
-    q << QStringLiteral(" select per_no,per_name, per_bank_no, per_bank_account from Person ")
-      << (order == SearchBy::Number ? QStringLiteral(" order by per_no ") : QStringLiteral(" order by per_name "));
+    q << QStringLiteral(" select per_no,per_name, per_bank_no, per_bank_account from Person ");
+    q.orderBy(order, QStringLiteral("per_no"), QStringLiteral("per_name"));
     q.exec();
     QList<Payee> rows;
     while (q.next())

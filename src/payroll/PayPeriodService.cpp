@@ -237,8 +237,8 @@ void PayPeriodService::refuseOverlap(const QDate &first, const QDate &last, Over
 
 QList<PayPeriodService::Employee> PayPeriodService::employees(SearchBy order) const
 {
-    Sql q(m_db, QStringLiteral(" Select per_no, per_name from person order by %1 ")
-                    .arg(order == SearchBy::Number ? QStringLiteral("per_no") : QStringLiteral("per_name")));
+    Sql q(m_db, QStringLiteral(" Select per_no, per_name from person "));
+    q.orderBy(order, QStringLiteral("per_no"), QStringLiteral("per_name"));
     q.exec();
     QList<Employee> rows;
     while (q.next())

@@ -2,8 +2,10 @@
 
 #include "common/MoneyFormat.h"
 #include "common/Prompt.h"
+#include "common/ThaiOrder.h"
 #include "data/DbError.h"
 #include "payroll/PayrollListReport.h"
+#include "ui/ChangedRowMerge.h"
 #include "ui/EnterChain.h"
 #include "ui/PrefixSearchPage.h"
 #include "ui/RecordErrors.h"
@@ -94,7 +96,7 @@ PayRecordScreen::PayRecordScreen(Shared &shared, PayScreenConfig config, QWidget
         for (const PayRecord &r : m_records)
             rows.append({r.perNo, r.perName});
         std::stable_sort(rows.begin(), rows.end(), [by](const auto &a, const auto &b) {
-            return by == SearchBy::Number ? a.number < b.number : a.name < b.name;
+            return by == SearchBy::Number ? a.number < b.number : ThaiOrder::before(a.name, a.number, b.name, b.number);
         });
         return rows;
     });
@@ -454,6 +456,7 @@ void PayRecordScreen::editClicked()
     }
     m_mode = kEdit;
     m_editProcessId = r->processId;
+    m_editAsRead = PayTableService::asRead(m_config.edit, *r);
     setEditing(true);
     if (QLineEdit *first = m_boxes.value(PayFields::editedColumns(m_config.edit).first())) {
         first->setFocus();
@@ -475,13 +478,33 @@ void PayRecordScreen::saveClicked()
     if (!editing() || !m_service)
         return;
     const bool saved = RecordErrors::runTransactionalSave(
-        [this] { m_service->save(m_config.edit, m_editProcessId, typedAmounts()); }, RecordErrors::lockMessage(),
-        [this] { refreshAfterDeletion(); });
+        [this] { m_service->save(m_config.edit, m_editProcessId, typedAmounts(), m_editAsRead); },
+        RecordErrors::lockMessage(), [this] { refreshAfterDeletion(); }, [this] { rereadDuringEdit(); });
     if (!saved)
         return;
     m_mode = kNormal;
     loadPeriod(m_shownPeriod, m_editProcessId);
     setEditing(false);
+}
+
+// Another workstation saved the record being edited: it is read again and
+// becomes what this edit starts from; the boxes keep what was typed, and
+// those left as they were show the new amounts.
+void PayRecordScreen::rereadDuringEdit()
+{
+    try {
+        for (const PayRecord &r : m_service->period(m_shownPeriod))
+            if (r.processId == m_editProcessId) {
+                const RowAsRead fresh = PayTableService::asRead(m_config.edit, r);
+                for (const QString &column : PayFields::editedColumns(m_config.edit))
+                    ChangedRowMerge::take(m_boxes.value(column),
+                                          MoneyFormat::plainDecimal(m_editAsRead.values().value(column).toDouble()),
+                                          MoneyFormat::plainDecimal(fresh.values().value(column).toDouble()));
+                m_editAsRead = fresh;
+            }
+    } catch (const std::exception &e) {
+        Prompt::current().error(QString::fromStdString(e.what()));
+    }
 }
 
 // The record being edited was deleted by another workstation: the edit

@@ -120,6 +120,7 @@ private:
     void refreshClicked();
     void pieceBoxLeft();
     void refreshAfterDeletion();
+    void rereadDuringEdit();
     void openSearch();
     void searchBack(const QString &perNo);
 
@@ -134,6 +135,7 @@ private:
     int m_index = -1;
     int m_shownPeriod = 0;
     int m_editProcessId = 0;
+    RowAsRead m_editAsRead; // the edited amounts as shown when the edit began
 
     QStackedWidget *m_pages = nullptr;
     PrefixSearchPage *m_search = nullptr;

@@ -93,12 +93,25 @@ PayRecord PayTableService::withTyped(PayEdit edit, PayRecord record, const QHash
     return record;
 }
 
-PayRecord PayTableService::save(PayEdit edit, int processId, const QHash<QString, double> &typed) const
+// The amounts a pay screen edits, as it showed them. The totals are not
+// among them: the save computes them again from the row as it then stands.
+RowAsRead PayTableService::asRead(PayEdit edit, const PayRecord &shown)
+{
+    RowAsRead row(QStringLiteral("process"), QStringLiteral("process_id"), shown.processId);
+    for (const QString &column : PayFields::editedColumns(edit))
+        row.column(column, PayFields::find(column)->value(shown));
+    return row;
+}
+
+PayRecord PayTableService::save(PayEdit edit, int processId, const QHash<QString, double> &typed,
+                                const RowAsRead &asRead) const
 {
     Transaction tx(m_db);
     // The row is read and written by this transaction alone, so a change of
-    // another workstation in between cannot be overwritten half-way.
+    // another workstation in between cannot be overwritten half-way; one
+    // saved since the screen read the record fails as changed by another user.
     tx.serializeWritersOf(QStringLiteral("process"));
+    asRead.checkUnchanged(m_db);
     const PayRecord record = withTyped(edit, readRecord(m_db, processId), typed);
     writeRecord(m_db, edit, record);
     tx.commit();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowAsRead.h"
 #include "payroll/PayFields.h"
 #include "payroll/PayRecord.h"
 
@@ -43,8 +44,13 @@ public:
     // other columns are ignored) and its totals computed.
     static PayRecord withTyped(PayEdit edit, PayRecord record, const QHash<QString, double> &typed);
     // Saves the typed amounts of `edit` into the record `processId`; returns
-    // the record as stored.
-    PayRecord save(PayEdit edit, int processId, const QHash<QString, double> &typed) const;
+    // the record as stored. When the screen's amounts of the stored row no
+    // longer hold what asRead says (another workstation saved the record
+    // meanwhile) it throws DbError (changed by another user), nothing written.
+    PayRecord save(PayEdit edit, int processId, const QHash<QString, double> &typed,
+                   const RowAsRead &asRead = {}) const;
+    // The amounts of `edit` of a record as the screen showed it.
+    static RowAsRead asRead(PayEdit edit, const PayRecord &shown);
 
     // The message of a period number below 1.
     static QString noPeriodMessage();

@@ -1,5 +1,6 @@
 #include "payroll/Pnd1Service.h"
 
+#include "common/FileModes.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 #include "payroll/Pnd1File.h"
@@ -136,7 +137,7 @@ void Pnd1Service::writeImportFile(int workId, const QString &file) const
     if (!refused.isEmpty())
         throw InputError(refused);
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(Pnd1File::text(lines)) < 0 || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || !FileModes::restrict(out) || out.write(Pnd1File::text(lines)) < 0 || !out.commit())
         throw InputError(QStringLiteral("ไม่สามารถเขียนแฟ้ม %1 : %2")
                              .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()), out.errorString()));
 }

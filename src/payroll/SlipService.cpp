@@ -1,5 +1,6 @@
 #include "payroll/SlipService.h"
 
+#include "common/FileModes.h"
 #include "common/report/ReportPainter.h"
 #include "data/Sql.h"
 #include "payroll/PayPeriodService.h"
@@ -19,7 +20,7 @@ namespace {
 QString writePdf(const PageModel &model, const QString &path)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || !FileModes::restrict(file))
         return file.errorString();
     {
         QPdfWriter writer(&file);

@@ -1,6 +1,7 @@
 #include "payroll/SocialSecurityFilingService.h"
 
 #include "common/Cp874Codec.h"
+#include "common/FileModes.h"
 #include "common/MoneyFormat.h"
 #include "common/ThaiNationalId.h"
 #include "data/DbError.h"
@@ -151,7 +152,7 @@ SocialSecurityFiling SocialSecurityFilingService::writeFile(int workId, const QD
 
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !FileModes::restrict(file) || file.write(bytes) != bytes.size() || !file.commit())
         throw InputError(QStringLiteral("เขียนแฟ้ม %1 ไม่ได้ : %2").arg(shown, file.errorString()));
     return f;
 }

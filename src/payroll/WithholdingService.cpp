@@ -10,6 +10,7 @@
 #include "payroll/SocialSecurityRule.h"
 #include "payroll/TaxAllowanceService.h"
 
+#include <QSet>
 #include <cmath>
 #include <tuple>
 
@@ -158,15 +159,57 @@ QList<WithholdingService::Computed> WithholdingService::computePeriod(int workId
     return all;
 }
 
+// The computation reads every record of each employee's year and takes a
+// while; it runs before the writing transaction, so that the pay-table saves
+// of other workstations are not refused meanwhile. A record of an employee
+// met earlier in the period is left to the transaction: it must see the
+// figure just written for the earlier one.
+QList<WithholdingService::PlannedFill> WithholdingService::planFill(int workId) const
+{
+    QList<PlannedFill> plan;
+    QSet<QString> seen;
+    for (int processId : recordsOf(workId)) {
+        Sql q(m_db, QStringLiteral(" select per_no from process where process_id =:pprocess_id "));
+        q.bind("pprocess_id", processId).exec();
+        const QString perNo = q.next() ? q.string("per_no") : QString();
+        PlannedFill p{processId, std::nullopt};
+        if (!seen.contains(perNo)) {
+            seen.insert(perNo);
+            p.computed = compute(processId);
+        }
+        plan << p;
+    }
+    return plan;
+}
+
+// The plan is written only when no other connection committed anything
+// since it was made (the database's change stamp is the same inside the
+// writing transaction); otherwise it is made again, and after a third
+// change in a row every record is computed inside the transaction, as the
+// writes need it.
 WithholdingService::FillResult WithholdingService::fillPeriod(int workId) const
 {
-    Transaction tx(m_db);
-    tx.serializeWritersOf(QStringLiteral("process"));
+    for (int attempt = 1;; ++attempt) {
+        const QVariant before = m_db.changeStamp();
+        const QList<PlannedFill> plan = planFill(workId);
+        Transaction tx(m_db);
+        tx.serializeWritersOf(QStringLiteral("process"));
+        const bool planStands = !before.isNull() && m_db.changeStamp() == before;
+        if (!planStands && attempt < 3)
+            continue; // rolled back: nothing was written
+        const FillResult result = writeFill(plan, planStands);
+        tx.commit();
+        return result;
+    }
+}
+
+WithholdingService::FillResult WithholdingService::writeFill(const QList<PlannedFill> &plan, bool planStands) const
+{
     FillResult result;
     // Records are filled one after another, so a second record of the same
     // employee in the period sees the first one's figure.
-    for (int processId : recordsOf(workId)) {
-        const Computed c = compute(processId);
+    for (const PlannedFill &planned : plan) {
+        const Computed c = planStands && planned.computed ? *planned.computed : compute(planned.processId);
         Sql q(m_db, QStringLiteral(" select * from process where process_id =:pprocess_id "));
         q.bind("pprocess_id", c.processId).exec();
         q.next();
@@ -180,7 +223,6 @@ WithholdingService::FillResult WithholdingService::fillPeriod(int workId) const
             ++result.filled;
         }
     }
-    tx.commit();
     return result;
 }
 

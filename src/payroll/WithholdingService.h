@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The income-tax withholding of the pay records (the tax box "หัก (ภงด.1) "
 // of the pay table and `quorvistaff-admin withholding`).
@@ -15,7 +16,8 @@
 // differs from the one offered (or one typed where nothing was offered) is
 // taken as typed by hand: filling a period keeps it and marks it, and counts
 // it as withheld. Filling a period is one transaction that takes the process
-// table for itself, so two workstations cannot interleave their figures.
+// table for itself, so two workstations cannot interleave their figures; the
+// figures are computed before it, so that it holds the table only to write.
 // A refusal throws InputError with the Thai message to show.
 class WithholdingService
 {
@@ -72,7 +74,16 @@ private:
         Mark mark;
     };
 
+    // A record to fill, computed ahead when it can be.
+    struct PlannedFill
+    {
+        int processId = 0;
+        std::optional<Computed> computed;
+    };
+
     QList<int> recordsOf(int workId) const; // refused when the period has none
+    QList<PlannedFill> planFill(int workId) const;
+    FillResult writeFill(const QList<PlannedFill> &plan, bool planStands) const;
     QList<Entry> yearOf(const QString &perNo, int year) const;
     Computed computeEntry(const Entry &entry, const QList<Entry> &year) const;
     static bool isHandTyped(const Entry &entry);

@@ -9,19 +9,21 @@ namespace {
 const QString kHeld = QStringLiteral("1");
 const QString kVacant = QStringLiteral("0");
 
-// The ten written columns of posi_his, shared by insert and update.
+// The ten written columns of posi_his, shared by insert, update and the
+// check that an edited row is still as it was read.
+QVariantMap columnsOf(const Appointment &row)
+{
+    return {{"posi_no", row.posiNo},       {"posi_name", row.posiName}, {"posi_person", row.person},
+            {"posi_office1", row.office1}, {"posi_office2", row.office2}, {"posi_level", row.level},
+            {"posi_branch", row.branch},   {"salary", row.salary},      {"posi_date_in", row.dateIn},
+            {"posi_date_out", row.dateOut}};
+}
+
 void bindRow(Sql &q, const Appointment &row)
 {
-    q.bind(QStringLiteral("pposi_no"), row.posiNo)
-        .bind(QStringLiteral("pposi_name"), row.posiName)
-        .bind(QStringLiteral("pposi_person"), row.person)
-        .bind(QStringLiteral("pposi_office1"), row.office1)
-        .bind(QStringLiteral("pposi_office2"), row.office2)
-        .bind(QStringLiteral("pposi_level"), row.level)
-        .bind(QStringLiteral("pposi_branch"), row.branch)
-        .bind(QStringLiteral("psalary"), row.salary)
-        .bind(QStringLiteral("pposi_date_in"), row.dateIn)
-        .bind(QStringLiteral("pposi_date_out"), row.dateOut);
+    const QVariantMap columns = columnsOf(row);
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        q.bind(QStringLiteral("p") + it.key(), it.value());
 }
 
 Appointment readRow(const Sql &q)
@@ -59,8 +61,8 @@ QList<Position> AppointmentService::vacantPositions(SearchBy order) const
 {
     Sql q(m_db);
     q << QStringLiteral(" select posi_no, posi_name,posi_office1 ,posi_office2 from posi ")
-      << QStringLiteral(" where posi_status = '0' ")
-      << (order == SearchBy::Number ? QStringLiteral(" order by posi_no ") : QStringLiteral(" order by posi_name "));
+      << QStringLiteral(" where posi_status = '0' ");
+    q.orderBy(order, QStringLiteral("posi_no"), QStringLiteral("posi_name"));
     q.exec();
     QList<Position> rows;
     while (q.next()) {
@@ -88,9 +90,15 @@ AppointmentService::PositionTaken::PositionTaken(const QString &posiNo, const QS
 {
 }
 
-int AppointmentService::save(const Appointment &row) const
+RowAsRead AppointmentService::asRead(const Appointment &shown)
+{
+    return RowAsRead(QStringLiteral("posi_his"), QStringLiteral("posi_id"), shown.id).columns(columnsOf(shown));
+}
+
+int AppointmentService::save(const Appointment &row, const RowAsRead &asRead) const
 {
     Transaction tx(m_db);
+    asRead.checkUnchanged(m_db);
     const QList<Appointment> before = history(row.person);
     const QString present = presentPosition(row.person);
     int id = row.id;

@@ -3,6 +3,7 @@
 #include "common/SearchBy.h"
 #include "data/Database.h"
 #include "data/DbError.h"
+#include "data/RowAsRead.h"
 #include "personnel/Appointment.h"
 #include "personnel/Position.h"
 
@@ -50,7 +51,11 @@ public:
     // when the edited row or the employee was deleted meanwhile, a lock
     // error when another workstation holds the tables; in each case nothing
     // is written.
-    int save(const Appointment &row) const;
+    // An edited row no longer as asRead holds it (another workstation saved
+    // it meanwhile) throws ChangedByOther, nothing written.
+    int save(const Appointment &row, const RowAsRead &asRead = {}) const;
+    // An edited row as the screen showed it.
+    static RowAsRead asRead(const Appointment &shown);
     // Removes one row; the employee and the positions stay as they are.
     void remove(int posiId) const;
 

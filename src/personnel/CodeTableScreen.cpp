@@ -387,8 +387,20 @@ void CodeTableScreen::saveClicked()
     }
     const CodeTableRow row = typedRow();
     const bool adding = m_mode == Mode::Add;
-    const bool saved = RecordErrors::runPost(
-        [&] { adding ? m_service->insert(row) : m_service->update(row, m_oldCode); }, [this] { reload(); });
+    // A row saved meanwhile by another workstation is read again and becomes
+    // what this edit starts from; the boxes keep what was typed.
+    const auto reread = [this] {
+        reload();
+        const int at = locate(m_bookmark);
+        if (at >= 0 && at < m_rows.size())
+            m_bookmark = {at, m_rows[at]};
+    };
+    const bool saved = RecordErrors::runTransactionalSave(
+        [&] {
+            adding ? m_service->insert(row)
+                   : m_service->update(row, m_oldCode, m_service->asRead(m_bookmark.identity));
+        },
+        RecordErrors::lockMessage(), {}, reread);
     if (!saved)
         return; // what was typed stays, still in edit state
     m_mode = Mode::Normal;

@@ -65,9 +65,19 @@ void CodeTableService::insert(const CodeTableRow &row) const
     sql.exec();
 }
 
-void CodeTableService::update(const CodeTableRow &row, const QString &oldCode) const
+RowAsRead CodeTableService::asRead(const CodeTableRow &shown) const
+{
+    RowAsRead row(m_config.table, m_config.code.column, shown.code);
+    row.column(m_config.code.column, shown.code).column(m_config.name.column, shown.name);
+    if (m_config.third)
+        row.column(m_config.third->column, shown.third);
+    return row;
+}
+
+void CodeTableService::update(const CodeTableRow &row, const QString &oldCode, const RowAsRead &asRead) const
 {
     Transaction tx(m_db);
+    asRead.checkUnchanged(m_db);
     Sql sql = statement(m_db, m_config.updateLines);
     bindRow(sql, row);
     if (!m_config.oldCodeParameter.isEmpty())

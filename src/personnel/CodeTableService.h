@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowAsRead.h"
 #include "personnel/CodeTableConfig.h"
 #include "personnel/CodeTableRow.h"
 
@@ -27,7 +28,11 @@ public:
     // by `oldCode`, and a changed code moves the rows of other tables that
     // store it, in the same transaction. A row that no longer exists throws
     // DeletedByOther and nothing is written.
-    void update(const CodeTableRow &row, const QString &oldCode) const;
+    // A row no longer as asRead says (another workstation saved it since the
+    // screen read it) fails as changed by another user, nothing written.
+    void update(const CodeTableRow &row, const QString &oldCode, const RowAsRead &asRead = {}) const;
+    // The row's columns as the screen showed them when the edit began.
+    RowAsRead asRead(const CodeTableRow &shown) const;
     // Deletes the rows with the code; none is not an error.
     void remove(const QString &code) const;
 

@@ -19,9 +19,17 @@ QList<ConductEntry> ConductService::list(const QString &perNo, const QString &fl
     return rows;
 }
 
-int ConductService::save(const ConductEntry &entry) const
+RowAsRead ConductService::asRead(const ConductEntry &shown)
+{
+    return RowAsRead(QStringLiteral("good_t"), QStringLiteral("good_id"), shown.id)
+        .columns({{"good_no", shown.person}, {"good_name", shown.name}, {"good_desp", shown.remark},
+                  {"good_fg", shown.flag}});
+}
+
+int ConductService::save(const ConductEntry &entry, const RowAsRead &asRead) const
 {
     Transaction tx(m_db);
+    asRead.checkUnchanged(m_db);
     Sql q(m_db);
     if (entry.id == 0)
         q << QStringLiteral(" insert into good_t ") << QStringLiteral(" (good_no,good_name,good_desp,good_fg ) ")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowAsRead.h"
 
 #include <QList>
 #include <QString>
@@ -27,7 +28,11 @@ public:
     // Saves a new entry (id 0) or a changed one (found by id) in one
     // transaction and returns its id; a changed entry that another user
     // deleted meanwhile throws DeletedByOther and nothing is written.
-    int save(const ConductEntry &entry) const;
+    // An edited entry no longer as asRead holds it (another workstation
+    // saved it meanwhile) throws ChangedByOther, nothing written.
+    int save(const ConductEntry &entry, const RowAsRead &asRead = {}) const;
+    // An edited entry as the screen showed it.
+    static RowAsRead asRead(const ConductEntry &shown);
     // Removes one entry; one already gone throws DeletedByOther.
     void remove(int goodId) const;
 

@@ -282,6 +282,7 @@ void CourseHistoryScreen::editClicked()
     if (!row)
         return;
     m_editId = row->id;
+    m_editAsRead = m_service->asRead(*row);
     m_mode = kEdit;
     setEditing(true);
     box(Box::CourseName)->setFocus();
@@ -314,8 +315,17 @@ void CourseHistoryScreen::saveClicked()
         reload();
         backToBrowsing(lastIndex());
     };
-    if (!RecordErrors::runTransactionalSave([&] { savedId = m_service->save(row); }, RecordErrors::lockMessage(),
-                                            refreshDeleted))
+    // Saved meanwhile by another workstation: the rows are read again and
+    // the edited one becomes what this edit starts from; the boxes keep
+    // what was typed.
+    const auto reread = [this] {
+        reload();
+        if (const int at = indexOfId(m_editId); at >= 0)
+            m_editAsRead = m_service->asRead(m_rows[at]);
+    };
+    const RowAsRead asRead = row.id ? m_editAsRead : RowAsRead();
+    if (!RecordErrors::runTransactionalSave([&] { savedId = m_service->save(row, asRead); },
+                                            RecordErrors::lockMessage(), refreshDeleted, reread))
         return;
     reload();
     // The history is in date order: the saved row is shown where it now

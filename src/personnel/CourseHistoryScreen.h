@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/RowAsRead.h"
+
 #include "common/report/PageModel.h"
 #include "personnel/CourseHistoryEntry.h"
 #include "personnel/CourseHistoryService.h"
@@ -83,6 +85,7 @@ private:
     QList<CourseHistoryRow> m_rows;
     int m_index = -1;
     int m_editId = 0;
+    RowAsRead m_editAsRead; // the edited row as shown when the edit began
 
     EmployeeSelector *m_selector = nullptr;
     HistoryToolbar *m_toolbar = nullptr;

@@ -6,18 +6,21 @@
 namespace {
 
 // The ten written columns, shared by insert and update.
+// The written columns, shared by insert, update and the check that an
+// edited row is still as it was read.
+QVariantMap columnsOf(const CourseHistoryRow &row)
+{
+    return {{"edu_no", row.courseNo},       {"edu_name", row.courseName}, {"for_posi", row.forPosition},
+            {"edu_person", row.person},     {"edu_desc", row.qualification}, {"school", row.school},
+            {"begin_date", row.beginDate},  {"end_date", row.endDate},    {"edu_grade", row.grade},
+            {"edu_rem", row.remark}};
+}
+
 void bindRow(Sql &q, const CourseHistoryRow &row)
 {
-    q.bind(QStringLiteral("pedu_no"), row.courseNo)
-        .bind(QStringLiteral("pedu_name"), row.courseName)
-        .bind(QStringLiteral("pfor_posi"), row.forPosition)
-        .bind(QStringLiteral("pedu_person"), row.person)
-        .bind(QStringLiteral("pedu_desc"), row.qualification)
-        .bind(QStringLiteral("pschool"), row.school)
-        .bind(QStringLiteral("pbegin_date"), row.beginDate)
-        .bind(QStringLiteral("pend_date"), row.endDate)
-        .bind(QStringLiteral("pedu_grade"), row.grade)
-        .bind(QStringLiteral("pedu_rem"), row.remark);
+    const QVariantMap columns = columnsOf(row);
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        q.bind(QStringLiteral("p") + it.key(), it.value());
 }
 
 CourseHistoryRow readRow(const Sql &q)
@@ -56,8 +59,8 @@ QList<CourseHistoryRow> CourseHistoryService::history(const QString &perNo) cons
 QList<Course> CourseHistoryService::courses(SearchBy order) const
 {
     Sql q(m_db);
-    q << m_config.courseListLine
-      << (order == SearchBy::Number ? QStringLiteral(" order by edu_no ") : QStringLiteral(" order by edu_name "));
+    q << m_config.courseListLine;
+    q.orderBy(order, QStringLiteral("edu_no"), QStringLiteral("edu_name"));
     q.exec();
     QList<Course> rows;
     while (q.next())
@@ -83,9 +86,15 @@ void CourseHistoryService::requireEmployee(const QString &perNo) const
         throw DbError::deletedByOther(q.text());
 }
 
-int CourseHistoryService::save(const CourseHistoryRow &row) const
+RowAsRead CourseHistoryService::asRead(const CourseHistoryRow &shown) const
+{
+    return RowAsRead(m_config.historyTable, QStringLiteral("edu_id"), shown.id).columns(columnsOf(shown));
+}
+
+int CourseHistoryService::save(const CourseHistoryRow &row, const RowAsRead &asRead) const
 {
     Transaction tx(m_db);
+    asRead.checkUnchanged(m_db);
     requireEmployee(row.person);
     Sql q(m_db);
     int id = row.id;

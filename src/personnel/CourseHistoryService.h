@@ -2,6 +2,7 @@
 
 #include "common/SearchBy.h"
 #include "data/Database.h"
+#include "data/RowAsRead.h"
 #include "personnel/CourseHistory.h"
 #include "personnel/CourseHistoryConfig.h"
 
@@ -32,7 +33,11 @@ public:
     // transaction and returns its id. A changed row, or the employee, that
     // another user deleted meanwhile throws DeletedByOther; a lock throws a
     // lock error; in each case nothing is written.
-    int save(const CourseHistoryRow &row) const;
+    // An edited row no longer as asRead holds it (another workstation saved
+    // it meanwhile) throws ChangedByOther, nothing written.
+    int save(const CourseHistoryRow &row, const RowAsRead &asRead = {}) const;
+    // An edited row as the screen showed it.
+    RowAsRead asRead(const CourseHistoryRow &shown) const;
     // Removes one row; one already gone throws DeletedByOther.
     void remove(int eduId) const;
 

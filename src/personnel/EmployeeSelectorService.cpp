@@ -20,6 +20,9 @@ std::optional<EmployeeSelectorService::Employee> EmployeeSelectorService::find(S
     else
         // A blank before the parameter: PostgreSQL reads "like$1" as one word.
         q << QStringLiteral(" where per_name like :q_per_x ");
+    // The first as the list page shows them.
+    q.orderBy(by == SearchBy::Number ? ::SearchBy::Number : ::SearchBy::Name, QStringLiteral("per_no"),
+              QStringLiteral("per_name"));
     q.bind(QStringLiteral("q_per_x"), by == SearchBy::Number ? text : text + QLatin1Char('%')).exec();
     if (!q.next())
         return std::nullopt;
@@ -29,8 +32,9 @@ std::optional<EmployeeSelectorService::Employee> EmployeeSelectorService::find(S
 QList<EmployeeSelectorService::Employee> EmployeeSelectorService::list(SearchBy order) const
 {
     Sql q(m_db);
-    q << QStringLiteral(" select per_no , per_name from person ")
-      << (order == SearchBy::Number ? QStringLiteral(" order by per_no ") : QStringLiteral(" order by per_name "));
+    q << QStringLiteral(" select per_no , per_name from person ");
+    q.orderBy(order == SearchBy::Number ? ::SearchBy::Number : ::SearchBy::Name, QStringLiteral("per_no"),
+              QStringLiteral("per_name"));
     q.exec();
     QList<Employee> rows;
     while (q.next())

@@ -40,9 +40,17 @@ void HobbyService::add(const Hobby &hobby) const
     tx.commit();
 }
 
-void HobbyService::update(const Hobby &hobby) const
+RowAsRead HobbyService::asRead(const Hobby &shown)
+{
+    return RowAsRead(QStringLiteral("hobby"), QStringLiteral("per_no"), shown.perNo)
+        .column("like", shown.like)
+        .column("expert", shown.expert);
+}
+
+void HobbyService::update(const Hobby &hobby, const RowAsRead &asRead) const
 {
     Transaction tx(m_db);
+    asRead.checkUnchanged(m_db);
     Sql q(m_db);
     q << QStringLiteral(" update hobby ") << QStringLiteral(" set ") << QStringLiteral(" \"like\"=:plike,expert=:pexpert ")
       << QStringLiteral(" where per_no =:pper_no ");

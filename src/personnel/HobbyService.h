@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/DbError.h"
+#include "data/RowAsRead.h"
 
 #include <QString>
 #include <optional>
@@ -35,7 +36,11 @@ public:
     void add(const Hobby &hobby) const;
     // Changes the employee's row, found by per_no; one that another user
     // deleted meanwhile throws DeletedByOther.
-    void update(const Hobby &hobby) const;
+    // A row no longer as asRead holds it (another workstation saved it
+    // meanwhile) throws ChangedByOther, nothing written.
+    void update(const Hobby &hobby, const RowAsRead &asRead = {}) const;
+    // The employee's row as the screen showed it.
+    static RowAsRead asRead(const Hobby &shown);
     // Removes the employee's row; one already gone throws DeletedByOther.
     void remove(const QString &perNo) const;
 

@@ -24,7 +24,14 @@ QList<PersonBankService::Branch> PersonBankService::branches() const
     return rows;
 }
 
-void PersonBankService::save(int perId, const QString &bankCode, const QString &account) const
+RowAsRead PersonBankService::asRead(const Person &shown)
+{
+    return RowAsRead(QStringLiteral("person"), QStringLiteral("per_id"), shown.id)
+        .column("per_bank_no", shown.bankNo)
+        .column("per_bank_account", shown.bankAccount);
+}
+
+void PersonBankService::save(int perId, const QString &bankCode, const QString &account, const RowAsRead &asRead) const
 {
     // A code longer than the employee's column would be cut on store into
     // the code of some other bank; it is refused instead.
@@ -41,6 +48,7 @@ void PersonBankService::save(int perId, const QString &bankCode, const QString &
     q.bind("pper_bank_no", bankCode).bind("pper_bank_account", account).bind("pper_id", perId);
 
     Transaction t(m_db);
+    asRead.checkUnchanged(m_db);
     q.execOneRow();
     t.commit();
 }

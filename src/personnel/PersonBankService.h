@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowAsRead.h"
+#include "personnel/Person.h"
 
 #include <QList>
 #include <QString>
@@ -30,7 +32,11 @@ public:
     // Writes per_bank_no and per_bank_account of the row with this per_id,
     // in one transaction. A row that is gone fails; a code longer than
     // per_bank_no holds throws an InputError and writes nothing.
-    void save(int perId, const QString &bankCode, const QString &account) const;
+    // The row's two columns no longer as asRead holds them (another
+    // workstation saved them meanwhile) fail as changed by another user.
+    void save(int perId, const QString &bankCode, const QString &account, const RowAsRead &asRead = {}) const;
+    // The two columns of an employee as the screen showed them.
+    static RowAsRead asRead(const Person &shown);
 
 private:
     const Database &m_db;

@@ -7,7 +7,16 @@
 #include "personnel/PersonService.h"
 #include "settings/SystemSettingsService.h"
 
-void PersonCfgService::save(int perId, const Amounts &amounts) const
+RowAsRead PersonCfgService::asRead(const Person &shown)
+{
+    RowAsRead row(QStringLiteral("person"), QStringLiteral("per_id"), shown.id);
+    const QStringList &columns = PersonService::cfgColumns();
+    for (int i = 0; i < Person::cfgCount; ++i)
+        row.column(columns[i], shown.cfg[i]);
+    return row;
+}
+
+void PersonCfgService::save(int perId, const Amounts &amounts, const RowAsRead &asRead) const
 {
     Sql q(m_db);
     q << QStringLiteral(" update person ") << QStringLiteral(" set ")
@@ -22,6 +31,7 @@ void PersonCfgService::save(int perId, const Amounts &amounts) const
     q.bind("pper_id", perId);
 
     Transaction t(m_db);
+    asRead.checkUnchanged(m_db);
     q.execOneRow();
     t.commit();
 }

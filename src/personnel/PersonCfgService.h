@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowAsRead.h"
 #include "personnel/Person.h"
 
 #include <array>
@@ -19,7 +20,11 @@ public:
     // Writes the twelve amounts, in the order of PersonService::cfgColumns(),
     // into the row with this per_id, in one transaction. A row that is gone
     // fails.
-    void save(int perId, const Amounts &amounts) const;
+    // Amounts no longer as asRead holds them (another workstation saved
+    // them meanwhile) fail as changed by another user, nothing written.
+    void save(int perId, const Amounts &amounts, const RowAsRead &asRead = {}) const;
+    // The twelve amounts of an employee as the screen showed them.
+    static RowAsRead asRead(const Person &shown);
 
     // The legal minimum overtime rates per hour for a monthly salary: the
     // hourly wage is salary / 30 / (minuteDay / 60); overtime on an ordinary

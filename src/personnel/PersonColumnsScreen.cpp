@@ -64,7 +64,7 @@ PersonColumnsScreen::PersonColumnsScreen(Shared &shared, const Setup &setup, QWi
         return rows;
     });
     connect(m_search, &PrefixSearchPage::backRequested, this,
-            [this](SearchBy by, const QString &text, const QString &) { searchBack(by, text); });
+            [this](SearchBy by, const QString &text, const QString &found) { searchBack(by, text, found); });
     if (m_searchList == SearchList::ScreenList) {
         connect(m_search->grid(), &QTableWidget::cellClicked, this, [this](int row, int) { searchRowChosen(row); });
         connect(m_search->grid(), &QTableWidget::currentCellChanged, this,
@@ -216,6 +216,7 @@ void PersonColumnsScreen::editClicked()
         return;
     m_mode = kEdit;
     m_editId = p->id;
+    m_editAsRead = *p;
     setEditing(true);
     editStarted();
 }
@@ -231,8 +232,15 @@ void PersonColumnsScreen::saveClicked()
         reload();
         moveTo(m_index);
     };
-    if (!RecordErrors::runTransactionalSave([this] { saveRow(m_editId); }, RecordErrors::lockMessage(),
-                                            refreshDeleted))
+    // Another user saved the employee meanwhile: the row is read again and
+    // becomes what this edit starts from; the boxes keep what was typed.
+    const auto reread = [this] {
+        reload();
+        if (const int at = indexOfId(m_editId); at >= 0)
+            m_editAsRead = m_rows[at];
+    };
+    if (!RecordErrors::runTransactionalSave([this] { saveRow(m_editId, m_editAsRead); }, RecordErrors::lockMessage(),
+                                            refreshDeleted, reread))
         return;
     m_mode = kNormal;
     const int before = m_index;
@@ -278,12 +286,12 @@ void PersonColumnsScreen::searchRowChosen(int row)
     moveTo(row);
 }
 
-void PersonColumnsScreen::searchBack(SearchBy by, const QString &text)
+void PersonColumnsScreen::searchBack(SearchBy by, const QString &text, const QString &foundNo)
 {
     m_pages->setCurrentIndex(0);
     if (m_searchList == SearchList::ScreenList)
         return;
-    if (const int found = PersonService::findPrefix(m_rows, by, text); found >= 0)
+    if (const int found = PersonService::rowOfSearch(m_rows, by, text, foundNo); found >= 0)
         moveTo(found);
 }
 

@@ -80,8 +80,10 @@ protected:
     virtual void editStarted() = 0;
     // Writes the screen's columns of the row with this per_id from the
     // boxes. Throws InputError for a typed value that cannot be stored (the
-    // box focused) and DbError when the database refuses.
-    virtual void saveRow(int perId) = 0;
+    // box focused) and DbError when the database refuses, or when the row's
+    // columns are no longer as `asRead` (the row shown when the edit began)
+    // holds them.
+    virtual void saveRow(int perId, const Person &asRead) = 0;
     // Reads the lists the boxes choose from, on the first activation, on
     // Refresh and when the screen is activated after other writes.
     virtual void loadChoices() {}
@@ -96,7 +98,7 @@ private:
     void cancelClicked();
     void saveClicked();
     void openSearch(SearchBy by);
-    void searchBack(SearchBy by, const QString &text);
+    void searchBack(SearchBy by, const QString &text, const QString &found);
     void searchRowChosen(int row);
 
     void reload();
@@ -115,6 +117,7 @@ private:
     QList<Person> m_rows;
     int m_index = -1;
     int m_editId = 0;
+    Person m_editAsRead;
     bool m_syncingSearch = false;
     QSize m_size;
 

@@ -1,5 +1,6 @@
 #include "personnel/PersonPhotoFolder.h"
 
+#include "common/FileModes.h"
 #include "common/WindowsFileName.h"
 
 #include <QDir>
@@ -53,7 +54,7 @@ bool PersonPhotoFolder::copyIn(const QString &sourceFile, const QString &photoNa
     if (!QDir().mkpath(m_folder) || !in.open(QIODevice::ReadOnly))
         return false;
     QSaveFile out(*target);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly) || !FileModes::restrict(out))
         return false;
     char buffer[64 * 1024];
     for (;;) {

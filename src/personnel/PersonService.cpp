@@ -38,31 +38,25 @@ QStringList lines(const QStringList &items)
     return out;
 }
 
+// The columns of the register's boxes as a Person holds them.
+QVariantMap editedValues(const Person &p)
+{
+    return {{"per_no", p.perNo},         {"per_pass", p.passHash},       {"per_pict", p.pict},
+            {"per_idcard", p.idCard},    {"per_name", p.name},           {"per_nation", p.nation},
+            {"per_religion", p.religion}, {"per_birth", p.birth},        {"per_sex", p.sex},
+            {"per_status", p.status},    {"per_add1", p.add1},           {"per_add2", p.add2},
+            {"per_add4", p.add4},        {"per_zip", p.zip},             {"per_tel", p.tel},
+            {"per_fax", p.fax},          {"per_email", p.email},         {"card_begin", p.cardBegin},
+            {"card_end", p.cardEnd},     {"round_no", p.roundNo},        {"per_bank_no", p.bankNo},
+            {"per_bank_account", p.bankAccount}};
+}
+
 void bindPerson(Sql &q, const Person &p)
 {
-    q.bind("pper_no", p.perNo)
-        .bind("pper_pass", p.passHash)
-        .bind("pper_pict", p.pict)
-        .bind("pper_idcard", p.idCard)
-        .bind("pper_name", p.name)
-        .bind("pper_nation", p.nation)
-        .bind("pper_religion", p.religion)
-        .bind("pper_birth", p.birth)
-        .bind("pper_sex", p.sex)
-        .bind("pper_status", p.status)
-        .bind("pper_add1", p.add1)
-        .bind("pper_add2", p.add2)
-        .bind("pper_add4", p.add4)
-        .bind("pper_zip", p.zip)
-        .bind("pper_tel", p.tel)
-        .bind("pper_fax", p.fax)
-        .bind("pper_email", p.email)
-        .bind("pcard_begin", p.cardBegin)
-        .bind("pcard_end", p.cardEnd)
-        .bind("ppay_type", QStringLiteral("0"))
-        .bind("pround_no", p.roundNo)
-        .bind("pper_bank_no", p.bankNo)
-        .bind("pper_bank_account", p.bankAccount);
+    const QVariantMap values = editedValues(p);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        q.bind(QStringLiteral("p") + it.key(), it.value());
+    q.bind("ppay_type", QStringLiteral("0"));
 }
 
 // A new employee has no rates yet.
@@ -143,6 +137,15 @@ QString PersonService::dateText(const QDate &date)
     return TypedDate::text(date);
 }
 
+int PersonService::rowOfSearch(const QList<Person> &rows, SearchBy by, const QString &text, const QString &found)
+{
+    if (!found.isEmpty())
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].perNo == found)
+                return i;
+    return findPrefix(rows, by, text);
+}
+
 QList<Person> PersonService::list() const
 {
     Sql q(m_db, QStringLiteral("select * from person order by per_no"));
@@ -153,11 +156,13 @@ QList<Person> PersonService::list() const
     return rows;
 }
 
-QList<Person> PersonService::searchList(SearchBy by) const
+QList<Person> PersonService::searchList(SearchBy by, Employment which) const
 {
     Sql q(m_db);
-    q << QStringLiteral(" select per_no, per_name from Person ")
-      << (by == SearchBy::Number ? QStringLiteral(" order by per_no ") : QStringLiteral(" order by per_name "));
+    q << QStringLiteral(" select per_no, per_name from Person ");
+    if (which == Employment::Employed)
+        q << QStringLiteral(" where posi_status = '1' ");
+    q.orderBy(by, QStringLiteral("per_no"), QStringLiteral("per_name"));
     q.exec();
     QList<Person> rows;
     while (q.next()) {
@@ -245,7 +250,12 @@ void PersonService::insert(const Person &p) const
     t.commit();
 }
 
-void PersonService::update(int perId, const Person &p) const
+RowAsRead PersonService::asRead(const Person &shown)
+{
+    return RowAsRead(QStringLiteral("person"), QStringLiteral("per_id"), shown.id).columns(editedValues(shown));
+}
+
+void PersonService::update(int perId, const Person &p, const RowAsRead &asRead) const
 {
     QStringList pairs;
     for (const QString &c : writtenColumns(false))
@@ -259,6 +269,7 @@ void PersonService::update(int perId, const Person &p) const
     q.bind("pper_id", perId);
 
     Transaction t(m_db);
+    asRead.checkUnchanged(m_db);
     q.execOneRow();
     t.commit();
 }
@@ -349,7 +360,8 @@ QVariantMap PersonService::cardRow(const QString &perNo) const
 
 QList<QVariantMap> PersonService::banks() const
 {
-    Sql q(m_db, QStringLiteral(" select bank_code, bank_name, bank_branch from bank order by bank_name "));
+    Sql q(m_db, QStringLiteral(" select bank_code, bank_name, bank_branch from bank "));
+    q.orderBy({Sql::thai(QStringLiteral("bank_name")), Sql::plain(QStringLiteral("bank_code"))});
     q.exec();
     return q.rows();
 }

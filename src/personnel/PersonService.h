@@ -3,6 +3,7 @@
 #include "common/SearchBy.h"
 
 #include "data/Database.h"
+#include "data/RowAsRead.h"
 #include "personnel/Person.h"
 
 #include <QDate>
@@ -32,6 +33,12 @@ public:
     // The first row whose number (or name) begins with the text, exactly as
     // typed (case-sensitive); -1 when none does.
     static int findPrefix(const QList<Person> &rows, SearchBy by, const QString &text);
+    // The row of a search page's choice: the row of the employee the page
+    // found (its number), or, when it found none, the first row that begins
+    // with the text; -1 when none does. The page lists names in Thai order
+    // and the screen by number, so the typed text alone could point the
+    // screen at another employee than the one the page showed.
+    static int rowOfSearch(const QList<Person> &rows, SearchBy by, const QString &text, const QString &found);
     // The per_pass to store: the hash of a typed password, or the one kept
     // from the row when the box was left empty.
     static QString storedPassword(const QString &typed, const QString &kept);
@@ -43,8 +50,12 @@ public:
 
     // Every employee, ascending by number.
     QList<Person> list() const;
-    // Number and name of every employee, in number or in name order.
-    QList<Person> searchList(SearchBy by) const;
+    // Which employees a list holds: all of the register, or only those
+    // employed now (posi_status "1").
+    enum class Employment { All, Employed };
+    // Number and name of every employee (or of those employed), in number or
+    // in name order (names in Thai order, equal names by number).
+    QList<Person> searchList(SearchBy by, Employment which = Employment::All) const;
 
     // The names of the code tables, in code order.
     QStringList nationNames() const;
@@ -60,8 +71,11 @@ public:
     void insert(const Person &p) const;
     // Writes the row with this per_id: the columns of the register's boxes and
     // pay_type "0". The twelve cfg_ columns keep what they hold now, whatever
-    // p carries. A row that is gone fails.
-    void update(int perId, const Person &p) const;
+    // p carries. A row that is gone fails; so does one whose boxes' columns
+    // no longer hold what asRead says (another workstation saved meanwhile).
+    void update(int perId, const Person &p, const RowAsRead &asRead = {}) const;
+    // The register's columns of a row as the screen showed it for an edit.
+    static RowAsRead asRead(const Person &shown);
     // Deletes the employee's position, education and training histories and
     // then the employee, and makes the positions the employee held vacant
     // (empty holder, status "0"), all or nothing.

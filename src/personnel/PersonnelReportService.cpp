@@ -32,17 +32,19 @@ void addSex(Sql &q, Conditions &where, SexChoice sex)
     q.bind(QStringLiteral("pp_sex"), sex == SexChoice::Female ? QStringLiteral("หญิง") : QStringLiteral("ชาย"));
 }
 
-QString personOrder(PersonOrder order)
+void addPersonOrder(Sql &q, PersonOrder order)
 {
     switch (order) {
     case PersonOrder::Name:
-        return QStringLiteral(" order by per_name, per_no ");
+        q.orderBy({Sql::thai(QStringLiteral("per_name")), Sql::plain(QStringLiteral("per_no"))});
+        return;
     case PersonOrder::PositionNo:
-        return QStringLiteral(" order by posi_no, per_no ");
+        q << QStringLiteral(" order by posi_no, per_no ");
+        return;
     case PersonOrder::Number:
         break;
     }
-    return QStringLiteral(" order by per_no ");
+    q << QStringLiteral(" order by per_no ");
 }
 
 QString historyTable(CourseType type)
@@ -103,7 +105,7 @@ PersonnelRows PersonnelReportService::personRows(const QString &namePrefix, bool
         where.add(QStringLiteral("posi_name like :pposi_name"));
         q.bind(QStringLiteral("pposi_name"), namePrefix + QLatin1Char('%'));
     }
-    q << personOrder(order);
+    addPersonOrder(q, order);
     q.exec();
     PersonnelRows rows = q.rows();
     toDates(rows, {"per_birth", "person_in", "posi_in"});
@@ -126,8 +128,10 @@ PersonnelRows PersonnelReportService::positions(PositionStatusChoice status, Pos
         q.bind(QStringLiteral("pp_status"), status == PositionStatusChoice::Vacant ? QStringLiteral("0")
                                                                                   : QStringLiteral("1"));
     }
-    q << (order == PositionOrder::Name ? QStringLiteral(" order by posi_name, posi_no ")
-                                       : QStringLiteral(" order by posi_no "));
+    if (order == PositionOrder::Name)
+        q.orderBy({Sql::thai(QStringLiteral("posi_name")), Sql::plain(QStringLiteral("posi_no"))});
+    else
+        q << QStringLiteral(" order by posi_no ");
     q.exec();
     PersonnelRows rows = q.rows();
     for (QVariantMap &row : rows) {
@@ -183,7 +187,7 @@ PersonnelRows PersonnelReportService::courseHistory(CourseType type, CourseKind 
         q << QStringLiteral(" order by edu_no, edu_id ");
         break;
     case CourseOrder::Name:
-        q << QStringLiteral(" order by edu_name, edu_id ");
+        q.orderBy({Sql::thai(QStringLiteral("edu_name")), Sql::plain(QStringLiteral("edu_id"))});
         break;
     case CourseOrder::BeginDate:
         q << QStringLiteral(" order by begin_date, edu_id ");
@@ -208,10 +212,10 @@ PersonnelRows PersonnelReportService::conduct(int kind, ConductOrder order) cons
         q << QStringLiteral(" order by good_no, good_id ");
         break;
     case ConductOrder::Name:
-        q << QStringLiteral(" order by per_name, good_id ");
+        q.orderBy({Sql::thai(QStringLiteral("per_name")), Sql::plain(QStringLiteral("good_id"))});
         break;
     case ConductOrder::Entry:
-        q << QStringLiteral(" order by good_name, good_id ");
+        q.orderBy({Sql::thai(QStringLiteral("good_name")), Sql::plain(QStringLiteral("good_id"))});
         break;
     }
     q.exec();
@@ -227,9 +231,11 @@ PersonnelRows PersonnelReportService::hobbies(HobbyField field, const QString &t
                         "person.posi_office1 from hobby, person ")
       << QStringLiteral(" where hobby.per_no = person.per_no ")
       << (field == HobbyField::Like ? QStringLiteral(" and hobby.\"like\" like :mquery ")
-                                    : QStringLiteral(" and hobby.expert like :mquery "))
-      << (order == HobbyOrder::Name ? QStringLiteral(" order by person.per_name, hobby.per_no ")
-                                    : QStringLiteral(" order by hobby.per_no "));
+                                    : QStringLiteral(" and hobby.expert like :mquery "));
+    if (order == HobbyOrder::Name)
+        q.orderBy({Sql::thai(QStringLiteral("person.per_name")), Sql::plain(QStringLiteral("hobby.per_no"))});
+    else
+        q << QStringLiteral(" order by hobby.per_no ");
     q.bind(QStringLiteral("mquery"), QLatin1Char('%') + text + QLatin1Char('%'));
     q.exec();
     return q.rows();

@@ -95,8 +95,8 @@ QList<Position> PositionService::inStoredOrder() const
 QList<Position> PositionService::searchList(SearchBy by) const
 {
     Sql q(m_db);
-    q << QStringLiteral(" select posi_no, posi_name from posi ")
-      << (by == SearchBy::Number ? QStringLiteral(" order by posi_no ") : QStringLiteral(" order by posi_name "));
+    q << QStringLiteral(" select posi_no, posi_name from posi ");
+    q.orderBy(by, QStringLiteral("posi_no"), QStringLiteral("posi_name"));
     q.exec();
     QList<Position> rows;
     while (q.next()) {
@@ -177,10 +177,34 @@ Position PositionService::withPresentHolder(const Position &p, const QString &st
     return written;
 }
 
-void PositionService::update(const Position &typed, const QString &statusAtEdit) const
+// The boxes' columns as shown; the holder and the status are not among
+// them: appointments change those meanwhile, and the save keeps what the row
+// then holds (see withPresentHolder).
+RowAsRead PositionService::asRead(const Position &shown)
+{
+    RowAsRead row(QStringLiteral("posi"), QStringLiteral("posi_id"), shown.id);
+    row.column("posi_no", shown.posiNo)
+        .column("posi_name", shown.posiName)
+        .column("type_work", shown.typeWork)
+        .column("posi_office1", shown.office1)
+        .column("posi_office2", shown.office2)
+        .column("posi_range", shown.range);
+    const QStringList &columns = allowanceColumns();
+    for (int i = 0; i < Position::allowanceCount; ++i)
+        row.column(columns[i], shown.allowances[i]);
+    return row;
+}
+
+void PositionService::update(const Position &typed, const QString &statusAtEdit, const RowAsRead &asRead) const
 {
     Transaction tx(m_db);
     tx.serializeWritersOf(QStringLiteral("posi"));
+    // A status typed over the one shown is written: it must still be the
+    // one shown, or another workstation's appointment would be undone.
+    RowAsRead check = asRead;
+    if (!check.isEmpty() && typed.status != statusAtEdit)
+        check.column("posi_status", statusAtEdit);
+    check.checkUnchanged(m_db);
     const Position trimmed = withTrimmedNumber(typed);
     refuseTakenNumber(trimmed);
     const Position p = withPresentHolder(trimmed, statusAtEdit);

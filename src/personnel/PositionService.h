@@ -4,6 +4,7 @@
 
 #include "data/Database.h"
 #include "data/DbError.h"
+#include "data/RowAsRead.h"
 #include "personnel/Position.h"
 
 #include <QList>
@@ -58,7 +59,11 @@ public:
     // when the update runs, and so does the status unless it was typed
     // differently from `statusAtEdit`, the one shown when the edit began: an
     // appointment saved meanwhile on another workstation is not undone.
-    void update(const Position &p, const QString &statusAtEdit) const;
+    // A row whose boxes' columns no longer hold what asRead says (another
+    // workstation saved it meanwhile) fails as ChangedByOther.
+    void update(const Position &p, const QString &statusAtEdit, const RowAsRead &asRead = {}) const;
+    // The columns of the boxes of a row as the screen showed it for an edit.
+    static RowAsRead asRead(const Position &shown);
     // Removes the one row (by its id), never another position of the same number.
     void remove(int posiId) const;
 

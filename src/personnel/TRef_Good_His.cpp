@@ -214,6 +214,7 @@ void TRef_Good_His::editClicked()
     if (!row)
         return;
     m_editId = row->id;
+    m_editAsRead = m_service->asRead(*row);
     m_mode = kEdit;
     setEditing(true);
     m_name->setFocus();
@@ -233,8 +234,17 @@ void TRef_Good_His::saveClicked()
         reload();
         backToBrowsing(lastIndex());
     };
-    if (!RecordErrors::runTransactionalSave([&] { savedId = m_service->save(entry); }, RecordErrors::lockMessage(),
-                                            refreshDeleted))
+    // Saved meanwhile by another workstation: the rows are read again and
+    // the edited one becomes what this edit starts from; the boxes keep
+    // what was typed.
+    const auto reread = [this] {
+        reload();
+        if (const int at = indexOfId(m_editId); at >= 0)
+            m_editAsRead = m_service->asRead(m_rows[at]);
+    };
+    const RowAsRead asRead = entry.id ? m_editAsRead : RowAsRead();
+    if (!RecordErrors::runTransactionalSave([&] { savedId = m_service->save(entry, asRead); },
+                                            RecordErrors::lockMessage(), refreshDeleted, reread))
         return;
     reload();
     const int saved = indexOfId(savedId);

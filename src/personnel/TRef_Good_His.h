@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/RowAsRead.h"
+
 #include "common/report/PageModel.h"
 #include "personnel/ConductKind.h"
 #include "personnel/ConductService.h"
@@ -79,6 +81,7 @@ private:
     QList<ConductEntry> m_rows;
     int m_index = -1;
     int m_editId = 0;
+    RowAsRead m_editAsRead; // the edited row as shown when the edit began
 
     EmployeeSelector *m_selector = nullptr;
     HistoryToolbar *m_toolbar = nullptr;

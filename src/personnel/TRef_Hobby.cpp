@@ -188,6 +188,7 @@ void TRef_Hobby::editClicked()
     if (!m_row)
         return;
     m_mode = kEdit;
+    m_editAsRead = HobbyService::asRead(*m_row);
     setEditing(true);
     m_like->setFocus();
 }
@@ -208,7 +209,7 @@ void TRef_Hobby::saveClicked()
             if (adding)
                 m_service->add(typed);
             else
-                m_service->update(typed);
+                m_service->update(typed, m_editAsRead);
         } catch (const HobbyService::AlreadyThere &) {
             alreadyThere = true;
             throw;
@@ -218,7 +219,14 @@ void TRef_Hobby::saveClicked()
         reload();
         backToBrowsing();
     };
-    if (!RecordErrors::runTransactionalSave(save, RecordErrors::lockMessage(), refresh)) {
+    // Saved meanwhile by another workstation: the row is read again and
+    // becomes what this edit starts from; the boxes keep what was typed.
+    const auto reread = [this] {
+        reload();
+        if (m_row)
+            m_editAsRead = HobbyService::asRead(*m_row);
+    };
+    if (!RecordErrors::runTransactionalSave(save, RecordErrors::lockMessage(), refresh, reread)) {
         if (alreadyThere)
             refresh();
         return;

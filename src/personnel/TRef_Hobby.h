@@ -65,6 +65,7 @@ private:
     QString m_mode;
     QString m_perNo;
     std::optional<Hobby> m_row;
+    RowAsRead m_editAsRead; // the row as shown when the edit began
 
     EmployeeSelector *m_selector = nullptr;
     HistoryToolbar *m_toolbar = nullptr;

@@ -1,6 +1,7 @@
 #include "personnel/TRef_Person.h"
 #include "personnel/TaxAllowanceScreen.h"
 
+#include "ui/ChangedRowMerge.h"
 #include "ui/LineBox.h"
 #include "ui/RecordNavigator.h"
 #include "ui/ScreenButtons.h"
@@ -173,7 +174,7 @@ TRef_Person::TRef_Person(Shared &shared, QWidget *parent)
         return rows;
     });
     connect(m_search, &PrefixSearchPage::backRequested, this,
-            [this](SearchBy by, const QString &text, const QString &) { searchBack(by, text); });
+            [this](SearchBy by, const QString &text, const QString &found) { searchBack(by, text, found); });
     m_photoPage = new PersonPhotoPage(m_pages);
     connect(m_photoPage, &PersonPhotoPage::useRequested, this, &TRef_Person::photoUsed);
     connect(m_photoPage, &PersonPhotoPage::cancelRequested, this, &TRef_Person::photoCancelled);
@@ -399,9 +400,9 @@ QWidget *TRef_Person::buildAddressTab()
     cardEndRow->setSpacing(8);
     cardEndRow->addWidget(makeBox(CardEnd, page));
     cardEndRow->addWidget(m_printCard);
-    auto *allowances = ScreenButtons::button(QStringLiteral("ค่าลดหย่อนภาษี"), "tax_allowances", page);
-    connect(allowances, &QPushButton::clicked, this, &TRef_Person::taxAllowancesClicked);
-    cardEndRow->addWidget(allowances);
+    m_taxAllowances = ScreenButtons::button(QStringLiteral("ค่าลดหย่อนภาษี"), "tax_allowances", page);
+    connect(m_taxAllowances, &QPushButton::clicked, this, &TRef_Person::taxAllowancesClicked);
+    cardEndRow->addWidget(m_taxAllowances);
     cardEndRow->addStretch();
     grid->addWidget(new QLabel(QString::fromUtf8(kBoxes[CardEnd].caption), page), 3, 2,
                     Qt::AlignRight | Qt::AlignVCenter);
@@ -548,6 +549,7 @@ void TRef_Person::firstActivation()
     m_passLabel->setVisible(fullRights);
     box(Pass)->setVisible(fullRights);
     m_delete->setVisible(m_shared.gUserLevel != QLatin1String("5"));
+    m_taxAllowances->setEnabled(mayEditTaxAllowances());
     buildEnterChain(fullRights);
     if (!m_service) {
         setEditing(false);
@@ -676,6 +678,33 @@ void TRef_Person::selectName(QComboBox *combo, const QString &name)
     combo->setCurrentIndex(index);
 }
 
+QList<std::pair<TRef_Person::Box, QString>> TRef_Person::boxTexts(const Person &p)
+{
+    return {{PerNo, p.perNo}, {IdCard, p.idCard}, {Name, p.name}, {Birth, PersonService::dateText(p.birth)},
+            {RoundNo, p.roundNo}, {Add1, p.add1}, {Add2, p.add2}, {Add4, p.add4}, {Zip, p.zip},
+            {Tel, p.tel}, {Fax, p.fax}, {Email, p.email}, {BankNo, p.bankNo}, {Account, p.bankAccount},
+            {CardBegin, PersonService::dateText(p.cardBegin)}, {CardEnd, PersonService::dateText(p.cardEnd)}};
+}
+
+// Another user saved the employee being edited: boxes left as they were show
+// the row as it now is; those the user changed keep what was typed.
+void TRef_Person::takeChangesOf(const Person &fresh)
+{
+    const auto before = boxTexts(m_editAsRead), now = boxTexts(fresh);
+    for (int i = 0; i < now.size(); ++i)
+        ChangedRowMerge::take(box(now[i].first), before[i].second, now[i].second);
+    ChangedRowMerge::take(m_sex, PersonChoices::shownSex(m_editAsRead.sex), PersonChoices::shownSex(fresh.sex));
+    ChangedRowMerge::take(m_status, PersonChoices::shownStatus(m_editAsRead.status),
+                          PersonChoices::shownStatus(fresh.status));
+    try {
+        ChangedRowMerge::take(m_nation, m_service->nationName(m_editAsRead.nation), m_service->nationName(fresh.nation));
+        ChangedRowMerge::take(m_religion, m_service->religionName(m_editAsRead.religion),
+                              m_service->religionName(fresh.religion));
+    } catch (const DbError &e) {
+        Prompt::current().error(e.message());
+    }
+}
+
 void TRef_Person::showCurrent()
 {
     const Person *p = current();
@@ -689,12 +718,7 @@ void TRef_Person::showCurrent()
         return;
     }
     m_shared.gCurrentPerNo = p->perNo;
-    const std::pair<Box, QString> texts[] = {
-        {PerNo, p->perNo}, {IdCard, p->idCard}, {Name, p->name}, {Birth, PersonService::dateText(p->birth)},
-        {RoundNo, p->roundNo}, {Add1, p->add1}, {Add2, p->add2}, {Add4, p->add4}, {Zip, p->zip},
-        {Tel, p->tel}, {Fax, p->fax}, {Email, p->email}, {BankNo, p->bankNo}, {Account, p->bankAccount},
-        {CardBegin, PersonService::dateText(p->cardBegin)}, {CardEnd, PersonService::dateText(p->cardEnd)}};
-    for (const auto &[b, text] : texts)
+    for (const auto &[b, text] : boxTexts(*p))
         box(b)->setText(text);
     m_sex->setCurrentText(PersonChoices::shownSex(p->sex));
     m_status->setCurrentText(PersonChoices::shownStatus(p->status));
@@ -801,6 +825,7 @@ void TRef_Person::editClicked()
     m_mode = kEdit;
     m_editId = p->id;
     m_editPassHash = p->passHash;
+    m_editAsRead = *p;
     setEditing(true);
     box(Add1)->setFocus();
 }
@@ -844,6 +869,18 @@ void TRef_Person::saveClicked()
         reload();
         moveTo(m_index);
     };
+    // Another user saved this employee meanwhile: the row is read again and
+    // becomes what this edit starts from; the boxes keep what was typed.
+    const auto refreshChanged = [this] {
+        reload();
+        const int at = indexOfId(m_editId);
+        if (at < 0)
+            return;
+        takeChangesOf(m_rows[at]);
+        m_editAsRead = m_rows[at];
+        m_editPassHash = m_rows[at].passHash;
+        moveTo(at);
+    };
     const bool saved = RecordErrors::runTransactionalSave(
         [this, adding] {
             Person p = typedPerson();
@@ -852,9 +889,9 @@ void TRef_Person::saveClicked()
             if (adding)
                 m_service->insert(p);
             else
-                m_service->update(m_editId, p);
+                m_service->update(m_editId, p, PersonService::asRead(m_editAsRead));
         },
-        RecordErrors::lockMessage(), refreshDeleted);
+        RecordErrors::lockMessage(), refreshDeleted, refreshChanged);
     if (!saved)
         return;
     box(Pass)->clear();
@@ -898,8 +935,15 @@ void TRef_Person::refreshClicked()
     returnTo(id, previous);
 }
 
+bool TRef_Person::mayEditTaxAllowances() const
+{
+    return m_mayUse && m_mayUse(QStringLiteral("mm_income_tax"));
+}
+
 void TRef_Person::taxAllowancesClicked()
 {
+    if (!mayEditTaxAllowances())
+        return;
     if (const Person *p = current())
         TaxAllowanceScreen(db(), p->perNo, p->name, this).exec();
 }
@@ -933,10 +977,10 @@ void TRef_Person::openSearch(SearchBy by)
     m_search->start(by);
 }
 
-void TRef_Person::searchBack(SearchBy by, const QString &text)
+void TRef_Person::searchBack(SearchBy by, const QString &text, const QString &foundNo)
 {
     m_pages->setCurrentIndex(0);
-    if (const int found = PersonService::findPrefix(m_rows, by, text); found >= 0)
+    if (const int found = PersonService::rowOfSearch(m_rows, by, text, foundNo); found >= 0)
         moveTo(found);
 }
 

@@ -58,6 +58,12 @@ public:
     void setHistoryOpener(HistoryOpener opener,
                           const QStringList &screenClasses = {QStringLiteral("TRef_Posi_His")});
     void setCardPreview(CardPreview preview) { m_cardPreview = std::move(preview); }
+    // Whether the user logged in now may use a menu command: the allowance
+    // button opens the income-tax subsystem's screen and follows the levels
+    // of its command. Without it the button stays disabled.
+    using CommandLevel = std::function<bool(const QString &command)>;
+    void setCommandLevel(CommandLevel mayUse) { m_mayUse = std::move(mayUse); }
+    QPushButton *taxAllowancesButton() const { return m_taxAllowances; }
 
     // The history screen that a tab's "เพิ่ม/แก้ไข" opens; empty for the address tab.
     static QString historyScreen(int tab);
@@ -115,7 +121,7 @@ private:
     void taxAllowancesClicked();
     void tabChanged(int tab);
     void openSearch(PersonService::SearchBy by);
-    void searchBack(PersonService::SearchBy by, const QString &text);
+    void searchBack(PersonService::SearchBy by, const QString &text, const QString &found);
     void photoUsed();
     void photoCancelled();
 
@@ -123,6 +129,9 @@ private:
     void moveTo(int index);
     void returnTo(int perId, int fallbackIndex);
     void showCurrent();
+    static QList<std::pair<Box, QString>> boxTexts(const Person &p);
+    void takeChangesOf(const Person &fresh);
+    bool mayEditTaxAllowances() const;
     void showBottomStrip(const Person *p);
     void loadTab(int tab, const QString &perNo);
     void fillGrid(int tab);
@@ -147,10 +156,14 @@ private:
     int m_index = -1;
     int m_editId = 0;
     QString m_editPassHash;
+    Person m_editAsRead; // the row as shown when the edit began
+
     QString m_companyName;
     QString m_cardType;
     QString m_photoNameBefore; // the photo name when the photo page was opened
     HistoryOpener m_historyOpener;
+    CommandLevel m_mayUse;
+    QPushButton *m_taxAllowances = nullptr;
     CardPreview m_cardPreview;
     std::array<QList<QVariantMap>, TabCount> m_tabRows;
 

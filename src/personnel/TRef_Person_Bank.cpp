@@ -228,7 +228,8 @@ void TRef_Person_Bank::editStarted()
     m_bank->setFocus();
 }
 
-void TRef_Person_Bank::saveRow(int perId)
+void TRef_Person_Bank::saveRow(int perId, const Person &asRead)
 {
-    m_service->save(perId, chosenCode(), PersonBankService::accountDigits(m_account->text()));
+    m_service->save(perId, chosenCode(), PersonBankService::accountDigits(m_account->text()),
+                    PersonBankService::asRead(asRead));
 }

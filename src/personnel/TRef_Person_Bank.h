@@ -36,7 +36,7 @@ protected:
     void showPerson(const Person *p) override;
     void setBoxesEditable(bool editing) override;
     void editStarted() override;
-    void saveRow(int perId) override;
+    void saveRow(int perId, const Person &asRead) override;
     void loadChoices() override;
     void firstActivation() override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -178,7 +178,7 @@ void TRef_Person_Cfg::editStarted()
     m_amounts[0]->selectAll();
 }
 
-void TRef_Person_Cfg::saveRow(int perId)
+void TRef_Person_Cfg::saveRow(int perId, const Person &asRead)
 {
     // Every box is read before anything is written: one that is not a
     // number is refused with its caption and keeps the focus. An empty box
@@ -186,5 +186,5 @@ void TRef_Person_Cfg::saveRow(int perId)
     PersonCfgService::Amounts amounts{};
     for (int i = 0; i < Person::cfgCount; ++i)
         amounts[i] = TypedBox::number(m_amounts[i]);
-    m_service->save(perId, amounts);
+    m_service->save(perId, amounts, PersonCfgService::asRead(asRead));
 }

@@ -32,7 +32,7 @@ protected:
     void showPerson(const Person *p) override;
     void setBoxesEditable(bool editing) override;
     void editStarted() override;
-    void saveRow(int perId) override;
+    void saveRow(int perId, const Person &asRead) override;
 
 private:
     QWidget *buildBody();

@@ -1,5 +1,6 @@
 #include "personnel/TRef_Posi.h"
 
+#include "ui/ChangedRowMerge.h"
 #include "ui/LineBox.h"
 #include "ui/RecordNavigator.h"
 #include "ui/ScreenButtons.h"
@@ -241,6 +242,15 @@ void TRef_Posi::clearBoxes()
     m_holder->clear();
 }
 
+// What each box shows for a position, in the order of the boxes.
+QStringList TRef_Posi::boxTexts(const Position &p)
+{
+    QStringList texts = {p.posiNo, p.posiName, p.office1, p.office2, p.range, p.typeWork, p.status};
+    for (int i = 0; i < Position::allowanceCount; ++i)
+        texts << MoneyFormat::plainDecimal(p.allowances[i]);
+    return texts;
+}
+
 void TRef_Posi::showCurrent()
 {
     const Position *p = current();
@@ -248,12 +258,9 @@ void TRef_Posi::showCurrent()
     m_keptPerson.clear();
     if (!p)
         return;
-    const QString texts[kFirstAllowance] = {p->posiNo,  p->posiName, p->office1, p->office2,
-                                            p->range,   p->typeWork, p->status};
-    for (int i = 0; i < kFirstAllowance; ++i)
+    const QStringList texts = boxTexts(*p);
+    for (int i = 0; i < texts.size(); ++i)
         m_boxes[i]->setText(texts[i]);
-    for (int i = 0; i < Position::allowanceCount; ++i)
-        m_boxes[kFirstAllowance + i]->setText(MoneyFormat::plainDecimal(p->allowances[i]));
     m_keptPerson = p->person;
     try {
         m_holder->setText(m_service->holderLine(box(Box::Status)->text(), p->posiNo));
@@ -282,6 +289,8 @@ void TRef_Posi::editClicked()
     const Position *p = current();
     m_bookmarkId = p ? p->id : 0;
     m_statusAtEdit = p ? p->status : QString();
+    m_editAsRead = p ? PositionService::asRead(*p) : RowAsRead();
+    m_editShown = p ? *p : Position();
     box(Box::No)->setFocus();
 }
 
@@ -339,7 +348,7 @@ bool TRef_Posi::storeTyped(bool adding)
     typed.id = adding ? 0 : m_bookmarkId;
     for (;;) {
         try {
-            adding ? m_service->insert(typed) : m_service->update(typed, m_statusAtEdit);
+            adding ? m_service->insert(typed) : m_service->update(typed, m_statusAtEdit, m_editAsRead);
             return true;
         } catch (const PositionService::NumberTaken &e) {
             Prompt::current().warning(e.message());
@@ -349,6 +358,13 @@ bool TRef_Posi::storeTyped(bool adding)
         } catch (const DbError &e) {
             if (adding) {
                 Prompt::current().error(e.message());
+                return false;
+            }
+            // Saved meanwhile by another workstation: the row is read again,
+            // what was typed stays, and nothing is saved until the user says so.
+            if (e.kind() == DbError::Kind::ChangedByOther) {
+                Prompt::current().information(RecordErrors::changedByOtherMessage());
+                refreshDuringEdit();
                 return false;
             }
             if (RecordErrors::onEditError(e, [this] { refreshDuringEdit(); }) != RecordErrors::Action::Retry)
@@ -366,6 +382,15 @@ void TRef_Posi::refreshDuringEdit()
     const int edited = indexOfId(m_bookmarkId);
     if (edited >= 0) {
         m_index = edited;
+        if (m_mode == kEdit) {
+            // Boxes left as they were show the row as it now is.
+            const QStringList before = boxTexts(m_editShown), now = boxTexts(m_rows[edited]);
+            for (int i = 0; i < now.size(); ++i)
+                ChangedRowMerge::take(m_boxes[i], before[i], now[i]);
+            m_editShown = m_rows[edited];
+            m_statusAtEdit = m_rows[edited].status;
+            m_editAsRead = PositionService::asRead(m_rows[edited]);
+        }
         return;
     }
     m_mode = kNormal;

@@ -66,6 +66,7 @@ private:
     void reload();
     void moveTo(int index);
     void showCurrent();
+    static QStringList boxTexts(const Position &p);
     void clearBoxes();
     void setEditing(bool editing);
     // Names the first allowance box whose text is not a number and puts the
@@ -84,6 +85,8 @@ private:
     int m_index = -1;
     int m_bookmarkId = 0;
     QString m_statusAtEdit;
+    RowAsRead m_editAsRead; // the row's boxes as shown when the edit began
+    Position m_editShown;
     QString m_keptPerson;
 
     QStackedWidget *m_pages = nullptr;

@@ -359,6 +359,7 @@ void TRef_Posi_His::editClicked()
     if (!row)
         return;
     m_editId = row->id;
+    m_editAsRead = m_service->asRead(*row);
     m_mode = kEdit;
     setEditing(true);
     box(Box::PosiName)->setFocus();
@@ -390,13 +391,21 @@ void TRef_Posi_His::saveClicked()
     bool positionTaken = false;
     const auto save = [&] {
         try {
-            m_service->save(row);
+            m_service->save(row, adding ? RowAsRead() : m_editAsRead);
         } catch (const AppointmentService::PositionTaken &) {
             positionTaken = true;
             throw;
         }
     };
-    if (!RecordErrors::runTransactionalSave(save, lockMessage())) {
+    // Saved meanwhile by another workstation: the rows are read again and
+    // the edited one becomes what this edit starts from; the boxes keep
+    // what was typed.
+    const auto reread = [this] {
+        reload();
+        if (const int at = indexOfId(m_editId); at >= 0)
+            m_editAsRead = m_service->asRead(m_rows[at]);
+    };
+    if (!RecordErrors::runTransactionalSave(save, lockMessage(), {}, reread)) {
         if (positionTaken) {
             box(Box::PosiNo)->setFocus();
             box(Box::PosiNo)->selectAll();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/RowAsRead.h"
+
 #include "ui/RecordNavigator.h"
 
 #include "ui/Shared.h"
@@ -94,6 +96,7 @@ private:
     QList<Appointment> m_rows;
     int m_index = -1;
     int m_editId = 0;
+    RowAsRead m_editAsRead; // the edited row as shown when the edit began
 
     EmployeeSelector *m_selector = nullptr;
     QStackedWidget *m_pages = nullptr;

@@ -29,9 +29,23 @@ OfficeRecord OfficeService::read() const
     return r;
 }
 
-int OfficeService::update(const OfficeRecord &record) const
+// A screen on an empty table has no row to compare with: nothing is checked
+// (and the update writes nothing).
+RowAsRead OfficeService::asRead(const OfficeRecord &r)
+{
+    if (r.ofId.isEmpty())
+        return {};
+    return RowAsRead(QStringLiteral("kastosys"), QStringLiteral("of_id"), r.ofId)
+        .columns({{"of_name", r.name},         {"of_taxid", r.taxId},     {"of_social_no", r.socialNo},
+                  {"of_social_branch", r.socialBranch}, {"of_add1", r.address1}, {"of_add2", r.address2},
+                  {"of_add4", r.province},     {"of_zip", r.zip},         {"of_tel", r.tel},
+                  {"of_fax", r.fax},           {"of_email", r.email}});
+}
+
+int OfficeService::update(const OfficeRecord &record, const RowAsRead &asRead) const
 {
     Transaction tx(m_db);
+    asRead.checkUnchanged(m_db);
     Sql q(m_db);
     q << " update kastosys "
       << " set "

@@ -57,9 +57,24 @@ std::optional<SystemSettings> SystemSettingsService::read() const
     return std::nullopt;
 }
 
-int SystemSettingsService::save(const SystemSettings &s) const
+RowAsRead SystemSettingsService::asRead(const SystemSettings &s)
+{
+    RowAsRead row(QStringLiteral("person_sys"), QStringLiteral("of_id"), SettingsRow);
+    row.column("prn_top", s.prnTop)
+        .column("prn_left", s.prnLeft)
+        .column("cheque_top", s.chequeTop)
+        .column("cheque_left", s.chequeLeft)
+        .column("minute_day", s.minuteDay ? QVariant(*s.minuteDay) : QVariant())
+        .column("minus_public", s.minusPublic);
+    for (int i = 0; i < SystemSettings::TimeCount; ++i)
+        row.column(timeColumns()[i], s.times[i]);
+    return row;
+}
+
+int SystemSettingsService::save(const SystemSettings &s, const RowAsRead &asRead) const
 {
     Transaction tx(m_db);
+    asRead.checkUnchanged(m_db);
     Sql q(m_db);
     q << "update person_sys"
       << " set skin1=:pskin1,"

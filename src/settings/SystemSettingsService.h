@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowAsRead.h"
 #include "settings/SystemSettings.h"
 
 #include <QStringList>
@@ -25,7 +26,13 @@ public:
     std::optional<SystemSettings> read() const;
     // Writes the row "1" in one transaction; the number of rows written
     // (0 when the row is missing). A failure rolls back and throws DbError.
-    int save(const SystemSettings &settings) const;
+    // Times, margins and amounts no longer as asRead holds them (another
+    // workstation saved them meanwhile) fail as changed by another user.
+    int save(const SystemSettings &settings, const RowAsRead &asRead = {}) const;
+    // The settings as the screen showed them: the times, margins, minutes of
+    // a day and the public-holiday amount. The three choices are read
+    // tidied (a blank is choice 0) and so are not compared.
+    static RowAsRead asRead(const SystemSettings &shown);
 
 private:
     const Database &m_db;

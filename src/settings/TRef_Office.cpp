@@ -7,6 +7,7 @@
 #include "settings/CompanyLogo.h"
 #include "settings/LogoBox.h"
 #include "settings/OfficeService.h"
+#include "ui/RecordErrors.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -197,12 +198,19 @@ void TRef_Office::saveClicked()
         }
     }
     if (m_mode == QLatin1String("edit") && m_service) {
-        try {
-            m_service->update(typedRecord());
-        } catch (const DbError &e) {
-            Prompt::current().error(e.message());
+        // Saved meanwhile by another workstation: the row is read again and
+        // becomes what this edit starts from; the boxes keep what was typed.
+        const auto reread = [this] {
+            try {
+                m_record = m_service->read();
+            } catch (const DbError &e) {
+                Prompt::current().error(e.message());
+            }
+        };
+        if (!RecordErrors::runTransactionalSave(
+                [this] { m_service->update(typedRecord(), OfficeService::asRead(m_record)); },
+                RecordErrors::lockMessage(), {}, reread))
             return;
-        }
         reload();
     }
     setEditing(false);

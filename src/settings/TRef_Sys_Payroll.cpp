@@ -289,7 +289,18 @@ void TRef_Sys_Payroll::saveClicked()
 {
     if (!m_editing || !m_service)
         return;
-    if (!RecordErrors::runTransactionalSave([this] { m_service->save(typedSettings()); }))
+    // Saved meanwhile by another workstation: the row is read again and
+    // becomes what this edit starts from; the boxes keep what was typed.
+    const auto reread = [this] {
+        try {
+            m_loaded = m_service->read();
+        } catch (const DbError &e) {
+            Prompt::current().error(e.message());
+        }
+    };
+    const RowAsRead asRead = m_loaded ? SystemSettingsService::asRead(*m_loaded) : RowAsRead();
+    if (!RecordErrors::runTransactionalSave([this, &asRead] { m_service->save(typedSettings(), asRead); },
+                                            RecordErrors::lockMessage(), {}, reread))
         return;
     reload();
     setEditing(false);

@@ -3,6 +3,9 @@
 // words or a pay period's payroll list, from the command line.
 #include "app/AccountService.h"
 #include "app/ApplicationSetUp.h"
+#include "common/FileModes.h"
+#include "common/PasswordHash.h"
+#include "tools/TerminalPassword.h"
 #include "attendance/WorkTableRefusal.h"
 #include "attendance/WorkTableService.h"
 #include "common/BahtText.h"
@@ -29,6 +32,7 @@
 #include "payroll/PayTableService.h"
 #include "payroll/PayrollListReport.h"
 #include "payroll/SlipService.h"
+#include "personnel/PersonService.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,6 +84,7 @@ int usage()
              "       quorvistaff-admin payroll-list DIR WORK_ID FILE.pdf\n"
              "       quorvistaff-admin bank-file DIR PERIOD FILE [--bank CODE]\n"
              "       quorvistaff-admin slips DIR WORK_ID FOLDER   (one PDF per pay record)\n"
+             "       quorvistaff-admin employees DIR [--order name|number] [--all]\n"
              "init, demo and admin read the administrator's name and password, one per line,\n"
              "from standard input (asked for when it is a terminal).\n"
              "A data folder of an older version is backed up and upgraded by any command but\n"
@@ -116,6 +121,15 @@ QString askLine(const QString &question)
         err().flush();
     }
     return answer;
+}
+
+// As askLine, but what is typed at a terminal is not shown.
+QString askPassword(const QString &question)
+{
+    const TerminalEchoOff quiet;
+    err() << question;
+    err().flush();
+    return in().readLine();
 }
 
 // For the tests that interrupt the tool at its most delicate moments: with
@@ -187,7 +201,7 @@ DataFolder::NewFolder newFolder(const QString &dir)
     DataFolder::NewFolder request;
     request.folder = QDir(dir).absolutePath();
     request.adminName = askLine(QStringLiteral("Administrator name: ")).trimmed();
-    request.adminPassword = askLine(QStringLiteral("Administrator password: "));
+    request.adminPassword = askPassword(QStringLiteral("Administrator password: "));
     request.placeholderJpeg = PlaceholderPicture::jpeg();
     return request;
 }
@@ -196,7 +210,9 @@ int init(const QString &dir)
 {
     DataFolder::CreationSteps steps;
     steps.beforeCompletion = pauseBeforeCompletion;
-    DataFolder::create(newFolder(dir), steps);
+    DataFolder::NewFolder request = newFolder(dir);
+    DataFolder::create(request, steps);
+    PasswordHash::wipe(request.adminPassword);
     out() << "Data folder created: " << QDir::toNativeSeparators(QDir(dir).absolutePath()) << "\n";
     return 0;
 }
@@ -212,7 +228,9 @@ int demo(const QString &dir, int employees)
     DataFolder::CreationSteps steps;
     steps.fill = [&options](const Database &db) { DemoData::fill(db, options); };
     steps.beforeCompletion = pauseBeforeCompletion;
-    DataFolder::create(newFolder(dir), steps);
+    DataFolder::NewFolder request = newFolder(dir);
+    DataFolder::create(request, steps);
+    PasswordHash::wipe(request.adminPassword);
     // The logo is a file of its own beside the finished database.
     DemoLogo::write(QDir(dir).absolutePath(), DemoData::company().shortThai, DemoData::company().latin);
     err() << "\n";
@@ -265,9 +283,10 @@ int admin(const QString &dir)
 {
     auto db = openData(dir);
     const QString name = askLine(QStringLiteral("Administrator name: ")).trimmed();
-    const QString password = askLine(QStringLiteral("Administrator password: "));
+    QString password = askPassword(QStringLiteral("Administrator password: "));
     AccountService accounts(*db);
     const AccountService::Recovery done = accounts.setAdministrator(name, password);
+    PasswordHash::wipe(password);
     out() << (done == AccountService::Recovery::Added ? QStringLiteral("เพิ่มผู้ใช้ %1 ระดับ 1 (Admin) แล้ว : %2")
                                                       : QStringLiteral("ตั้งรหัสผ่านใหม่ให้ผู้ใช้ %1 และให้เป็นระดับ 1 (Admin) แล้ว : %2"))
                  .arg(name, db->displayName())
@@ -583,7 +602,7 @@ int payrollList(const QString &dir, const QString &workIdText, const QString &fi
     }
     const PageModel model = PayrollListReport::forPeriod(service.companyName(), records);
     QSaveFile pdf(file);
-    if (!pdf.open(QIODevice::WriteOnly)) {
+    if (!pdf.open(QIODevice::WriteOnly) || !FileModes::restrict(pdf)) {
         err() << "เขียนแฟ้ม " << file << " ไม่ได้ : " << pdf.errorString() << "\n";
         return 1;
     }
@@ -678,6 +697,32 @@ int slips(const QString &dir, const QString &workIdText, const QString &folder)
     return 0;
 }
 
+// The register as the employee register's search list reads it: per_no, a
+// tab and the name per line, employed only unless --all, by number unless
+// --order name (then in the program's Thai order).
+int employees(const QStringList &args)
+{
+    if (args.size() < 3)
+        return usage();
+    SearchBy by = SearchBy::Number;
+    PersonService::Employment which = PersonService::Employment::Employed;
+    for (qsizetype i = 3; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--all")) {
+            which = PersonService::Employment::All;
+        } else if (args[i] == QLatin1String("--order") && i + 1 < args.size()
+                   && (args[i + 1] == QLatin1String("name") || args[i + 1] == QLatin1String("number"))) {
+            by = args[++i] == QLatin1String("name") ? SearchBy::Name : SearchBy::Number;
+        } else {
+            return usage();
+        }
+    }
+    auto db = openData(args[2]);
+    const PersonService service(*db);
+    for (const Person &p : service.searchList(by, which))
+        out() << p.perNo << '\t' << p.name << '\n';
+    return 0;
+}
+
 int run(QStringList args)
 {
     g_upgradeAsked = args.removeAll(QStringLiteral("--upgrade")) > 0;
@@ -728,6 +773,8 @@ int run(QStringList args)
         return withholding(args[2], args[3], args.size() == 5);
     if (command == QLatin1String("tax-caps") && (args.size() == 3 || args.size() == 7))
         return taxCaps(args[2], args.mid(3));
+    if (command == QLatin1String("employees"))
+        return employees(args);
     if (command == QLatin1String("pnd1-file") && args.size() == 5)
         return pnd1File(args[2], args[3], args[4]);
     return usage();
@@ -737,6 +784,8 @@ int run(QStringList args)
 
 int main(int argc, char **argv)
 {
+    // Before anything is made: pay and personal data are for their owner.
+    FileModes::usePrivateModes();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     WindowsConsole::useUtf8(); // Thai on a Windows console, both ways

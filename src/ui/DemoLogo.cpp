@@ -1,5 +1,6 @@
 #include "ui/DemoLogo.h"
 
+#include "common/FileModes.h"
 #include "data/DbError.h"
 #include "ui/ThaiFonts.h"
 
@@ -101,7 +102,7 @@ void write(const QString &dataFolder, const QString &thaiName, const QString &la
 {
     const QByteArray bytes = jpeg(thaiName, latinName);
     QSaveFile file(QDir(dataFolder).filePath(QStringLiteral("my_logo.jpg")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !FileModes::restrict(file) || file.write(bytes) != bytes.size() || !file.commit())
         throw DbError(DbError::Kind::Other, QStringLiteral("ไม่สามารถเขียนแฟ้มโลโก้บริษัท : %1 (%2)")
                                                 .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
 }

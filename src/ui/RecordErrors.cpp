@@ -91,13 +91,12 @@ Action onEditError(const std::exception &error, const std::function<void()> &ref
         return informRefresh(QStringLiteral("Record ถูกลบ โดยผู้ใช้คนอื่น . ข้อมูลจะถูกปรับปรุง ให้เป็นปัจจุบัน"),
                              refresh, Action::Abort);
     case Kind::ChangedByOther:
-        return informRefresh(QStringLiteral("Record  modified โดยผู้ใช้คนอื่น . ข้อมูลจะถูกปรับปรุง ให้เป็นปัจจุบัน"),
-                             refresh, Action::Retry);
+        return informRefresh(changedByOtherMessage(), refresh, Action::Retry);
     default: return showAndAbort(error);
     }
 }
 
-Action onPostError(const std::exception &error, const std::function<void()> &)
+Action onPostError(const std::exception &error, const std::function<void()> &refresh)
 {
     const DbError *db = asDbError(error);
     if (!db)
@@ -109,6 +108,9 @@ Action onPostError(const std::exception &error, const std::function<void()> &)
         return Action::Abort;
     case Kind::TableLocked:
         return askRetry(QStringLiteral("The table is locked. Do you want to try to post this record again?"));
+    case Kind::RecordLocked: return askRetry(QStringLiteral("Record locked ต้องการลองใหม่อีกครั้งหรือไม่ ?"));
+    // Saved meanwhile by another user: read again, and not posted again by itself.
+    case Kind::ChangedByOther: return informRefresh(changedByOtherMessage(), refresh, Action::Abort);
     default: return showAndAbort(error);
     }
 }
@@ -128,27 +130,44 @@ QString lockMessage()
     return DbError::lockMessage();
 }
 
-bool runTransactionalSave(const std::function<void()> &save, const QString &lockText,
-                          const std::function<void()> &refreshDeleted)
+QString changedByOtherMessage()
 {
-    try {
-        save();
-        return true;
-    } catch (const InputError &e) {
-        Prompt::current().warning(e.message());
-    } catch (const DbError &e) {
-        // Only a lock is told as one; any other failure of the engine shows
-        // its own message, so the user is not sent to wait for nothing.
-        if (e.isLock())
-            Prompt::current().warning(lockText);
-        else if (e.kind() == Kind::DeletedByOther && refreshDeleted)
-            onEditError(e, refreshDeleted);
-        else
-            Prompt::current().error(e.message());
-    } catch (const std::exception &e) {
-        Prompt::current().error(QString::fromStdString(e.what()));
+    return QStringLiteral("Record  modified โดยผู้ใช้คนอื่น . ข้อมูลจะถูกปรับปรุง ให้เป็นปัจจุบัน");
+}
+
+bool runTransactionalSave(const std::function<void()> &save, const QString &lockText,
+                          const std::function<void()> &refreshDeleted, const std::function<void()> &refreshChanged)
+{
+    for (;;) {
+        try {
+            save();
+            return true;
+        } catch (const InputError &e) {
+            Prompt::current().warning(e.message());
+        } catch (const DbError &e) {
+            // Only a lock is told as one; any other failure of the engine shows
+            // its own message, so the user is not sent to wait for nothing. A
+            // row that another workstation holds may be free a moment later:
+            // the user may try again at once.
+            if (e.kind() == Kind::RecordLocked) {
+                if (askRetry(QStringLiteral("Record locked ต้องการลองใหม่อีกครั้งหรือไม่ ?")) == Action::Retry)
+                    continue;
+            } else if (e.isLock()) {
+                Prompt::current().warning(lockText);
+            } else if (e.kind() == Kind::DeletedByOther && refreshDeleted) {
+                onEditError(e, refreshDeleted);
+            } else if (e.kind() == Kind::ChangedByOther) {
+                // Nothing is saved again by itself: the screen reads the row
+                // again and the user, who still sees what was typed, decides.
+                informRefresh(changedByOtherMessage(), refreshChanged, Action::Abort);
+            } else {
+                Prompt::current().error(e.message());
+            }
+        } catch (const std::exception &e) {
+            Prompt::current().error(QString::fromStdString(e.what()));
+        }
+        return false;
     }
-    return false;
 }
 
 }

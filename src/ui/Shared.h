@@ -29,6 +29,9 @@ struct Shared
     // "0" (no rights) until someone logs in; "1" to "5" after a login.
     QString gUserLevel = QStringLiteral("0");
     int gLoginLevel = 0;
+    // The login name of the user logged in now; empty with no rights. The
+    // account panel acts for this user only.
+    QString gLoginName;
 
     // Mode variables.
     QString gPersonScreenMode;

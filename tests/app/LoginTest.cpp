@@ -1,7 +1,9 @@
+#include "ScreenShots.h"
 #include "TestDataFolder.h"
 
 #include "app/TMAIN_PAYROLL.h"
 #include "app/Tpassword_payroll.h"
+#include "personnel/TRef_Person.h"
 #include "common/PasswordHash.h"
 #include "common/ScriptedPrompt.h"
 #include "data/Sql.h"
@@ -11,10 +13,13 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -94,13 +99,16 @@ TEST_F(LoginTest, WrongPasswordDropsToNoRightsWithoutAMessage)
     EXPECT_TRUE(prompt.isEmpty());
 }
 
-TEST_F(LoginTest, UnknownNameLeavesTheLevelAsItWas)
+// A name that does not exist gets the answer of a wrong password, so a
+// guess learns nothing about which names exist.
+TEST_F(LoginTest, UnknownNameIsAnsweredAsAWrongPassword)
 {
     logIn("boss", "b0ss");
     logIn("nobody", "x");
-    EXPECT_EQ(shared().gLoginLevel, 2);
-    EXPECT_TRUE(enabled("mm_report"));
-    EXPECT_FALSE(enabled("mm_service"));
+    EXPECT_EQ(shared().gLoginLevel, 0);
+    EXPECT_EQ(login->greeting()->text(), "");
+    EXPECT_FALSE(enabled("mm_report"));
+    EXPECT_TRUE(prompt.isEmpty());
 }
 
 TEST_F(LoginTest, LevelZeroOrEmptyGivesNoRights)
@@ -196,4 +204,123 @@ TEST_F(LoginTest, TheLastAdministratorCannotBeLowered)
     EXPECT_EQ(login->mode(), "edit");
     EXPECT_TRUE(login->levelChoice(2)->isChecked());
     EXPECT_EQ(scalar(folder.db(), "select ac1 from market where usrname = 'admin'"), "1");
+}
+
+// A level-5 user, at the workstation an administrator left with the account
+// panel open, opens "Login" again: the one login window comes to the front,
+// and once the level-5 login has gone through the panel refuses to act, as
+// the account service does whatever the screen shows.
+TEST_F(LoginTest, ALowerLoginCannotUseTheAccountPanelAnAdministratorLeftOpen)
+{
+    addAccount("clerk", "c", "เคาน์เตอร์", "5");
+    logIn("admin", "admin");
+    window->actionNamed("mm_log")->trigger();
+    int logins = 0;
+    for (QMdiSubWindow *w : window->mdiArea()->subWindowList())
+        logins += qobject_cast<Tpassword_payroll *>(w->widget()) ? 1 : 0;
+    EXPECT_EQ(logins, 1);
+
+    login->addButton()->click(); // the panel of the administrator, in edit state
+    logIn("clerk", "c");
+    EXPECT_EQ(shared().gLoginLevel, 5);
+    EXPECT_TRUE(login->accountPanel()->isHidden());
+    login->accountUser()->setText("intruder");
+    login->accountPassword()->setText("p");
+    login->accountRepeat()->setText("p");
+    login->levelChoice(1)->click();
+    login->saveClicked();
+    EXPECT_EQ(prompt.lastText(), AccountService::notAdministratorMessage());
+    EXPECT_EQ(scalar(folder.db(), "select count(*) from market where usrname = 'intruder'"), "0");
+
+    AccountService accounts(folder.db());
+    EXPECT_THROW(accounts.add("clerk", {"intruder", "x", 1}, "p"), InputError);
+    EXPECT_THROW(accounts.update("clerk", "clerk", {"clerk", "x", 1}, {}), InputError);
+    EXPECT_THROW(accounts.add({}, {"intruder", "x", 1}, "p"), InputError);
+    EXPECT_EQ(scalar(folder.db(), "select ac1 from market where usrname = 'clerk'"), "5");
+}
+
+// Every screen an administrator opened is closed by a lower login and by
+// Logout: none keeps the rights it was opened with.
+TEST_F(LoginTest, ScreensOpenedWithHigherRightsCloseOnALowerLoginAndOnLogout)
+{
+    const auto openScreens = [this] {
+        QStringList names;
+        for (QMdiSubWindow *w : window->mdiArea()->subWindowList())
+            if (w->widget() && !qobject_cast<Tpassword_payroll *>(w->widget()))
+                names << w->widget()->metaObject()->className();
+        return names;
+    };
+    const QStringList commands = {"mm_pay_table", "mm_person", "mm_income_tax", "mm_service"};
+    for (const auto &lower : {std::function<void()>([this] { logIn("boss", "b0ss"); }),
+                              std::function<void()>([this] { login->logoutButton()->click(); })}) {
+        if (!login) {
+            window->actionNamed("mm_log")->trigger();
+            login = window->mdiArea()->subWindowList().last()->findChild<Tpassword_payroll *>();
+            ASSERT_NE(login, nullptr);
+            login->activate();
+        }
+        logIn("admin", "admin");
+        for (const QString &c : commands)
+            window->actionNamed(c)->trigger();
+        EXPECT_EQ(openScreens().size(), commands.size()) << openScreens().join(' ').toStdString();
+        QPointer<Tpassword_payroll> still(login);
+        lower();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(openScreens(), QStringList()) << "still open: " << openScreens().join(' ').toStdString();
+        login = still.data(); // Logout closes the login window too
+    }
+}
+
+// The register's allowance button opens the income-tax subsystem's screen:
+// it follows that command's levels, not the register's.
+TEST_F(LoginTest, TheRegistersAllowanceButtonFollowsTheIncomeTaxLevels)
+{
+    addAccount("four", "4", "สี่", "4");
+    for (const auto &[user, password, allowed] :
+         {std::tuple{"four", "4", false}, std::tuple{"boss", "b0ss", true}, std::tuple{"admin", "admin", true}}) {
+        logIn(user, password);
+        window->actionNamed("mm_person")->trigger();
+        auto *reg = window->mdiArea()->subWindowList().last()->findChild<TRef_Person *>();
+        ASSERT_NE(reg, nullptr) << user;
+        reg->activate();
+        EXPECT_EQ(reg->taxAllowancesButton()->isEnabled(), allowed) << user;
+        EXPECT_EQ(reg->taxAllowancesButton()->isEnabled(), window->actionNamed("mm_income_tax")->isEnabled()) << user;
+    }
+}
+
+// Five wrong passwords in a row: the next attempt waits, counting down, and
+// Login stays disabled until the wait is over.
+TEST_F(LoginTest, FiveWrongPasswordsStartACountdown)
+{
+    window->resize(1366, 768);
+    window->show();
+    for (int i = 0; i < 5; ++i)
+        logIn("boss", "wrong");
+    EXPECT_EQ(login->waitLine()->text(), "ใส่รหัสผ่านผิดหลายครั้ง กรุณารอ 30 วินาที แล้วลองใหม่");
+    EXPECT_FALSE(login->waitLine()->isHidden());
+    EXPECT_FALSE(login->loginButton()->isEnabled());
+    QTest::qWait(1100);
+    EXPECT_EQ(login->waitLine()->text(), "ใส่รหัสผ่านผิดหลายครั้ง กรุณารอ 29 วินาที แล้วลองใหม่");
+    QApplication::processEvents();
+    saveScreenshot(window.get(), "login_countdown");
+    // Another workstation is held back as well: the count is in the database.
+    EXPECT_EQ(AccountService(*folder.open("d_other")).login("boss", "b0ss").outcome, AccountService::Outcome::Waiting);
+}
+
+// Another workstation changed the account being edited: the save writes
+// nothing and shows the "modified" handler; what was typed stays.
+TEST_F(LoginTest, AnAccountSavedMeanwhileElsewhereIsNotOverwritten)
+{
+    logIn("admin", "admin");
+    while (login->accountUser()->text() != "boss")
+        login->nextButton()->click();
+    login->editButton()->click();
+    login->accountName()->setText("หัวหน้าใหม่");
+    Sql(*folder.open("d_other"), "update market set ac1 = 3 where usrname = 'boss'").exec();
+    login->saveButton()->click();
+    EXPECT_EQ(prompt.lastText(), "Record  modified โดยผู้ใช้คนอื่น . ข้อมูลจะถูกปรับปรุง ให้เป็นปัจจุบัน");
+    EXPECT_EQ(login->mode(), "edit");
+    EXPECT_EQ(login->accountName()->text(), "หัวหน้าใหม่");
+    EXPECT_EQ(scalar(folder.db(), "select name from market where usrname = 'boss'"), "หัวหน้า");
+    EXPECT_EQ(scalar(folder.db(), "select ac1 from market where usrname = 'boss'"), "3");
 }

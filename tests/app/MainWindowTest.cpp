@@ -206,9 +206,10 @@ TEST(MainWindow, ChoosingACommandTwiceGivesTwoWindowsAndModesAreSet)
     folder.writeAppPath(work.path());
     ScopedScriptedPrompt prompt;
     TMAIN_PAYROLL w(work.path());
+    // The login window is the one exception: there is one at a time.
     w.actionNamed("mm_log")->trigger();
     w.actionNamed("mm_log")->trigger();
-    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
     // The report commands are disabled until a login: run them as the menu would.
     auto item = [](const QString &caption) {
         for (const MenuItemDef &d : MainMenu::items())
@@ -217,6 +218,8 @@ TEST(MainWindow, ChoosingACommandTwiceGivesTwoWindowsAndModesAreSet)
         return MenuItemDef();
     };
     w.run(item("ลาป่วย"));
+    w.run(item("ลาป่วย"));
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 3);
     w.run(item("ประวัติการมาทำงาน (โดยพนักงาน)"));
     EXPECT_EQ(w.shared().gAttendanceReportKind, 4);
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 4);

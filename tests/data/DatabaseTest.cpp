@@ -3,6 +3,7 @@
 #include "common/PasswordHash.h"
 #include "common/ScriptedPrompt.h"
 #include "data/DataFolder.h"
+#include "data/DatabaseSettings.h"
 #include "ui/RecordErrors.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
@@ -288,6 +289,34 @@ TEST(DatabaseOpen, ADatabaseIniWithoutHostAndDatabaseIsRefusedByName)
         f.close();
         const QString message = openMessage(folder.path());
         EXPECT_TRUE(message.contains("database.ini")) << content.toStdString() << " -> " << message.toStdString();
+    }
+}
+
+// The TLS settings of database.ini reach libpq as options: "prefer" when not
+// given, a certificate path with blanks kept whole; an unknown sslmode and a
+// value that would add options of its own are refused, naming the file.
+TEST(DatabaseOpen, ADatabaseIniCanRequireTls)
+{
+    TestDataFolder folder;
+    const QString ini = folder.path() + "/database.ini";
+    const auto write = [&](const QByteArray &content) {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[postgresql]\nhost=server\ndatabase=pay\n" + content);
+    };
+    write("");
+    EXPECT_EQ(DatabaseSettings::forFolder(folder.path()).postgresOptions(), "connect_timeout=5;sslmode=prefer");
+    write("sslmode=verify-full\nsslrootcert=/etc/pay certs/ca.crt\nrequire_auth=scram-sha-256\n");
+    EXPECT_EQ(DatabaseSettings::forFolder(folder.path()).postgresOptions(),
+              "connect_timeout=5;sslmode=verify-full;sslrootcert='/etc/pay certs/ca.crt';require_auth='scram-sha-256'");
+    for (const QByteArray &bad : {QByteArray("sslmode=always\n"), QByteArray("sslrootcert=\"a;sslmode=disable\"\n")}) {
+        write(bad);
+        try {
+            DatabaseSettings::forFolder(folder.path());
+            ADD_FAILURE() << bad.toStdString();
+        } catch (const DbError &e) {
+            EXPECT_TRUE(e.message().contains("database.ini")) << e.message().toStdString();
+        }
     }
 }
 

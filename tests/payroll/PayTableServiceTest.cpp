@@ -2,6 +2,7 @@
 
 #include "data/DbError.h"
 #include "payroll/PayPeriodService.h"
+#include "payroll/PayFields.h"
 #include "payroll/PayTableService.h"
 
 #include <QDate>
@@ -202,4 +203,44 @@ TEST_P(PayTableServiceTest, SettingsAndCompanyNameAreRead)
     EXPECT_DOUBLE_EQ(s.minusTax, 1);
     EXPECT_EQ(s.slipType, "1");
     EXPECT_EQ(service->companyName(), "บริษัท ทดสอบ จำกัด");
+}
+
+// Two workstations edit one pay record: one types a lateness deduction, the
+// other an allowance, each with every box of the screen as it read them. The
+// later save is refused as changed by another user, so the deduction is not
+// put back to nothing (the employee would be paid 50 baht too much).
+TEST_P(PayTableServiceTest, TheSecondSaveOfARecordIsRefusedAndTheFirstStands)
+{
+    const int id = addRecord("001", {{"salary", 20000}, {"aft_public", 20000}});
+    const std::unique_ptr<Database> otherDb = folder->open(QStringLiteral("d_other"));
+    const PayTableService there(*otherDb);
+    const PayRecord readHere = stored(*service, 1, "001");
+    const PayRecord readThere = stored(*service, 1, "001");
+    const auto boxes = [](const PayRecord &shown, const QString &column, double typed) {
+        QHash<QString, double> all;
+        for (const QString &c : PayFields::editedColumns(PayEdit::PayTable))
+            all.insert(c, PayFields::find(c)->value(shown));
+        all.insert(column, typed);
+        return all;
+    };
+
+    service->save(PayEdit::PayTable, id, boxes(readHere, "min_late", 50), PayTableService::asRead(PayEdit::PayTable, readHere));
+    try {
+        there.save(PayEdit::PayTable, id, boxes(readThere, "for_posi", 1000),
+                   PayTableService::asRead(PayEdit::PayTable, readThere));
+        ADD_FAILURE() << "the second save went through";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::ChangedByOther);
+    }
+    PayRecord now = stored(*service, 1, "001");
+    EXPECT_EQ(now.minLate, 50);
+    EXPECT_EQ(now.forPosi, 0);
+    EXPECT_DOUBLE_EQ(now.grandTotal, 19950);
+
+    const PayRecord reread = stored(*service, 1, "001");
+    there.save(PayEdit::PayTable, id, boxes(reread, "for_posi", 1000), PayTableService::asRead(PayEdit::PayTable, reread));
+    now = stored(*service, 1, "001");
+    EXPECT_EQ(now.minLate, 50);
+    EXPECT_EQ(now.forPosi, 1000);
+    EXPECT_DOUBLE_EQ(now.grandTotal, 20950);
 }

@@ -468,3 +468,16 @@ TEST(AppointmentServiceFind, PrefixIsCaseSensitiveAndTakesTheFirstInListOrder)
     EXPECT_EQ(AppointmentService::findPrefix(rows, SearchBy::Name, "x"), -1);
     EXPECT_EQ(AppointmentService::findPrefix(rows, SearchBy::Name, ""), 0);
 }
+
+// Employee 001 moves from P1 to P2 while another workstation, which saw P1
+// free up, gave it to 002: the move frees P1 only while 001 still holds it,
+// so P1 stays with 002.
+TEST_P(AppointmentServiceTest, AMoveLeavesAPositionThatAnotherWorkstationGaveAwayWithItsNewHolder)
+{
+    appoint(row("001", "P1", 15000, QDate(2020, 1, 6)));
+    const std::unique_ptr<Database> other = folder->open(QStringLiteral("d_other"));
+    Sql(*other, "update posi set posi_person = '002', posi_status = '1' where posi_no = 'P1'").exec();
+    appoint(row("001", "P2", 18000, QDate(2022, 7, 1)));
+    EXPECT_EQ(position("P1"), "1/002");
+    EXPECT_EQ(position("P2"), "1/001");
+}

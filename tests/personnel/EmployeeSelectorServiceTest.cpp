@@ -36,6 +36,16 @@ TEST_P(EmployeeSelectorServiceTest, NumberMustMatchWholeNameOnlyItsBeginning)
     EXPECT_EQ(found(By::Name, "สมห"), "001/สมหญิง รักงาน");
 }
 
+// Of several names that begin with the text, the first in Thai order, as
+// the list page shows them (a leading vowel sorts by its consonant).
+TEST_P(EmployeeSelectorServiceTest, NameFindsTheFirstInThaiOrder)
+{
+    using By = EmployeeSelectorService::SearchBy;
+    Sql(db(), "insert into person (per_no, per_name) values ('004', 'สมเกียรติ ชัยดี')").exec();
+    EXPECT_EQ(found(By::Name, "สม"), "004/สมเกียรติ ชัยดี");
+    EXPECT_EQ(found(By::Name, "สมเก"), "004/สมเกียรติ ชัยดี");
+}
+
 TEST_P(EmployeeSelectorServiceTest, ListInNumberOrNameOrder)
 {
     using By = EmployeeSelectorService::SearchBy;

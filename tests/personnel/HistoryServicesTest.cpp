@@ -187,10 +187,10 @@ TEST_P(CourseHistoryServiceTest, CoursesInNumberOrNameOrderAndFoundByTheirBeginn
     for (const Course &c : named)
         byName << c.courseNo;
     EXPECT_EQ(byNumber, QStringList({"01", "02", "03"}));
-    EXPECT_EQ(byName, QStringList({"02", "03", "01"}));
-    EXPECT_EQ(CourseHistoryService::findCourse(named, SearchBy::Name, "ความ"), 2);
+    EXPECT_EQ(byName, QStringList({"03", "01", "02"})); // Thai order: Latin names after the Thai ones
+    EXPECT_EQ(CourseHistoryService::findCourse(named, SearchBy::Name, "ความ"), 1);
     EXPECT_EQ(CourseHistoryService::findCourse(named, SearchBy::Name, "excel"), -1); // case-sensitive
-    EXPECT_EQ(CourseHistoryService::findCourse(named, SearchBy::Number, "03"), 1);
+    EXPECT_EQ(CourseHistoryService::findCourse(named, SearchBy::Number, "03"), 0);
     EXPECT_TRUE(CourseHistoryService(db(), CourseHistories::education()).courses(SearchBy::Name).isEmpty());
 }
 

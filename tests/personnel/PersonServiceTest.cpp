@@ -325,7 +325,11 @@ TEST_P(PersonServiceTest, DeleteAgainstAnotherUsersLockFailsAsLockedAndChangesNo
     exec(*other, "ROLLBACK");
     EXPECT_FALSE(done);
     EXPECT_TRUE(locked);
-    EXPECT_EQ(prompt.texts(), QStringList({RecordErrors::lockMessage()}));
+    // PostgreSQL waited for the row the other user is writing: a record
+    // lock, which may be tried again; SQLite locks the whole file.
+    EXPECT_EQ(prompt.texts(), QStringList({folder->isPostgres()
+                                               ? QStringLiteral("Record locked ต้องการลองใหม่อีกครั้งหรือไม่ ?")
+                                               : RecordErrors::lockMessage()}));
     EXPECT_EQ(countsOf(db(), "E1"), before);
 }
 

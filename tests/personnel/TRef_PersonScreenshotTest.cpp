@@ -10,6 +10,7 @@
 #include "personnel/PersonPhotoPage.h"
 #include "personnel/PersonService.h"
 #include "personnel/TRef_Person.h"
+#include "ui/PrefixSearchPage.h"
 
 #include <QImage>
 #include <QListWidget>
@@ -67,6 +68,10 @@ TEST(PersonScreenshot, RecordPagesPhotoPageAndCards)
     ASSERT_NE(screen, nullptr);
     main.shoot("person_record");
     expectFits(main, screen, "record");
+    screen->findChild<QToolButton *>("find_by_name")->click();
+    main.shoot("person_search_by_name"); // the names in Thai order
+    expectFits(main, screen, "search by name");
+    screen->searchPage()->backButton()->click();
     screen->tabs()->setCurrentIndex(TRef_Person::PositionTab);
     main.shoot("person_positions");
     expectFits(main, screen, "positions");

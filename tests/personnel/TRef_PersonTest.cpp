@@ -1,5 +1,6 @@
 #include "ScreenLookup.h"
 #include "TestDataFolder.h"
+#include "ThaiNames.h"
 
 #include "ui/Shared.h"
 #include "common/PasswordHash.h"
@@ -502,6 +503,29 @@ TEST_F(TRef_PersonTest, SearchFindsByPrefixAndReturnsToTheRowFound)
     EXPECT_EQ(text("per_no"), "E001");
 }
 
+// The name list is in Thai dictionary order, and a name that begins with a
+// leading vowel is found from its first letter.
+TEST_F(TRef_PersonTest, TheNameListIsInThaiOrderAndFindsNamesFromALeadingVowel)
+{
+    for (const ThaiName &n : thaiNamesByNumber())
+        addEmployee(n.perNo, n.name);
+    open();
+    click("find_by_name");
+    PrefixSearchPage *page = screen->searchPage();
+    QStringList shown;
+    for (int row = 0; row < page->grid()->rowCount(); ++row)
+        shown << page->grid()->item(row, 0)->text();
+    EXPECT_EQ(shown, numbersOf(thaiNamesInOrder()));
+    for (const auto &[typed, found] : {std::pair{"เกศ", "T12"}, {"เก", "T07"}, {"ไก", "T16"}, {"ฦ", "T17"}}) {
+        click("find_by_name");
+        page->searchBox()->insert(QString::fromUtf8(typed));
+        QTest::keyClick(page->searchBox(), Qt::Key_Return);
+        page->backButton()->click();
+        EXPECT_EQ(text("per_no"), found) << typed;
+    }
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(' ').toStdString();
+}
+
 TEST_F(TRef_PersonTest, BankPickerPutsTheChosenBranchCodeIntoTheBox)
 {
     exec(folder.db(), "insert into bank (bank_code, bank_name, bank_branch) values ('014', 'ไทยพาณิชย์', 'สีลม')");
@@ -684,4 +708,31 @@ TEST_F(TRef_PersonTest, ReActivationReadsOnlyWhatAnotherConnectionChanged)
     exec(folder.db(), "update person set per_name = 'มานี มีนา' where per_no = 'E001'");
     screen->activate();
     EXPECT_EQ(text("per_name"), "มานี มีนา");
+}
+
+// Another workstation saved the employee's bank account while the edit was
+// open: the save writes nothing and shows the "modified" handler; the box
+// the user typed in keeps what was typed, the account box left as it was
+// shows the new account, and the next save (the user's own choice) keeps
+// both changes.
+TEST_F(TRef_PersonTest, ASaveAfterAnotherWorkstationsSaveIsRefusedAndKeepsWhatWasTyped)
+{
+    addEmployee("E001", "สมชาย ใจดี");
+    open();
+    click("edit");
+    type("per_name", "สมชาย ใจงาม");
+    auto other = folder.open("d_other");
+    exec(*other, "update person set per_bank_account = '9999999999' where per_no = 'E001'");
+    click("save");
+    EXPECT_EQ(prompt.texts(), QStringList({"Record  modified โดยผู้ใช้คนอื่น . ข้อมูลจะถูกปรับปรุง ให้เป็นปัจจุบัน"}));
+    EXPECT_EQ(screen->mode(), "edit");
+    EXPECT_EQ(text("per_name"), "สมชาย ใจงาม");
+    EXPECT_EQ(stored("per_name", "E001"), "สมชาย ใจดี");
+    EXPECT_EQ(stored("per_bank_account", "E001"), "9999999999");
+
+    prompt.clear();
+    click("save");
+    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
+    EXPECT_EQ(stored("per_name", "E001"), "สมชาย ใจงาม");
+    EXPECT_EQ(stored("per_bank_account", "E001"), "9999999999");
 }

@@ -119,3 +119,25 @@ TEST(RecordErrors, TransactionalSaveOfARowDeletedMeanwhileIsToldInThai)
     EXPECT_EQ(prompt.texts(), QStringList({RecordErrors::lockMessage()}));
     EXPECT_EQ(refreshed, 1);
 }
+
+// A save whose row another workstation saved meanwhile shows the "modified"
+// handler's text and reads again, but is not run again by itself; a row lock
+// asks as the record-lock handler does and tries again on Yes.
+TEST(RecordErrors, TransactionalSaveOfAChangedRowRereadsAndARowLockAsks)
+{
+    ScopedScriptedPrompt prompt;
+    int runs = 0, reread = 0;
+    EXPECT_FALSE(RecordErrors::runTransactionalSave([&] { ++runs; throw DbError::changedByOther("update posi"); },
+                                                    RecordErrors::lockMessage(), {}, [&] { ++reread; }));
+    EXPECT_EQ(prompt.texts(), QStringList({"Record  modified โดยผู้ใช้คนอื่น . ข้อมูลจะถูกปรับปรุง ให้เป็นปัจจุบัน"}));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(reread, 1);
+
+    prompt.clear();
+    runs = 0;
+    prompt.answers({true, false});
+    EXPECT_FALSE(RecordErrors::runTransactionalSave([&] { ++runs; throw DbError(Kind::RecordLocked, "row"); }));
+    EXPECT_EQ(prompt.texts(), QStringList({"Record locked ต้องการลองใหม่อีกครั้งหรือไม่ ?",
+                                           "Record locked ต้องการลองใหม่อีกครั้งหรือไม่ ?"}));
+    EXPECT_EQ(runs, 2);
+}
