@@ -123,13 +123,21 @@ QString askLine(const QString &question)
     return answer;
 }
 
-// As askLine, but what is typed at a terminal is not shown.
+// As askLine, but what is typed at a terminal is not shown. Nothing of the
+// answer is shown, the Enter that ends it neither, so the line is always
+// ended here.
 QString askPassword(const QString &question)
 {
-    const TerminalEchoOff quiet;
-    err() << question;
+    QString answer;
+    {
+        const TerminalEchoOff quiet;
+        err() << question;
+        err().flush();
+        answer = in().readLine();
+    }
+    err() << "\n";
     err().flush();
-    return in().readLine();
+    return answer;
 }
 
 // For the tests that interrupt the tool at its most delicate moments: with
