@@ -2,7 +2,7 @@
 # building, running and testing need, with sudo when not root.
 QS_PACKAGES=(
   build-essential cmake pkg-config ccache sqlite3 python3
-  qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev qt6-charts-dev qt6-serialport-dev
+  qt6-base-dev qt6-l10n-tools libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev qt6-charts-dev qt6-serialport-dev
   libqt6svg6 qt6-image-formats-plugins libgl1-mesa-dev
   libsodium-dev libsqlite3-dev libgtest-dev googletest libbenchmark-dev
   fonts-thai-tlwg postgresql xvfb xauth poppler-utils
@@ -21,8 +21,15 @@ qs_install_deps() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
 
+# qs_build DIR [TARGET...]: configures DIR once and builds the targets (all
+# when none is named).
 qs_build() {
   local dir="$1"
+  shift
   cmake -S "$QS_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QS_CMAKE_ARGS:-} >/dev/null
-  cmake --build "$dir" -j"$(nproc)"
+  if [ $# -gt 0 ]; then
+    cmake --build "$dir" -j"$(nproc)" --target "$@"
+  else
+    cmake --build "$dir" -j"$(nproc)"
+  fi
 }

@@ -2,6 +2,7 @@
 
 #include "payroll/PayrollDeletionHooks.h"
 #include "ui/ThaiFonts.h"
+#include "ui/ThaiQtTexts.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +12,7 @@ void apply()
 {
     QCoreApplication::setApplicationName(QStringLiteral("QuorviSTAFF"));
     ThaiFonts::install();
+    ThaiQtTexts::install();
     installServiceHooks();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the program sets on its application object before the main window
-// exists: its name, the Thai font substitutions and the services' hooks.
+// exists: its name, the Thai font substitutions, the Thai texts of Qt's
+// standard dialogs and the services' hooks.
 //
 // The application title "Velta QuorviSTAFF 2.0" is deliberately not set as
 // Qt's application display name: Qt appends a display name to every

@@ -68,6 +68,7 @@ QWidget *Tpassword_payroll::buildTopPanel()
     m_enter = new QPushButton(QStringLiteral("เข้าที่ทำงาน"), top);
     m_logout = new QPushButton(QStringLiteral("Logout"), top);
     auto *help = new QToolButton(top);
+    help->setObjectName(QStringLiteral("help_video"));
     help->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     help->setToolTip(QStringLiteral("วิธีใช้งาน"));
     connect(help, &QToolButton::clicked, this, [] { HelpVideo::open(QStringLiteral("help_person/ps_login.mp4")); });

@@ -1,4 +1,5 @@
 #include "app/ApplicationSetUp.h"
+#include "app/DemoFolderOffer.h"
 #include "app/TMAIN_PAYROLL.h"
 #include "common/FileModes.h"
 #include "ui/MessageBoxPrompt.h"
@@ -14,6 +15,9 @@ int main(int argc, char **argv)
     ApplicationSetUp::apply();
     MessageBoxPrompt prompt;
     Prompt::install(&prompt);
+    DemoFolderOffer demo(QDir::currentPath(), DemoFolderOffer::defaultDemoFolder());
+    if (demo.applies())
+        demo.offer();
     TMAIN_PAYROLL window(QDir::currentPath());
     window.showMaximized();
     window.openLoginAtStart();

@@ -47,6 +47,11 @@
 #include <QTextStream>
 #include <cstdio>
 #include <optional>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -104,26 +109,51 @@ int usage()
     return 2;
 }
 
+bool standardInputIsTerminal()
+{
+#ifdef _WIN32
+    return _isatty(_fileno(stdin)) != 0;
+#else
+    return isatty(fileno(stdin)) != 0;
+#endif
+}
+
 QTextStream &in()
 {
     static QTextStream s(stdin);
     return s;
 }
 
+// The answer typed at a terminal ends the question's line; an answer read from
+// a pipe or a file is not echoed, so the line is ended here, and the next
+// question or message starts a line of its own.
 QString askLine(const QString &question)
 {
     err() << question;
     err().flush();
-    return in().readLine();
+    const QString answer = in().readLine();
+    if (!standardInputIsTerminal()) {
+        err() << "\n";
+        err().flush();
+    }
+    return answer;
 }
 
-// As askLine, but what is typed at a terminal is not shown.
+// As askLine, but what is typed at a terminal is not shown. Nothing of the
+// answer is shown, the Enter that ends it neither, so the line is always
+// ended here.
 QString askPassword(const QString &question)
 {
-    const TerminalEchoOff quiet;
-    err() << question;
+    QString answer;
+    {
+        const TerminalEchoOff quiet;
+        err() << question;
+        err().flush();
+        answer = in().readLine();
+    }
+    err() << "\n";
     err().flush();
-    return in().readLine();
+    return answer;
 }
 
 // For the tests that interrupt the tool at its most delicate moments: with

@@ -1,5 +1,7 @@
 #include "ui/HelpVideo.h"
 
+#include "ui/UserGuide.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -10,9 +12,10 @@ namespace HelpVideo {
 bool open(const QString &relativePath)
 {
     const QString path = QDir::current().filePath(QString(relativePath).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    if (!QFileInfo::exists(path))
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return true;
+    UserGuide::show(UserGuide::sectionFor(relativePath));
+    return false;
 }
 
 }

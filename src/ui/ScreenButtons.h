@@ -28,7 +28,7 @@ void closesScreen(QPushButton *button, QWidget *screen);
 QWidget *withButton(QWidget *box, QWidget *button, QWidget *parent);
 
 // The help icon: opens the screen's help video, relative to the working
-// folder; a missing video does nothing visible.
+// folder; where the video is missing, the user guide at the screen's section.
 QToolButton *helpVideo(const QString &videoPath, QWidget *parent);
 
 }

@@ -5,6 +5,8 @@
 #include "common/ScriptedPrompt.h"
 #include "data/Sql.h"
 #include "ui/PrefixSearchPage.h"
+#include "ui/UserGuide.h"
+#include "ui/UserGuideWindow.h"
 #include "personnel/PositionService.h"
 #include "personnel/TRef_Posi.h"
 
@@ -418,7 +420,7 @@ TEST_F(TRef_PosiTest, EnterMovesThroughTheBoxesAndBackToTheNumber)
     EXPECT_TRUE(box("posi_no")->hasFocus());
 }
 
-TEST_F(TRef_PosiTest, HelpIconOpensTheVideoOfTheWorkingFolderWhenItExists)
+TEST_F(TRef_PosiTest, HelpIconOpensTheVideoOfTheWorkingFolderWhenItExistsElseTheGuide)
 {
     open();
     QTemporaryDir working;
@@ -427,8 +429,12 @@ TEST_F(TRef_PosiTest, HelpIconOpensTheVideoOfTheWorkingFolderWhenItExists)
     OpenedFiles opened;
 
     click("help_video");
-    EXPECT_EQ(opened.urls.size(), 0) << "a missing video does nothing";
+    EXPECT_EQ(opened.urls.size(), 0) << "a missing video is not opened";
     EXPECT_TRUE(prompt.isEmpty());
+    UserGuideWindow *guide = UserGuide::openWindow();
+    ASSERT_NE(guide, nullptr) << "the guide is shown instead of nothing";
+    EXPECT_EQ(guide->section(), "ps_ref_posi");
+    guide->close();
 
     QDir(working.path()).mkdir("help_person");
     QFile video(working.filePath("help_person/ps_ref_posi.mp4"));

@@ -91,6 +91,8 @@ TEST(AdminTool, InitTakesTheAdministratorFromStandardInputAndRefusesAnExistingFo
     const QString folder = dir.filePath("firm");
     ToolRun r = admin({"init", folder}, "boss\nsecret\n");
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // Input from a pipe is not echoed: each question still ends its own line.
+    EXPECT_TRUE(r.err.contains("Administrator name: \nAdministrator password: \n")) << r.err.toStdString();
     auto db = Database::open(folder, "d_check");
     EXPECT_EQ(scalar(*db, "select usrname from market"), "boss");
     EXPECT_NE(scalar(*db, "select passwd from market"), "secret");

@@ -173,6 +173,8 @@ TEST(PrivateFiles, APasswordTypedAtATerminalIsNotShown)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << seen.toStdString();
     EXPECT_TRUE(seen.contains("chief")) << seen.toStdString();       // echoed as usual
     EXPECT_FALSE(seen.contains("s3cret-pw")) << seen.toStdString();  // not shown
+    // The Enter after the password is not shown either: the tool ends the line.
+    EXPECT_TRUE(seen.contains("Administrator password: \r\n")) << seen.toStdString();
     EXPECT_TRUE(seen.contains("Data folder created")) << seen.toStdString();
 #endif
 }
