@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <utility>
 
 namespace {
 
@@ -73,6 +74,11 @@ Database::~Database()
 
 QVariant Database::changeStamp() const
 {
+    try {
+        releaseConnection();
+    } catch (const DbError &) {
+        return {};
+    }
     QSqlQuery q(connection());
     if (!q.exec(m_dialect->changeStampStatement()) || !q.next())
         return {};
@@ -179,4 +185,23 @@ void Database::openPostgres(const DatabaseSettings &settings)
         throw openError(QStringLiteral("ไม่สามารถเชื่อมต่อฐานข้อมูล %1 : %2").arg(m_displayName, db.lastError().text()));
     exec(db, QStringLiteral("SET lock_timeout = %1").arg(g_lockTimeoutMs));
     exec(db, QStringLiteral("SET client_encoding = 'UTF8'"));
+}
+
+void Database::hold(ConnectionHolder *holder) const
+{
+    if (m_holder && m_holder != holder)
+        releaseHolder();
+    m_holder = holder;
+}
+
+void Database::forget(ConnectionHolder *holder) const
+{
+    if (m_holder == holder)
+        m_holder = nullptr;
+}
+
+void Database::releaseHolder() const
+{
+    ConnectionHolder *holder = std::exchange(m_holder, nullptr);
+    holder->release();
 }

@@ -147,6 +147,7 @@ Sql &Sql::exec()
     m_askPos = 0;
     m_readAny = false;
     m_onDirect = false;
+    m_db.releaseConnection();
     if (isSelect(text()) && SqliteDirect::handle(m_db)) {
         execDirect();
         return *this;
