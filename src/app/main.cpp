@@ -1,4 +1,5 @@
 #include "app/ApplicationSetUp.h"
+#include "app/FirstPaintExit.h"
 #include "app/TMAIN_PAYROLL.h"
 #include "ui/MessageBoxPrompt.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     MessageBoxPrompt prompt;
     Prompt::install(&prompt);
     TMAIN_PAYROLL window(QDir::currentPath());
+    FirstPaintExit::watchIfAsked(&window);
     window.showMaximized();
     window.openLoginAtStart();
     const int code = app.exec();
