@@ -99,13 +99,15 @@ void resetAmounts(const Database &db, int workId)
     Sql q(db, "update process set min_late = 0, min_leave = 0, min_lost = 0, ot_1 = 0, ot_2 = 0 "
               "where work_id = :pwork_id");
     q.bind("pwork_id", workId).exec();
+    // What the last run wrote, so that the next run writes every record again.
+    Sql(db, "delete from process_attendance").exec();
 }
 
 double viaService(const AttendanceToPayService &service, int workId, int *written)
 {
     QElapsedTimer timer;
     timer.start();
-    const auto plan = service.apply(workId);
+    const auto plan = service.apply(workId, TypedAmounts::Keep);
     const double seconds = timer.nsecsElapsed() / 1e9;
     *written = plan ? plan->changing() : 0;
     return seconds;

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -163,9 +164,16 @@ QAction *TMAIN_PAYROLL::actionNamed(const QString &objectName) const
     return nullptr;
 }
 
+// A screen that stays open (its operator chose to go on with an edit)
+// keeps the program open too.
 void TMAIN_PAYROLL::closeEvent(QCloseEvent *event)
 {
-    Prompt::current().information(QStringLiteral("วันนี้คุณ.. สำรองข้อมูล หรือยัง...\r\rอ่านวิธีสำรองข้อมูลได้ที่ Help"));
     m_mdi->closeAllSubWindows();
+    const QList<QMdiSubWindow *> open = m_mdi->subWindowList();
+    if (std::any_of(open.begin(), open.end(), [](QMdiSubWindow *w) { return w->isVisible(); })) {
+        event->ignore();
+        return;
+    }
+    Prompt::current().information(QStringLiteral("วันนี้คุณ.. สำรองข้อมูล หรือยัง...\r\rอ่านวิธีสำรองข้อมูลได้ที่ Help"));
     event->accept();
 }

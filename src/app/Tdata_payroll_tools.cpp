@@ -97,7 +97,7 @@ void Tdata_payroll_tools::run(DatabaseMaintenance::Operation operation)
     try {
         const DatabaseMaintenance maintenance(db());
         if (operation == DatabaseMaintenance::Operation::Compact)
-            maintenance.compact();
+            log = maintenance.compact();
         else
             log = maintenance.repair();
     } catch (const DbError &e) {

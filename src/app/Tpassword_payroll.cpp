@@ -22,6 +22,7 @@
 Tpassword_payroll::Tpassword_payroll(Shared &shared, std::function<void(MenuAccess::Column)> applyMenu, QWidget *parent)
     : ChildScreen(shared.gDataPath, QStringLiteral("d_pass"), parent), m_shared(shared), m_applyMenu(std::move(applyMenu))
 {
+    askBeforeClosingAnEdit({[this] { return m_mode != QLatin1String("normal"); }, [this] { saveClicked(); }, [this] { cancelClicked(); }});
     setWindowTitle(QStringLiteral(" รหัสผ่าน"));
     move(150, 100);
     auto *layout = new QVBoxLayout(this);

@@ -1,5 +1,7 @@
 #include "attendance/AttendanceStamp.h"
 
+#include "common/AttendanceCodes.h"
+
 #include <cstdlib>
 
 namespace AttendanceStamp {
@@ -45,6 +47,28 @@ void leave(WorkDayRow &row, const QTime &departure)
     const bool early = row.fgOut == QLatin1String("0");
     row.countBefore = early ? duration(departure, row.wkEnd) : kMidnight;
     row.countAfter = early ? kMidnight : duration(row.wkEnd, departure);
+}
+
+bool isStamped(const QTime &t)
+{
+    return t.isValid() && t != kMidnight;
+}
+
+void restamp(WorkDayRow &row)
+{
+    if (isStamped(row.wkIn)) {
+        arrive(row, row.wkIn);
+    } else {
+        if (!AttendanceCodes::isLeaveCode(row.fgArrive))
+            row.fgArrive = QStringLiteral("0");
+        row.countEarly = row.countLate = kMidnight;
+    }
+    if (isStamped(row.wkOut)) {
+        leave(row, row.wkOut);
+    } else {
+        row.fgOut = QStringLiteral("0");
+        row.countBefore = row.countAfter = kMidnight;
+    }
 }
 
 void absent(WorkDayRow &row, const QString &code)

@@ -28,6 +28,16 @@ void arrive(WorkDayRow &row, const QTime &arrival);
 // wk_out, fg_out, count_before and count_after from the departure against
 // wk_end; the arrival columns stay as they are.
 void leave(WorkDayRow &row, const QTime &departure);
+// Whether a time column holds a stamped time: midnight is what a day of
+// absence leaves, and a row never stamped has none.
+bool isStamped(const QTime &t);
+// The statuses and durations of a row from the times it holds, as stamping
+// them would give against its scheduled start and end: a row with an
+// arrival time is on time or late, never absent; without one it keeps a
+// leave kind and is otherwise absent; without a departure time it has left
+// early with no durations.
+void restamp(WorkDayRow &row);
+
 // A day of absence or leave of kind `code`: fg_arrive the code, fg_out "0",
 // wk_in and wk_out midnight, the four durations zero, whatever was stamped
 // before.

@@ -3,6 +3,7 @@
 #include "attendance/AttendanceStamp.h"
 #include "attendance/WorkDayRowReader.h"
 #include "common/AttendanceCodes.h"
+#include "common/TypedTime.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
@@ -32,8 +33,32 @@ QString AttendanceStampService::absenceRefusal()
 
 WorkDayRow AttendanceStampService::arrive(int workId, const QTime &arrival) const
 {
+    return writeArrival(workId, arrival, Repeat::Replace);
+}
+
+WorkDayRow AttendanceStampService::firstArrival(int workId, const QTime &arrival) const
+{
+    return writeArrival(workId, arrival, Repeat::KeepRecorded);
+}
+
+WorkDayRow AttendanceStampService::leave(int workId, const QTime &departure) const
+{
+    return writeDeparture(workId, departure, Repeat::Replace);
+}
+
+WorkDayRow AttendanceStampService::latestDeparture(int workId, const QTime &departure) const
+{
+    return writeDeparture(workId, departure, Repeat::KeepRecorded);
+}
+
+WorkDayRow AttendanceStampService::writeArrival(int workId, const QTime &arrival, Repeat repeat) const
+{
     Transaction tx(m_db);
     WorkDayRow r = current(workId);
+    if (repeat == Repeat::KeepRecorded && AttendanceStamp::isStamped(r.wkIn))
+        throw InputError(QStringLiteral("ลงเวลาเข้างานของวันนี้ไว้แล้ว เวลา %1 ... ไม่บันทึกซ้ำ "
+                                        "(เวลาเข้างานที่บันทึกไว้ก่อนยังคงเดิม)")
+                             .arg(TypedTime::timeText(r.wkIn)));
     AttendanceStamp::arrive(r, arrival);
     Sql q(m_db);
     q << " update work_day " << " set " << " fg_arrive=:p_fg_arrive, " << " wk_in=:p_wk_in, "
@@ -45,10 +70,13 @@ WorkDayRow AttendanceStampService::arrive(int workId, const QTime &arrival) cons
     return r;
 }
 
-WorkDayRow AttendanceStampService::leave(int workId, const QTime &departure) const
+WorkDayRow AttendanceStampService::writeDeparture(int workId, const QTime &departure, Repeat repeat) const
 {
     Transaction tx(m_db);
     WorkDayRow r = current(workId);
+    if (repeat == Repeat::KeepRecorded && AttendanceStamp::isStamped(r.wkOut) && departure <= r.wkOut)
+        throw InputError(QStringLiteral("ลงเวลาออกงานของวันนี้ไว้แล้ว เวลา %1 ... ไม่บันทึกเวลาที่ไม่หลังกว่าเดิม")
+                             .arg(TypedTime::timeText(r.wkOut)));
     AttendanceStamp::leave(r, departure);
     Sql q(m_db);
     q << " update work_day " << " set " << " fg_out=:p_fg_out, " << " wk_out=:p_wk_out, "

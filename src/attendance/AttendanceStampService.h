@@ -24,6 +24,13 @@ public:
     // Each returns the row as written.
     WorkDayRow arrive(int workId, const QTime &arrival) const;
     WorkDayRow leave(int workId, const QTime &departure) const;
+    // The clock-in station's stamps: a day keeps its first arrival and its
+    // latest departure. An arrival into a row that has one already, or a
+    // departure not later than the one recorded, throws InputError with a
+    // message that shows the time recorded, and nothing is written; the
+    // check is made on the row as stored inside the writing transaction.
+    WorkDayRow firstArrival(int workId, const QTime &arrival) const;
+    WorkDayRow latestDeparture(int workId, const QTime &departure) const;
     // Only leave kinds "3" to "9" are recorded; any other code throws
     // InputError with the refusal message and writes nothing.
     WorkDayRow recordAbsence(int workId, const QString &code) const;
@@ -31,6 +38,9 @@ public:
     static QString absenceRefusal();
 
 private:
+    enum class Repeat { Replace, KeepRecorded };
+    WorkDayRow writeArrival(int workId, const QTime &arrival, Repeat repeat) const;
+    WorkDayRow writeDeparture(int workId, const QTime &departure, Repeat repeat) const;
     WorkDayRow current(int workId) const;
 
     const Database &m_db;

@@ -3,6 +3,8 @@
 #include "attendance/AttendanceStampService.h"
 #include "attendance/WorkDayRowReader.h"
 #include "common/PasswordHash.h"
+#include "common/TypedDate.h"
+#include "data/DbError.h"
 #include "data/Sql.h"
 
 std::optional<ClockStationService::OpenedDay> ClockStationService::open(const Day &day) const
@@ -59,10 +61,20 @@ std::optional<WorkDayRow> ClockStationService::findRow(const Day &day, const QSt
     return first;
 }
 
-WorkDayRow ClockStationService::stamp(int workId, int clockMode, const QTime &time) const
+QString ClockStationService::notTodayMessage(const QDate &stationDay, const QDate &today)
 {
+    return QStringLiteral("หน้าลงเวลานี้เปิดไว้สำหรับวันที่ %1 แต่วันนี้คือวันที่ %2 ... ยังไม่ได้บันทึกเวลา "
+                          "กรุณาเปิดหน้าลงเวลาใหม่สำหรับวันนี้ (กลับ / ใช้ข้อมูลนี้)")
+        .arg(TypedDate::text(stationDay), TypedDate::text(today));
+}
+
+WorkDayRow ClockStationService::stamp(const Day &day, int workId, int clockMode, const QDateTime &now) const
+{
+    if (now.date() != day.day)
+        throw InputError(notTodayMessage(day.day, now.date()));
     const AttendanceStampService stamps(m_db);
-    return clockMode == 4 ? stamps.leave(workId, time) : stamps.arrive(workId, time);
+    const QTime time = now.time();
+    return clockMode == 4 ? stamps.latestDeparture(workId, time) : stamps.firstArrival(workId, time);
 }
 
 QString ClockStationService::banner() const

@@ -4,6 +4,7 @@
 #include "data/Database.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 #include <optional>
@@ -50,9 +51,16 @@ public:
     // type: the first of the station's day type when there is one, else the
     // first of the other; none when the employee has no row that day.
     std::optional<WorkDayRow> findRow(const Day &day, const QString &perNo) const;
-    // Stamps the row found: the arrival in mode 1, the departure in mode 4.
-    // A row deleted meanwhile throws DbError DeletedByOther.
-    WorkDayRow stamp(int workId, int clockMode, const QTime &time) const;
+    // Stamps the row found at `now`: the arrival in mode 1, the departure in
+    // mode 4. A day keeps its first arrival and its latest departure
+    // (AttendanceStampService::firstArrival, latestDeparture). A station
+    // whose day is not the date of `now` (left open past midnight) stamps
+    // nothing: the time would go into another day's row. Refusals throw
+    // InputError with the message to show; a row deleted meanwhile throws
+    // DbError DeletedByOther.
+    WorkDayRow stamp(const Day &day, int workId, int clockMode, const QDateTime &now) const;
+    // The refusal of a station whose day is not `today`.
+    static QString notTodayMessage(const QDate &stationDay, const QDate &today);
 
     // The office name and address across the top of the station.
     QString banner() const;

@@ -83,6 +83,7 @@ Tgen_arrive_easy::Tgen_arrive_easy(Shared &shared, QWidget *parent)
     : ChildScreen(shared.gDataPath, QStringLiteral("d_create_arrive"), parent), m_shared(shared),
       m_mode(&AttendanceEntryMode::of(shared.gAttendanceEntryMode))
 {
+    askBeforeClosingAnEdit({[this] { return m_editing; }, [this] { saveClicked(); }, [this] { cancelClicked(); }});
     if (hasDatabase())
         m_service = std::make_unique<AttendanceEntryService>(db());
     setWindowTitle(m_mode->title);

@@ -466,16 +466,32 @@ void Tworking::stampClicked()
     if (!m_row || !m_service)
         return;
     tick();
+    const QDate today = m_clock().date();
+    if (today != m_day.day) {
+        // Left open past midnight: the running time belongs to another day.
+        Prompt::current().warning(ClockStationService::notTodayMessage(m_day.day, today));
+        reset();
+        m_calendar->setSelectedDate(today);
+        m_pages->setCurrentIndex(0);
+        m_open->setFocus();
+        return;
+    }
+    QTime time;
     try {
-        const QTime time = TypedBox::time(modeBox());
-        const WorkDayRow written = m_service->stamp(m_row->workId, m_mode, time);
+        time = TypedBox::time(modeBox());
+    } catch (const InputError &e) {
+        Prompt::current().warning(e.message());
+        return;
+    }
+    try {
+        const WorkDayRow written = m_service->stamp(m_day, m_row->workId, m_mode, QDateTime(today, time));
         Prompt::current().information(QStringLiteral("post") + TypedDate::text(written.wkDay) +
                                       QStringLiteral(" fg_day ") + written.fgDay + QStringLiteral(" fg_round ") +
                                       written.fgRound + QStringLiteral(" ") + TypedTime::timeText(written.wkIn) +
                                       QStringLiteral("  fg_arrive ") + written.fgArrive);
     } catch (const InputError &e) {
+        // Stamped already: the time recorded first stays; next employee.
         Prompt::current().warning(e.message());
-        return;
     } catch (const DbError &e) {
         if (e.kind() == DbError::Kind::DeletedByOther)
             Prompt::current().warning(kNothingRecorded);

@@ -10,8 +10,10 @@
 // create the rows before the day is worked; the clock-in station and the
 // attendance entry stamp the actual times into them; the attendance reports
 // and the pay period read them. Nothing in the database makes (wk_day,
-// per_no, fg_day, fg_round) unique: creating a whole day refuses a second
-// table of the same day and types, adding one employee does not check.
+// per_no, fg_day, fg_round) unique, but the work tables keep it so: creating
+// a whole day refuses a second table of the same day and types, adding or
+// editing one employee's row refuses a second row of the same key (older
+// data may still hold two).
 struct WorkDayRow
 {
     // work_id: the row key, an auto-increment integer the database assigns

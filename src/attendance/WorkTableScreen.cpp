@@ -68,6 +68,7 @@ QTableWidget *readOnlyList(const QString &name, const QStringList &titles, QWidg
 WorkTableScreen::WorkTableScreen(Shared &shared, const WorkTableConfig &config, QWidget *parent)
     : ChildScreen(shared.gDataPath, config.alias, parent), m_shared(shared), m_config(config)
 {
+    askBeforeClosingAnEdit({[this] { return m_state != EditState::Normal; }, [this] { saveClicked(); }, [this] { cancelClicked(); }});
     if (hasDatabase())
         m_service = std::make_unique<WorkTableService>(db(), m_config);
     setWindowTitle(m_config.titles[shared.*m_config.mode == 1 ? 1 : 0]);

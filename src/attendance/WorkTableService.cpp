@@ -1,7 +1,9 @@
 #include "attendance/WorkTableService.h"
 
+#include "attendance/AttendanceStamp.h"
 #include "attendance/WorkDayRowReader.h"
 #include "attendance/WorkTableRefusal.h"
+#include "common/TypedDate.h"
 #include "data/BulkInsert.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
@@ -143,8 +145,7 @@ int WorkTableService::minuteDay() const
 {
     const std::optional<int> minutes = settings().minuteDay;
     if (!minutes || *minutes <= 0)
-        throw badSettings(QStringLiteral("ค่า MINUTE_DAY (ทำงานปกติ วันละ / นาที) ในระบบการทำงานไม่ถูกต้อง "
-                                         "ต้องเป็นจำนวนนาทีมากกว่า 0 ..."));
+        throw badSettings(SystemSettingsService::badMinuteDayMessage());
     return *minutes;
 }
 
@@ -248,9 +249,25 @@ WorkDayRow WorkTableService::rowOf(const Entry &entry) const
     return scheduledRow(entry.day, entry.fgDay, m_config.fgRound, employee(entry.perNo), entry.schedule, minuteDay());
 }
 
+void WorkTableService::refuseSecondRow(const Entry &entry, int self) const
+{
+    Sql q(m_db);
+    q << " select work_id from work_day " << " where wk_day =:p_wk_day " << " and per_no =:p_per_no "
+      << " and fg_day =:p_fg_day " << " and fg_round =:p_fg_round " << " and work_id <>:p_self ";
+    q.bind("p_wk_day", entry.day).bind("p_per_no", entry.perNo).bind("p_fg_day", entry.fgDay)
+        .bind("p_fg_round", m_config.fgRound).bind("p_self", self).exec();
+    if (q.next())
+        throw WorkTableRefusal(Reason::RowExists,
+                               QStringLiteral("พนักงานรหัส %1 มีรายการของวันที่ %2 ประเภทวันและประเภทเวลาทำงานนี้อยู่แล้ว "
+                                              "... ให้แก้ไขรายการเดิม ยังไม่ได้บันทึก")
+                                   .arg(entry.perNo, TypedDate::text(entry.day)));
+}
+
 int WorkTableService::add(const Entry &entry) const
 {
     Transaction tx(m_db);
+    tx.serializeWritersOf(kTable);
+    refuseSecondRow(entry, 0);
     const WorkDayRow row = rowOf(entry);
     QStringList params;
     for (const QString &c : insertColumns())
@@ -270,7 +287,20 @@ int WorkTableService::add(const Entry &entry) const
 void WorkTableService::edit(int workId, const Entry &entry) const
 {
     Transaction tx(m_db);
-    const WorkDayRow row = rowOf(entry);
+    tx.serializeWritersOf(kTable);
+    refuseSecondRow(entry, workId);
+    WorkDayRow row = rowOf(entry);
+    {
+        Sql stamped(m_db);
+        stamped << " select fg_arrive, wk_in, wk_out from work_day " << " where work_id =:p2_work_id ";
+        stamped.bind("p2_work_id", workId).exec();
+        if (!stamped.next())
+            throw DbError::deletedByOther();
+        row.fgArrive = stamped.string(0);
+        row.wkIn = stamped.time(1);
+        row.wkOut = stamped.time(2);
+    }
+    AttendanceStamp::restamp(row);
     QStringList assignments;
     for (const QString &c : insertColumns())
         assignments << c + QStringLiteral("=:p2_") + c;

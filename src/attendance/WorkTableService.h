@@ -80,13 +80,18 @@ public:
     // out, so two workstations cannot both make the day. Returns the number
     // of rows made.
     int createDay(const QDate &day, const QString &fgDay, const Progress &progress = {}) const;
-    // One row for the employee, even when the employee has one already.
-    // Returns the new work_id.
+    // One row for the employee. Refused when the employee already has a row
+    // of the date, day type and this table's work-time type: the check and
+    // the insert are one transaction that keeps other writers of work_day
+    // out. Returns the new work_id.
     int add(const Entry &entry) const;
     // Rewrites the row as a new row of the entry would be (so it may move to
-    // another employee or day); statuses and counts go back to "0" and zero,
-    // wk_in and wk_out keep their times. A row deleted meanwhile throws
-    // DbError DeletedByOther.
+    // another employee or day); wk_in and wk_out keep their times, and the
+    // statuses and counts are computed from them against the new schedule as
+    // stamping would (AttendanceStamp::restamp), so a stamped row stays
+    // present. Refused as add() is when the entry's employee already has
+    // another row of that key. A row deleted meanwhile throws DbError
+    // DeletedByOther.
     void edit(int workId, const Entry &entry) const;
     // Deletes the row; none is not an error.
     void remove(int workId) const;
@@ -101,6 +106,8 @@ private:
     Employee employee(const QString &perNo) const;
     QList<Employee> activeEmployees() const;
     bool dayExists(const QDate &day, const QString &fgDay) const;
+    // Refuses an entry whose employee has a row of its key other than `self`.
+    void refuseSecondRow(const Entry &entry, int self) const;
     WorkDayRow rowOf(const Entry &entry) const;
 
     const Database &m_db;

@@ -8,6 +8,8 @@ class Prompt
 {
 public:
     enum class Icon { Information, Warning, Error, Question };
+    // What to do with an edit not yet saved when its screen is closed.
+    enum class UnsavedEdit { Save, Discard, Stay };
 
     virtual ~Prompt() = default;
 
@@ -16,6 +18,8 @@ public:
     virtual void error(const QString &text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool askYesNo(const QString &text, Icon icon = Icon::Question) = 0;
+    // Save, discard or stay: the question of a screen closed during an edit.
+    virtual UnsavedEdit askUnsavedEdit(const QString &text) = 0;
 
     // The prompt the program uses; the application installs a message-box
     // prompt at start-up, tests install a scripted one.

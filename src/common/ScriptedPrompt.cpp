@@ -21,6 +21,12 @@ bool ScriptedPrompt::askYesNo(const QString &text, Icon icon)
     return m_answers.isEmpty() ? false : m_answers.takeFirst();
 }
 
+Prompt::UnsavedEdit ScriptedPrompt::askUnsavedEdit(const QString &text)
+{
+    m_messages.append({Icon::Question, true, text});
+    return m_editAnswers.isEmpty() ? UnsavedEdit::Stay : m_editAnswers.takeFirst();
+}
+
 QStringList ScriptedPrompt::texts() const
 {
     QStringList all;

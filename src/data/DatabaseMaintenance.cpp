@@ -50,12 +50,10 @@ QString DatabaseMaintenance::failureMessage(Operation operation, const DbError &
     return QStringLiteral("%1 ไม่สำเร็จ : %2").arg(name(operation), error.message());
 }
 
-void DatabaseMaintenance::compact() const
+QString DatabaseMaintenance::compact() const
 {
-    if (m_db.backend() == SqlDialect::Backend::Postgres) {
-        runUtility(m_db, QStringLiteral("VACUUM (ANALYZE)"));
-        return;
-    }
+    if (m_db.backend() == SqlDialect::Backend::Postgres)
+        return compactPostgres();
     // VACUUM writes the rebuilt file through the write-ahead log as one
     // write transaction: other writers wait for it, readers go on, and an
     // interruption leaves the old file. The file itself shrinks when the log
@@ -67,6 +65,50 @@ void DatabaseMaintenance::compact() const
     // now is finished by a later one and is no failure of it.
     QSqlQuery checkpoint(m_db.connection());
     checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return {};
+}
+
+// VACUUM of the whole database passes over every table the user may not
+// vacuum with a notice the driver does not report, and ends as a success:
+// those tables are found first and named, so that a compaction that did
+// nothing is not told as done.
+QString DatabaseMaintenance::compactPostgres() const
+{
+    const QStringList skipped = tablesNotVacuumable();
+    runUtility(m_db, QStringLiteral("VACUUM (ANALYZE)"));
+    QStringList log;
+    for (const QString &table : skipped)
+        log << QStringLiteral("ไม่มีสิทธิ์ Compact (VACUUM) ตาราง %1 : ต้องเป็นเจ้าของตารางหรือเจ้าของฐานข้อมูล "
+                              "จึงยังไม่ได้คืนเนื้อที่ของตารางนี้")
+                   .arg(table);
+    return log.join(QLatin1Char('\n'));
+}
+
+// Our tables the connected user may not vacuum: from version 17 those
+// without the MAINTAIN privilege; before, those the user owns neither
+// (directly or through a role) nor through owning the database.
+QStringList DatabaseMaintenance::tablesNotVacuumable() const
+{
+    QSqlQuery version = runUtility(m_db, QStringLiteral("select current_setting('server_version_num')::int"));
+    const bool maintainPrivilege = version.next() && version.value(0).toInt() >= 170000;
+    version.finish();
+    const QString mayVacuum =
+        maintainPrivilege
+            ? QStringLiteral("has_table_privilege(c.oid, 'MAINTAIN')")
+            : QStringLiteral("(pg_has_role(c.relowner, 'USAGE') or pg_has_role(d.datdba, 'USAGE'))");
+    QSqlQuery q = runUtility(
+        m_db, QStringLiteral("select c.relname from pg_class c join pg_namespace n on n.oid = c.relnamespace, "
+                             "pg_database d where d.datname = current_database() and n.nspname = current_schema() "
+                             "and c.relkind in ('r', 'p') and not %1 order by c.relname")
+                  .arg(mayVacuum));
+    QStringList ours;
+    for (const Table &table : Schema::tables())
+        ours << table.name.toLower();
+    QStringList found;
+    while (q.next())
+        if (ours.contains(q.value(0).toString()))
+            found << q.value(0).toString();
+    return found;
 }
 
 QString DatabaseMaintenance::repair() const
@@ -106,11 +148,16 @@ QString DatabaseMaintenance::repairSqlite() const
     const QStringList mended = mendIndexes();
     const QStringList remaining = integrityProblems();
     tx.commit();
-    QStringList log = found + mended;
+    QStringList log;
+    for (const QString &problem : found)
+        log << QStringLiteral("พบปัญหาในฐานข้อมูล และได้สร้างดัชนีใหม่แล้ว (%1)").arg(problem);
+    log << mended;
     // Rebuilt indexes mend what the check finds in them; damage to the
     // tables themselves stays, and is said so rather than reported mended.
     if (!remaining.isEmpty())
-        log << QStringLiteral("หลังซ่อมแซมแล้วยังพบปัญหา (ควรนำข้อมูลจากแฟ้มสำรองมาใช้) :") << remaining;
+        log << QStringLiteral("หลังซ่อมแซมแล้วยังพบปัญหา (ควรนำข้อมูลจากแฟ้มสำรองมาใช้) :");
+    for (const QString &problem : remaining)
+        log << QStringLiteral("ยังพบปัญหา (%1)").arg(problem);
     return log.join(QLatin1Char('\n'));
 }
 
@@ -138,7 +185,8 @@ QString DatabaseMaintenance::repairPostgres() const
             continue;
         if (q.lastError().nativeErrorCode() != kInsufficientPrivilege)
             throw m_db.dialect().classify(q.lastError(), statement);
-        log << QStringLiteral("ไม่มีสิทธิ์ REINDEX ตาราง %1 : %2").arg(table.name, q.lastError().databaseText());
+        log << QStringLiteral("ไม่มีสิทธิ์ซ่อมแซม (REINDEX) ตาราง %1 : ต้องเป็นเจ้าของตาราง (%2)")
+                   .arg(table.name, q.lastError().databaseText());
     }
     log << mendIndexesInTransaction();
     return log.join(QLatin1Char('\n'));

@@ -26,9 +26,13 @@ public:
 
     explicit DatabaseMaintenance(const Database &db) : m_db(db) {}
 
-    void compact() const;
+    // Returns the compaction's log: on PostgreSQL each of our tables the
+    // connected user may not vacuum (VACUUM passes over it with no more than
+    // a notice), one a line; empty when everything was compacted.
+    QString compact() const;
     // Returns the repair's log: what the check found, one problem a line,
-    // empty when it found nothing.
+    // empty when it found nothing. The lines are Thai; the engine's own text
+    // follows in brackets.
     QString repair() const;
 
     // What the user is told when an operation failed: a lock as a request to
@@ -38,6 +42,8 @@ public:
     static QString name(Operation operation);
 
 private:
+    QString compactPostgres() const;
+    QStringList tablesNotVacuumable() const;
     QString repairSqlite() const;
     QString repairPostgres() const;
     QStringList integrityProblems() const;

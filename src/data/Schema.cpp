@@ -241,6 +241,18 @@ Table processTax()
                             real("offered_tax"), text("hand_typed", 1)}, "process_id"};
 }
 
+// What attendance into pay last wrote into each of the attendance amounts of
+// a record (pay_column min_late, min_leave, min_lost, ot_1 or ot_2): the units
+// it counted and the amount they gave, so that an amount changed by hand
+// since is told exactly. work_id and per_no tie a row to its record, as for
+// process_tax.
+Table processAttendance()
+{
+    return {"process_attendance", {integer("process_id"), integer("work_id"), text("per_no", 10),
+                                   text("pay_column", 10), real("units"), real("amount")},
+            "process_id"};
+}
+
 // The employer's social-security account and branch as the monthly
 // contribution filing needs them: the account's 10 digits and the branch's 6,
 // kept apart from the free-text company columns of kastosys.
@@ -290,7 +302,7 @@ const QList<Table> &tables()
                                      nation(), person(), personSys(), posi(), posiHis(), process(), religion(),
                                      retire(), trainHis(), course("train_t"), workDay(),
                                      socialBase(), ssoEmployer(), taxBracket(), taxAllowanceCap(), taxAllowance(),
-                                     processTax()};
+                                     processTax(), processAttendance()};
     return all;
 }
 
@@ -313,6 +325,8 @@ const QList<IndexDef> &indexes()
         {"idx_work_day_day", "work_day", {"wk_day", "fg_day", "fg_round"}},
         {"idx_work_day_per_no", "work_day", {"per_no", "wk_day"}}, // the clock-in station's day of one employee
         {"idx_process_work_id", "process", {"work_id"}},
+        {"idx_process_attendance_work_id", "process_attendance", {"work_id"}},
+        {"idx_process_attendance_process_id", "process_attendance", {"process_id"}},
         {"idx_process_period", "process", {"salary_date_end", "salary_round"}},
         {"idx_posi_posi_no", "posi", {"posi_no"}},
         {"idx_posi_posi_person", "posi", {"posi_person"}},

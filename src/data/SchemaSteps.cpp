@@ -50,6 +50,13 @@ void ssoEmployer(const SchemaChange &c)
         SsoEmployer::insertFirstRow(c.db());
 }
 
+// What attendance into pay last wrote into each record, with its lookups.
+void attendanceIntoPay(const SchemaChange &c)
+{
+    c.createTable(QStringLiteral("process_attendance"));
+    c.buildIndexes({"idx_process_attendance_work_id", "idx_process_attendance_process_id"});
+}
+
 }
 
 // HOW TO ADD A STEP (every change of the schema is one):
@@ -71,6 +78,7 @@ const QList<SchemaStep> &all()
         {3, "indexes of the per-record lookups", lookupIndexes},
         {4, "income-tax withholding tables", incomeTax},
         {5, "employer's social-security account (sso_employer)", ssoEmployer},
+        {6, "what attendance last wrote into each pay record (process_attendance)", attendanceIntoPay},
     };
     return steps;
 }

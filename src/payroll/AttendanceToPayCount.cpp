@@ -1,5 +1,6 @@
 #include "payroll/AttendanceToPayCount.h"
 
+#include "attendance/AttendanceStamp.h"
 #include "attendance/WorkTableService.h"
 #include "common/AttendanceCodes.h"
 
@@ -8,18 +9,6 @@
 namespace {
 
 const QTime kMidnight(0, 0);
-
-bool isStamped(const QTime &t)
-{
-    return t.isValid() && t != kMidnight;
-}
-
-int distinctCount(std::vector<qint64> &days)
-{
-    std::sort(days.begin(), days.end());
-    days.erase(std::unique(days.begin(), days.end()), days.end());
-    return int(days.size());
-}
 
 }
 
@@ -38,13 +27,18 @@ double AttendanceUnits::of(Item item) const
 
 int AttendanceToPayCount::overtimeMinutes(const WorkDayRow &row)
 {
-    if (!isStamped(row.wkIn) || !isStamped(row.wkOut))
+    if (!AttendanceStamp::isStamped(row.wkIn) || !AttendanceStamp::isStamped(row.wkOut))
         return 0;
     const QTime start = row.wkStart.isValid() ? row.wkStart : kMidnight;
     const QTime end = row.wkEnd.isValid() ? row.wkEnd : kMidnight;
     const QTime from = std::max(row.wkIn, start);
     const QTime to = std::min(row.wkOut, end);
     return to > from ? WorkTableService::minutesBetween(from, to) : 0;
+}
+
+bool AttendanceToPayCount::showsArrival(const WorkDayRow &row)
+{
+    return AttendanceStamp::isStamped(row.wkIn) || row.fgArrive == QLatin1String("1") || row.fgArrive == QLatin1String("2");
 }
 
 void AttendanceToPayCount::add(const WorkDayRow &row)
@@ -56,19 +50,33 @@ void AttendanceToPayCount::add(const WorkDayRow &row)
     }
     if (row.fgRound != QLatin1String("0"))
         return;
-    m_lateMinutes += WorkTableService::minutesBetween(kMidnight, row.countLate);
-    if (AttendanceCodes::isLeaveCode(row.fgArrive))
-        m_leaveDays.push_back(row.wkDay.toJulianDay());
-    else if (row.fgArrive == QLatin1String("0") && row.fgDay == QLatin1String("0") && row.wkDay < m_today)
-        m_absentDays.push_back(row.wkDay.toJulianDay());
+    Day &day = m_days[row.wkDay.toJulianDay()];
+    if (showsArrival(row)) {
+        // An arrival without a time (a status typed alone) comes after any timed one.
+        const QTime arrival = AttendanceStamp::isStamped(row.wkIn) ? row.wkIn : QTime(23, 59, 59, 999);
+        if (!day.arrived || arrival < day.firstArrival) {
+            day.firstArrival = arrival;
+            day.lateMinutes = WorkTableService::minutesBetween(kMidnight, row.countLate);
+        }
+        day.arrived = true;
+    } else if (AttendanceCodes::isLeaveCode(row.fgArrive)) {
+        day.leave = true;
+    } else if (row.fgArrive == QLatin1String("0") && row.fgDay == QLatin1String("0") && row.wkDay < m_today) {
+        day.absent = true;
+    }
 }
 
 AttendanceUnits AttendanceToPayCount::units() const
 {
     AttendanceUnits u;
-    u.lateMinutes = m_lateMinutes;
-    u.leaveDays = distinctCount(m_leaveDays);
-    u.absentDays = distinctCount(m_absentDays);
+    for (const auto &[julian, day] : m_days) {
+        if (day.arrived)
+            u.lateMinutes += day.lateMinutes;
+        else if (day.leave)
+            ++u.leaveDays;
+        else if (day.absent)
+            ++u.absentDays;
+    }
     u.overtimeMinutesOrdinary = m_overtimeMinutes[0];
     u.overtimeMinutesHoliday = m_overtimeMinutes[1];
     return u;

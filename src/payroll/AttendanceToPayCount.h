@@ -4,7 +4,7 @@
 
 #include <QDate>
 #include <array>
-#include <vector>
+#include <map>
 
 // What the work_day rows of one employee over the days of one pay record
 // add up to, in the units the per-unit rates of the employee are priced in:
@@ -30,11 +30,9 @@ struct AttendanceUnits
 };
 
 // Adds up the rows of one employee, one row at a time, in any order:
-// - late: the minutes of count_late of every normal-hours row (fg_round
-//   "0"), each row's duration in whole minutes by the minutes rule of the
-//   work tables;
-// - leave: the days with a normal-hours row whose fg_arrive is a leave
-//   kind, "3" to "9";
+// - late: per day, the count_late of its normal-hours row (fg_round "0") in
+//   whole minutes by the minutes rule of the work tables;
+// - leave: the days whose normal-hours row has a leave kind, "3" to "9";
 // - absent: the days before `today` with an ordinary-day (fg_day "0")
 //   normal-hours row still marked absent (fg_arrive "0"); today's rows may
 //   yet be stamped;
@@ -43,8 +41,13 @@ struct AttendanceUnits
 //   wk_out and wk_end, in minutes; ordinary days and holidays apart. A row
 //   without an arrival or a departure (none stamped, or midnight as a day
 //   of absence leaves them) counts nothing.
-// A day counts once even when the employee has two rows of it (adding one
-// employee to a day does not check for a row already there).
+// Rows of the shifts ("1" to "4") and of overtime outside hours ("6") count
+// nothing.
+// A day counts once even when old data holds two normal-hours rows of it
+// (adding one employee to a day did not check for a row already there): it
+// is a day present when any of its rows shows an arrival (an arrival time,
+// or the status on time or late), late by the row of the first arrival, and
+// only otherwise a day of leave or of absence.
 class AttendanceToPayCount
 {
 public:
@@ -58,12 +61,22 @@ public:
 
     // Overtime minutes of one overtime row by the rule above.
     static int overtimeMinutes(const WorkDayRow &row);
+    // Whether the row shows that the employee came that day.
+    static bool showsArrival(const WorkDayRow &row);
 
 private:
+    // What the normal-hours rows of one day show.
+    struct Day
+    {
+        bool arrived = false;
+        QTime firstArrival; // of the arrived rows, the earliest arrival time
+        int lateMinutes = 0; // of that row
+        bool leave = false;
+        bool absent = false;
+    };
+
     QDate m_today;
     int m_rows = 0;
-    int m_lateMinutes = 0;
     std::array<int, 2> m_overtimeMinutes{}; // ordinary day, holiday
-    // The julian days of leave and of absence seen, possibly twice each.
-    mutable std::vector<qint64> m_leaveDays, m_absentDays;
+    std::map<qint64, Day> m_days;           // by julian day
 };

@@ -7,6 +7,7 @@
 #include "ui/RecordErrors.h"
 #include "ui/ScreenButtons.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,7 +18,8 @@
 
 namespace {
 
-const QColor kMarked(255, 243, 176);  // written over: an operator's amount
+const QColor kMarked(255, 243, 176);  // a record with an operator's amount
+const QColor kTypedKind(255, 214, 120); // the amount typed by hand itself
 const QColor kUnchanged(232, 232, 232); // left as it is
 const QColor kStoredText(110, 110, 110);
 
@@ -49,15 +51,19 @@ AttendanceToPayPreview::AttendanceToPayPreview(const Database &db, int workId, Q
     auto *legend = new QLabel(
         QStringLiteral("จำนวนเงินใหม่ = จำนวนหน่วย × อัตราต่อหน่วยของพนักงาน  สาย : นาที, ลา / ขาด : วัน, "
                        "OT (1) : ชั่วโมงวันธรรมดา, OT (2) : ชั่วโมงวันหยุด\n"
-                       "แถวสีเหลือง : จำนวนเงินเดิมมีการแก้ไขด้วยมือ และจะถูกเขียนทับเมื่อบันทึก   "
-                       "แถวสีเทา : ไม่เปลี่ยน"),
+                       "แถวสีเหลือง : มีจำนวนเงินที่แก้ไขด้วยมือ (เก็บไว้ตามเดิม เว้นแต่เลือกเขียนทับ)   "
+                       "แถวสีเทา : ไม่เปลี่ยน   รายการที่ไม่มีจำนวนนับ หรืออัตราเป็น 0 คงจำนวนเงินเดิมไว้"),
         this);
+    m_overwrite = new QCheckBox(QStringLiteral("เขียนทับจำนวนเงินที่แก้ไขด้วยมือ"), this);
+    m_overwrite->setObjectName(QStringLiteral("overwrite_typed"));
+    connect(m_overwrite, &QCheckBox::toggled, this, &AttendanceToPayPreview::load);
     m_apply = ScreenButtons::button(QStringLiteral("บันทึกลงตารางเงินเดือน"), "apply", this);
     QPushButton *close = ScreenButtons::button(QStringLiteral("ปิด"), "close", this);
     connect(m_apply, &QPushButton::clicked, this, &AttendanceToPayPreview::applyClicked);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_overwrite);
     buttons->addStretch();
     buttons->addWidget(m_apply);
     buttons->addWidget(close);
@@ -75,11 +81,16 @@ void AttendanceToPayPreview::load()
 {
     m_plan.reset();
     try {
-        m_plan = AttendanceToPayService(m_db, m_today).preview(m_workId);
+        m_plan = AttendanceToPayService(m_db, m_today).preview(m_workId, typed());
     } catch (const DbError &e) {
         Prompt::current().error(e.message());
     }
     fillTable();
+}
+
+TypedAmounts AttendanceToPayPreview::typed() const
+{
+    return m_overwrite->isChecked() ? TypedAmounts::Overwrite : TypedAmounts::Keep;
 }
 
 void AttendanceToPayPreview::fillTable()
@@ -106,6 +117,9 @@ void AttendanceToPayPreview::fillTable()
                 item->setBackground(kUnchanged);
             m_table->setItem(r, c, item);
         }
+        for (int i = 0; i < AttendanceUnits::ItemCount; ++i)
+            if (line.applies() && line.typedByHand(AttendanceUnits::Item(i)))
+                m_table->item(r, AttendanceToPayPlan::countedColumn(AttendanceUnits::Item(i)))->setBackground(kTypedKind);
     }
     m_table->resizeColumnsToContents();
 
@@ -119,12 +133,14 @@ void AttendanceToPayPreview::fillTable()
     m_period->setText(QStringLiteral("เลขที่งวด %1 วันที่ %2 ถึงวันที่ %3")
                           .arg(m_workId)
                           .arg(TypedDate::text(first.salaryDateBeg), TypedDate::text(first.salaryDateEnd)));
-    m_summary->setText(QStringLiteral("ทั้งหมด %1 รายการ : จะเปลี่ยน %2 รายการ, แก้ไขด้วยมือ %3 รายการ, "
-                                      "ไม่มีข้อมูลเวลาทำงานหรือไม่พบพนักงาน %4 รายการ")
+    m_summary->setText(QStringLiteral("ทั้งหมด %1 รายการ : จะเปลี่ยน %2 รายการ, มีจำนวนเงินที่แก้ไขด้วยมือ %3 รายการ "
+                                      "(%5), ไม่มีข้อมูลเวลาทำงานหรือไม่พบพนักงาน %4 รายการ")
                            .arg(lines.size())
                            .arg(m_plan->changing())
                            .arg(m_plan->changedByHand())
-                           .arg(lines.size() - m_plan->applying()));
+                           .arg(lines.size() - m_plan->applying())
+                           .arg(typed() == TypedAmounts::Overwrite ? QStringLiteral("จะถูกเขียนทับ")
+                                                                   : QStringLiteral("เก็บไว้ตามเดิม")));
     m_apply->setEnabled(m_plan->changing() > 0);
 }
 
@@ -136,9 +152,13 @@ void AttendanceToPayPreview::applyClicked()
                                       "จำนวน %2 รายการ ?")
                            .arg(m_workId)
                            .arg(m_plan->changing());
+    const bool overwrite = typed() == TypedAmounts::Overwrite;
     if (const int byHand = m_plan->changedByHand(); byHand > 0)
-        question += QStringLiteral("\nมี %1 รายการที่แก้ไขจำนวนเงินด้วยมือไว้ ซึ่งจะถูกเขียนทับ").arg(byHand);
-    if (!Prompt::current().askYesNo(question, m_plan->changedByHand() > 0 ? Prompt::Icon::Warning : Prompt::Icon::Question))
+        question += QStringLiteral("\nมี %1 รายการที่แก้ไขจำนวนเงินด้วยมือไว้ ซึ่ง%2")
+                        .arg(byHand)
+                        .arg(overwrite ? QStringLiteral("จะถูกเขียนทับ") : QStringLiteral("จะเก็บไว้ตามเดิม"));
+    const bool warn = overwrite && m_plan->changedByHand() > 0;
+    if (!Prompt::current().askYesNo(question, warn ? Prompt::Icon::Warning : Prompt::Icon::Question))
         return;
 
     QProgressDialog progress(this);
@@ -148,7 +168,7 @@ void AttendanceToPayPreview::applyClicked()
     progress.setMinimumDuration(300);
     std::optional<AttendanceToPayPlan> written;
     const bool ok = RecordErrors::runTransactionalSave([&] {
-        written = AttendanceToPayService(m_db, m_today).apply(m_workId, &*m_plan, [&](int done, int total) {
+        written = AttendanceToPayService(m_db, m_today).apply(m_workId, typed(), &*m_plan, [&](int done, int total) {
             if (done % 50 == 0 || done == total) {
                 progress.setMaximum(total);
                 progress.setValue(done);

@@ -7,6 +7,7 @@
 #include <optional>
 
 class Database;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -14,7 +15,9 @@ class QTableWidget;
 // The preview of attendance into pay for one period, opened from the pay
 // table: per record the units counted from the work days, the amounts they
 // give beside the amounts in the record now, the net before and after, and
-// a mark on the records an operator changed by hand. "บันทึก" asks for
+// a mark on the records whose amounts an operator typed by hand, with the
+// kinds concerned. Typed amounts are kept unless the overwrite choice is
+// ticked, which shows the plan again as it would write. "บันทึก" asks for
 // confirmation and writes every record through AttendanceToPayService in
 // one transaction; closing writes nothing. The dialog is accepted when it
 // wrote, so that its opener shows the period again.
@@ -28,11 +31,13 @@ public:
     QTableWidget *table() const { return m_table; }
     QLabel *summary() const { return m_summary; }
     QPushButton *applyButton() const { return m_apply; }
+    QCheckBox *overwriteChoice() const { return m_overwrite; }
 
 private:
     void load();
     void fillTable();
     void applyClicked();
+    TypedAmounts typed() const;
 
     const Database &m_db;
     const int m_workId;
@@ -41,5 +46,6 @@ private:
     QLabel *m_period = nullptr;
     QLabel *m_summary = nullptr;
     QTableWidget *m_table = nullptr;
+    QCheckBox *m_overwrite = nullptr;
     QPushButton *m_apply = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "data/DbError.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
+#include "payroll/AttendancePayLog.h"
 #include "payroll/ProcessRow.h"
 
 #include <QHash>
@@ -145,46 +146,55 @@ private:
 
 }
 
-AttendanceToPayPlan AttendanceToPayService::preview(int workId) const
+AttendanceToPayPlan AttendanceToPayService::preview(int workId, TypedAmounts typed) const
 {
     AttendanceToPayPlan plan;
     plan.workId = workId;
+    plan.typed = typed;
     const QList<PayRecord> records = readRecords(m_db, workId);
     if (records.isEmpty())
         return plan;
     const QHash<QString, AttendanceAmounts> rates = readRates(m_db, workId);
+    const QHash<int, AttendanceWrittenKinds> written = AttendancePayLog::read(m_db, workId);
     RowsIntoCounts counts(records, m_today);
     counts.read(m_db);
     plan.lines.reserve(records.size());
     for (int i = 0; i < records.size(); ++i) {
         const auto rate = rates.constFind(records[i].perNo);
-        plan.lines.append(AttendanceToPayLine::make(
-            records[i], rate == rates.constEnd() ? std::nullopt : std::optional(*rate), counts.unitsOf(i)));
+        plan.lines.append(AttendanceToPayLine::make(records[i],
+                                                    rate == rates.constEnd() ? std::nullopt : std::optional(*rate),
+                                                    counts.unitsOf(i), written.value(records[i].processId), typed));
     }
     return plan;
 }
 
-std::optional<AttendanceToPayPlan> AttendanceToPayService::apply(int workId, const AttendanceToPayPlan *shown,
+std::optional<AttendanceToPayPlan> AttendanceToPayService::apply(int workId, TypedAmounts typed,
+                                                                 const AttendanceToPayPlan *shown,
                                                                  const Progress &progress) const
 {
     Transaction tx(m_db);
     tx.serializeWritersOf(QStringLiteral("process"));
-    AttendanceToPayPlan plan = preview(workId);
+    AttendanceToPayPlan plan = preview(workId, typed);
     if (shown && !plan.sameAs(*shown))
         throw InputError(QStringLiteral("ข้อมูลเวลาทำงานหรือรายการเงินเดือนของงวดเลขที่ %1 ถูกเปลี่ยนแปลง"
                                         "หลังจากแสดงตัวอย่าง ยังไม่ได้บันทึก กรุณาตรวจสอบตัวอย่างใหม่อีกครั้ง")
                              .arg(workId));
     RecordUpdate update(m_db);
+    AttendancePayLog::Writer log(m_db);
     const int total = plan.changing();
     int done = 0;
     for (const AttendanceToPayLine &line : plan.lines) {
-        if (!line.changesRecord())
+        if (!line.writes())
             continue;
-        update.write(line.after);
+        if (line.changesRecord())
+            update.write(line.after);
+        if (line.changesLog())
+            log.write(line);
         ++done;
         if (progress && !progress(done, total))
             return std::nullopt; // the transaction rolls back
     }
+    log.finish();
     tx.commit();
     return plan;
 }

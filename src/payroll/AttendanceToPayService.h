@@ -12,8 +12,12 @@
 // prices them at the employee's per-unit rates (cfg_late, cfg_leave,
 // cfg_lost per minute and per day, cfg_ot1 and cfg_ot2 per hour) and writes
 // min_late, min_leave, min_lost, ot_1 and ot_2 with the totals recomputed by
-// PayRecord::computeTotals(). A record whose employee has no row in its days
-// (or is not in the register) is left as it is.
+// PayRecord::computeTotals(). Only what was counted is written: an amount of
+// which nothing was counted (or whose rate is 0) stays as it is, and an
+// amount typed by hand (neither 0 nor what attendance last wrote into it, as
+// AttendancePayLog keeps it) is kept unless the operator chose to write over
+// typed amounts. A record whose employee has no row in its days (or is not
+// in the register) is left as it is.
 //
 // preview() only reads. apply() counts again inside one transaction that
 // keeps other writers of the pay records out, refuses when that differs
@@ -33,13 +37,14 @@ public:
     {
     }
 
-    AttendanceToPayPlan preview(int workId) const;
+    AttendanceToPayPlan preview(int workId, TypedAmounts typed = TypedAmounts::Keep) const;
 
-    // Writes the plan counted now; with `shown`, only when it is the plan
-    // shown. Returns the plan written; none when cancelled. A changed plan
-    // throws InputError with the message to show; a database failure
-    // DbError.
-    std::optional<AttendanceToPayPlan> apply(int workId, const AttendanceToPayPlan *shown = nullptr,
+    // Writes the plan counted now, and what it wrote into AttendancePayLog;
+    // with `shown`, only when it is the plan shown. Returns the plan
+    // written; none when cancelled. A changed plan throws InputError with the
+    // message to show; a database failure DbError.
+    std::optional<AttendanceToPayPlan> apply(int workId, TypedAmounts typed,
+                                             const AttendanceToPayPlan *shown = nullptr,
                                              const Progress &progress = {}) const;
 
 private:

@@ -4,6 +4,7 @@
 #include "data/DbError.h"
 #include "payroll/RecordGrid.h"
 #include "payroll/TRef_Pay_Easy.h"
+#include "payroll/TransferableCheck.h"
 #include "ui/ScreenButtons.h"
 
 #include <QGroupBox>
@@ -180,7 +181,7 @@ void BankExportPage::showRecords(QList<PayRecord> records, const BankFiles::Bank
 
 void BankExportPage::exportClicked()
 {
-    if (m_shown.isEmpty())
+    if (m_shown.isEmpty() || !TransferableCheck::tellBeforeWriting(m_shown))
         return;
     try {
         Prompt::current().information(

@@ -54,6 +54,32 @@ QString amount(const PayRecord &r)
 
 }
 
+bool isTransferable(const PayRecord &record)
+{
+    return MoneyFormat::roundedToSatang(record.grandTotal) > 0;
+}
+
+QList<PayRecord> notTransferable(const QList<PayRecord> &records)
+{
+    QList<PayRecord> out;
+    for (const PayRecord &r : records)
+        if (!isTransferable(r))
+            out.append(r);
+    return out;
+}
+
+QString notTransferableMessage(const QList<PayRecord> &records)
+{
+    QStringList lines;
+    for (const PayRecord &r : notTransferable(records))
+        lines << QStringLiteral("%1  %2  ยอดสุทธิ %3").arg(r.perNo, r.perName, MoneyFormat::money(r.grandTotal));
+    if (lines.isEmpty())
+        return {};
+    return QStringLiteral("รายการต่อไปนี้มียอดสุทธิ 0 หรือติดลบ จึงไม่ได้เขียนลงแฟ้มส่งธนาคาร "
+                          "(สลิปเงินเดือนยังแสดงตามจริง) :\n") +
+           lines.join(QLatin1Char('\n'));
+}
+
 QByteArray payTableCsv(const QList<PayRecord> &records, const Bank &bank)
 {
     Lines lines;
@@ -62,7 +88,8 @@ QByteArray payTableCsv(const QList<PayRecord> &records, const Bank &bank)
     lines.add(QString());
     lines.add(QStringLiteral("เลขที่บัญชี , ชื่อพนักงาน , จำนวนเงิน "));
     for (const PayRecord &r : records)
-        lines.add(quoted(r.perBankAccount) + ',' + quoted(r.perName) + ',' + quoted(amount(r)) + ' ', &r);
+        if (isTransferable(r))
+            lines.add(quoted(r.perBankAccount) + ',' + quoted(r.perName) + ',' + quoted(amount(r)) + ' ', &r);
     return lines.finish();
 }
 
@@ -74,7 +101,8 @@ QByteArray toBankCsv(const QList<PayRecord> &records)
     lines.add(QString());
     lines.add(QStringLiteral("ชื่อพนักงาน , เลขที่บัญชี , จำนวนเงิน "));
     for (const PayRecord &r : records)
-        lines.add(quoted(r.perName) + ',' + quoted(r.perBankAccount) + ',' + quoted(amount(r)) + ' ', &r);
+        if (isTransferable(r))
+            lines.add(quoted(r.perName) + ',' + quoted(r.perBankAccount) + ',' + quoted(amount(r)) + ' ', &r);
     return lines.finish();
 }
 
@@ -85,6 +113,8 @@ QByteArray payBankText(const QList<TransferRow> &rows)
     int number = 0;
     for (const TransferRow &row : rows) {
         const PayRecord &r = row.record;
+        if (!isTransferable(r))
+            continue;
         // Each record is preceded by a line holding a lone carriage return,
         // which the phone and PDA readers of this file expect.
         lines.add(QStringLiteral("\r"));

@@ -28,6 +28,16 @@ struct TransferRow
 
 inline const QString kUnknownBank = QStringLiteral("-----");
 
+// A net of 0 or less is no transfer: a bank would refuse the whole file, or
+// take it as a debit. Such records are left out of every file (and listed
+// for the operator); their slips show them as they are.
+bool isTransferable(const PayRecord &record);
+QList<PayRecord> notTransferable(const QList<PayRecord> &records);
+// "รายการต่อไปนี้มียอดสุทธิ 0 หรือติดลบ ..." with a line per record (number,
+// name, net); empty when every record is transferable.
+QString notTransferableMessage(const QList<PayRecord> &records);
+
+// Each file leaves out the records that are not transferable.
 // Report_Bank.csv of the pay table: the account first. Line 2 names the
 // bank whose employees are exported; without one (all banks) the names
 // are empty.

@@ -65,7 +65,7 @@ const QStringList &editedColumns(PayEdit edit)
     static const QStringList pieceRate = {
         "per_piece", "qty_piece", "commission",
         "for_posi", "for_edu", "for_house", "for_transport", "for_communication", "for_etc1", "for_etc2",
-        "min_social", "min_tax91", "min_etc1", "min_etc2", "min_etc3",
+        "min_tax91", "min_etc1", "min_etc2", "min_etc3",
     };
     return edit == PayEdit::PayTable ? payTable : pieceRate;
 }

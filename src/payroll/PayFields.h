@@ -33,6 +33,9 @@ enum class PayEdit { PayTable, PieceRate };
 namespace PayFields {
 
 // The columns an operator may change on the screen, in their Enter order.
+// Neither screen edits min_social: the contribution is deducted through
+// aft_public by the rule of the settings, and a second box for it would
+// deduct it twice.
 const QStringList &editedColumns(PayEdit edit);
 // The columns a save writes: the edited ones, the fixed deductions that the
 // totals count and the totals themselves.

@@ -1,5 +1,7 @@
 #include "payroll/PayPeriodService.h"
 
+#include "common/MoneyFormat.h"
+#include "common/TypedDate.h"
 #include "data/BulkInsert.h"
 #include "data/DbError.h"
 #include "data/SocialSecurityBase.h"
@@ -9,6 +11,7 @@
 #include "payroll/SocialSecurityRule.h"
 
 #include <QHash>
+#include <QMap>
 #include <cmath>
 
 namespace {
@@ -23,18 +26,15 @@ const char *const kBulkPersonColumns =
     " per_no, per_name, posi_no, posi_name, per_bank_no, per_bank_account, salary ";
 const char *const kPersonColumns =
     " per_no, per_name, posi_no, posi_name, per_bank_no, per_bank_account, salary,"
-    " cfg_late, cfg_leave, cfg_lost, cfg_etc1, cfg_etc2, cfg_etc3,"
-    " cfg_ot1, cfg_ot2, cfg_ot3, cfg_ot4, cfg_ot5, cfg_ot6,"
     " min_social, min_tax91, min_etc1, min_etc2, min_etc3 ";
-enum PersonColumn { PerNo, PerName, PersonPosiNo, PersonPosiName, PerBankNo, PerBankAccount, Salary, Rates = 7,
-                    OtRates = 13, PersonFixed = 19 };
+enum PersonColumn { PerNo, PerName, PersonPosiNo, PersonPosiName, PerBankNo, PerBankAccount, Salary, PersonFixed = 7 };
 const char *const kPositionColumns =
     " posi_no, posi_name, posi_status, posi_person,"
     " for_posi, for_edu, for_house, for_transport, for_communication, for_etc1, for_etc2, for_etc3,"
     " min_social, min_tax91, min_etc1, min_etc2, min_etc3 ";
 enum PositionColumn { PosiNo, PosiName, PosiStatus, PosiPerson, Allowances = 4, PositionFixed = 12 };
 
-PayPeriodService::PersonRow readPerson(Sql &q, bool withRates)
+PayPeriodService::PersonRow readPerson(Sql &q, bool withFixed)
 {
     const Sql &r = q;
     PayPeriodService::PersonRow p;
@@ -46,12 +46,8 @@ PayPeriodService::PersonRow readPerson(Sql &q, bool withRates)
     p.perBankAccount = r.string(PerBankAccount);
     if (!r.isNull(Salary))
         p.salary = r.number(Salary);
-    if (!withRates)
+    if (!withFixed)
         return p;
-    for (int i = 0; i < 6; ++i) {
-        p.rates[i] = r.number(Rates + i);
-        p.otRates[i] = r.number(OtRates + i);
-    }
     for (int i = 0; i < 5; ++i)
         p.fixed[i] = r.number(PersonFixed + i);
     return p;
@@ -100,6 +96,13 @@ InputError withoutSalary(const QList<PayPeriodService::PersonRow> &people)
                           .arg(lines.join(QLatin1Char('\n'))));
 }
 
+// The percentage of the settings deducts the contribution through
+// aft_public; a fixed amount beside it would deduct it a second time.
+bool socialDeductedBySalary(const SocialSecurityRule &rule)
+{
+    return rule.percentage() > 0;
+}
+
 void insertRecord(const Database &db, const PayRecord &record)
 {
     BulkInsert insert(db, QStringLiteral("process"), ProcessRow::insertColumns());
@@ -133,13 +136,8 @@ PayRecord PayPeriodService::computeRecord(Kind kind, const PersonRow &person, co
     r.forCommunication = a[4], r.forEtc1 = a[5], r.forEtc2 = a[6], r.forEtc3 = a[7];
 
     const auto &f = kind == Kind::Bulk ? position.fixed : person.fixed;
-    r.minSocial = f[0], r.minTax91 = f[1], r.minEtc1 = f[2], r.minEtc2 = f[3], r.minEtc3 = f[4];
-
-    if (kind == Kind::Single) {
-        const auto &u = person.rates;
-        r.minLate = u[0], r.minLeave = u[1], r.minLost = u[2], r.minLEtc1 = u[3], r.minLEtc2 = u[4], r.minLEtc3 = u[5];
-        r.ot = person.otRates;
-    }
+    r.minSocial = socialDeductedBySalary(rule) ? 0 : f[0];
+    r.minTax91 = f[1], r.minEtc1 = f[2], r.minEtc2 = f[3], r.minEtc3 = f[4];
     r.computeTotals();
     return r;
 }
@@ -187,6 +185,56 @@ QList<PayPeriodService::Period> PayPeriodService::periods() const
     return rows;
 }
 
+QList<PayPeriodService::Period> PayPeriodService::overlapping(const QDate &first, const QDate &last) const
+{
+    Sql q(m_db);
+    q << " select distinct work_id, salary_date_beg, salary_date_end, salary_round, salary_day from process "
+      << " where salary_round =:p_round and salary_date_beg <=:p_last and salary_date_end >=:p_first "
+      << " order by work_id ";
+    q.bind("p_round", kNormalRound).bind("p_last", last).bind("p_first", first).exec();
+    QList<Period> rows;
+    while (q.next()) {
+        const int workId = q.integer("work_id");
+        if (!rows.isEmpty() && rows.last().workId == workId)
+            continue; // one line per period
+        rows.append({workId, q.date("salary_date_beg"), q.date("salary_date_end"), q.string("salary_round"),
+                     q.string("salary_day")});
+    }
+    return rows;
+}
+
+QString PayPeriodService::periodLines(const QList<Period> &periods)
+{
+    QStringList lines;
+    for (const Period &p : periods)
+        lines << QStringLiteral("งวดเลขที่ %1 (%2 - %3)")
+                     .arg(p.workId)
+                     .arg(TypedDate::text(p.first), TypedDate::text(p.last));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString PayPeriodService::fixedSocialMessage(const QList<FixedSocialPosition> &positions)
+{
+    QStringList lines;
+    for (const FixedSocialPosition &p : positions)
+        lines << QStringLiteral("ตำแหน่ง %1 %2 : หักประกันสังคม %3 บาท")
+                     .arg(p.posiNo, p.posiName, MoneyFormat::money(p.minSocial));
+    return QStringLiteral("ตำแหน่งต่อไปนี้กำหนดจำนวนเงิน \"หักประกันสังคม\" ไว้ ขณะที่ระบบการทำงานกำหนดอัตราเงินสมทบ"
+                          "ประกันสังคมเป็นร้อยละแล้ว จำนวนเงินนั้นจึงไม่ได้นำมาหักซ้ำในงวดนี้ :\n%1")
+        .arg(lines.join(QLatin1Char('\n')));
+}
+
+void PayPeriodService::refuseOverlap(const QDate &first, const QDate &last, Overlap overlap) const
+{
+    if (overlap == Overlap::Allow)
+        return;
+    const QList<Period> found = overlapping(first, last);
+    if (found.isEmpty())
+        return;
+    throw InputError(QStringLiteral("วันที่ %1 - %2 ทับกับงวดที่มีอยู่แล้ว :\n%3\nไม่ได้สร้างตาราง")
+                         .arg(TypedDate::text(first), TypedDate::text(last), periodLines(found)));
+}
+
 QList<PayPeriodService::Employee> PayPeriodService::employees(SearchBy order) const
 {
     Sql q(m_db, QStringLiteral(" Select per_no, per_name from person order by %1 ")
@@ -201,10 +249,12 @@ QList<PayPeriodService::Employee> PayPeriodService::employees(SearchBy order) co
 // ---- the bulk creation ----
 
 std::optional<PayPeriodService::Created> PayPeriodService::createForAll(const QDate &first, const QDate &last,
-                                                                        const Progress &progress) const
+                                                                        const Progress &progress,
+                                                                        Overlap overlap) const
 {
     Transaction tx(m_db);
     tx.serializeWritersOf(QStringLiteral("process"));
+    refuseOverlap(first, last, overlap);
     const int workId = takeNextNumber();
     const SocialSecurityRule rule = readRule();
 
@@ -238,6 +288,15 @@ std::optional<PayPeriodService::Created> PayPeriodService::createForAll(const QD
     if (eligible.isEmpty())
         throw InputError(QStringLiteral("ไม่มีพนักงานที่ครองตำแหน่งอยู่ จึงไม่ได้สร้างตาราง"));
 
+    Created created{workId, int(eligible.size()), {}};
+    if (socialDeductedBySalary(rule)) {
+        QMap<QString, FixedSocialPosition> leftOut;
+        for (const auto &[person, position] : std::as_const(eligible))
+            if (position.fixed[0] != 0)
+                leftOut.insert(position.posiNo, {position.posiNo, position.posiName, position.fixed[0]});
+        created.fixedSocialLeftOut = leftOut.values();
+    }
+
     BulkInsert insert(m_db, QStringLiteral("process"), ProcessRow::insertColumns());
     const int total = int(eligible.size());
     for (int i = 0; i < total; ++i) {
@@ -249,7 +308,7 @@ std::optional<PayPeriodService::Created> PayPeriodService::createForAll(const QD
     }
     insert.finish();
     tx.commit();
-    return Created{workId, total};
+    return created;
 }
 
 // ---- single records ----
@@ -296,10 +355,12 @@ void PayPeriodService::insertSingle(int workId, const QDate &first, const QDate 
     insertRecord(m_db, record);
 }
 
-int PayPeriodService::createWithEmployee(const QDate &first, const QDate &last, const QString &perNo) const
+int PayPeriodService::createWithEmployee(const QDate &first, const QDate &last, const QString &perNo,
+                                         Overlap overlap) const
 {
     Transaction tx(m_db);
     tx.serializeWritersOf(QStringLiteral("process"));
+    refuseOverlap(first, last, overlap);
     const int workId = takeNextNumber();
     insertSingle(workId, first, last, perNo, 0);
     tx.commit();

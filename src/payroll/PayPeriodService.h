@@ -37,11 +37,24 @@ public:
         QString round;
         QString day;
     };
+    // A position whose fixed social-security amount (min_social) a new
+    // period did not copy, since the percentage of the settings already
+    // deducts the contribution.
+    struct FixedSocialPosition
+    {
+        QString posiNo;
+        QString posiName;
+        double minSocial = 0;
+    };
     struct Created
     {
         int workId = 0;
         int records = 0;
+        QList<FixedSocialPosition> fixedSocialLeftOut; // each position once, in posi_no order
     };
+    // Whether a new period may share days with an existing period of its
+    // round: refused unless the operator confirmed it.
+    enum class Overlap { Refuse, Allow };
     struct Employee
     {
         QString perNo;
@@ -54,13 +67,27 @@ public:
     // before a creation; the creation takes it again inside its transaction.
     int nextPeriodNumber() const;
 
+    // The periods of the normal round whose days share at least one day with
+    // first..last, in number order.
+    QList<Period> overlapping(const QDate &first, const QDate &last) const;
+    // "งวดเลขที่ 3 (01/12/2026 - 31/12/2026)" for each period, one a line.
+    static QString periodLines(const QList<Period> &periods);
+    // What the operator is told of the positions whose fixed social-security
+    // amount a new period left out.
+    static QString fixedSocialMessage(const QList<FixedSocialPosition> &positions);
+
     // A new period for every employee of the normal round ("0") who holds a
-    // position (posi_person, posi_status "1"). None when cancelled.
-    std::optional<Created> createForAll(const QDate &first, const QDate &last, const Progress &progress = {}) const;
+    // position (posi_person, posi_status "1"). None when cancelled. A period
+    // whose days overlap another of the round is refused (InputError naming
+    // it) unless `overlap` allows it; the check is made inside the writing
+    // transaction.
+    std::optional<Created> createForAll(const QDate &first, const QDate &last, const Progress &progress = {},
+                                        Overlap overlap = Overlap::Refuse) const;
 
     // The first record of a new period made employee by employee; returns
-    // the period's number.
-    int createWithEmployee(const QDate &first, const QDate &last, const QString &perNo) const;
+    // the period's number. Overlapping days as for createForAll.
+    int createWithEmployee(const QDate &first, const QDate &last, const QString &perNo,
+                           Overlap overlap = Overlap::Refuse) const;
     // One employee's record in an existing period; refused when the employee
     // already has one there.
     void addEmployee(int workId, const QDate &first, const QDate &last, const QString &perNo) const;
@@ -84,8 +111,6 @@ public:
     {
         QString perNo, perName, posiNo, posiName, perBankNo, perBankAccount;
         std::optional<double> salary;   // none when the employee has no salary
-        std::array<double, 6> rates{};  // cfg_late, cfg_leave, cfg_lost, cfg_etc1..3
-        std::array<double, 6> otRates{}; // cfg_ot1..6
         std::array<double, 5> fixed{};  // min_social, min_tax91, min_etc1..3
     };
     struct PositionRow
@@ -96,11 +121,13 @@ public:
     };
 
     // The computation of one employee's record. The bulk creation takes the
-    // position's five fixed deductions and leaves the attendance amounts at
-    // 0; a single record takes the employee's own five fixed deductions and
-    // the employee's per-unit rates as its deduction and overtime amounts.
-    // Both take the contribution of the same rule and the totals of
-    // PayRecord::computeTotals().
+    // position's five fixed deductions, a single record the employee's own.
+    // Both leave the lateness, leave, absence and overtime amounts at 0
+    // (attendance into pay fills them from the work days: a per-unit rate
+    // copied in would charge a unit of every deduction nobody incurred),
+    // and neither copies a fixed social-security amount while the rule's
+    // percentage deducts the contribution from the salary, so it is
+    // deducted once. Both take the totals of PayRecord::computeTotals().
     enum class Kind { Bulk, Single };
     static PayRecord computeRecord(Kind kind, const PersonRow &person, const PositionRow &position,
                                    const SocialSecurityRule &rule, int workId, const QDate &first,
@@ -109,6 +136,7 @@ public:
 private:
     SocialSecurityRule readRule() const;
     int takeNextNumber() const;
+    void refuseOverlap(const QDate &first, const QDate &last, Overlap overlap) const;
     void insertSingle(int workId, const QDate &first, const QDate &last, const QString &perNo,
                       int replacedProcessId) const;
 

@@ -79,6 +79,7 @@ private:
 PayRecordScreen::PayRecordScreen(Shared &shared, PayScreenConfig config, QWidget *parent)
     : ChildScreen(shared.gDataPath, config.alias, parent), m_shared(shared), m_config(std::move(config))
 {
+    askBeforeClosingAnEdit({[this] { return editing(); }, [this] { saveClicked(); }, [this] { cancelClicked(); }});
     setWindowTitle(m_config.title);
     if (hasDatabase())
         m_service = std::make_unique<PayTableService>(db());
@@ -107,7 +108,14 @@ PayRecordScreen::PayRecordScreen(Shared &shared, PayScreenConfig config, QWidget
     move(1, 0);
 }
 
-PayRecordScreen::~PayRecordScreen() = default;
+// The focus watcher goes first: deleting a visible screen whose piece box
+// has the focus moves the focus out of that box while the base class takes
+// the widgets down, and the watcher would call back into this screen whose
+// members are gone by then.
+PayRecordScreen::~PayRecordScreen()
+{
+    delete m_pieceWatcher;
+}
 
 const PayRecord *PayRecordScreen::current() const
 {
@@ -265,10 +273,10 @@ QWidget *PayRecordScreen::buildRecordPage()
     for (const QString &column : PayFields::editedColumns(m_config.edit))
         if (QLineEdit *b = m_boxes.value(column))
             m_enter->add(b);
-    auto *watcher = new FocusOutWatcher([this] { pieceBoxLeft(); }, this);
+    m_pieceWatcher = new FocusOutWatcher([this] { pieceBoxLeft(); }, this);
     for (const char *column : {"per_piece", "qty_piece"})
         if (QLineEdit *b = m_boxes.value(QString::fromLatin1(column)))
-            b->installEventFilter(watcher);
+            b->installEventFilter(m_pieceWatcher);
     return page;
 }
 

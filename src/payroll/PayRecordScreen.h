@@ -149,4 +149,5 @@ private:
     QToolButton *m_findByNo = nullptr, *m_findByName = nullptr;
     RecordNavigator *m_navigator = nullptr;
     EnterChain *m_enter = nullptr;
+    QObject *m_pieceWatcher = nullptr; // refreshes the piece amount when its boxes lose the focus
 };

@@ -6,6 +6,7 @@
 #include "ui/ScreenButtons.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,6 +50,21 @@ PeriodSelector::PeriodSelector(QWidget *parent) : QWidget(parent)
     m_rounds->button(0)->setChecked(true);
     m_row->addWidget(roundBox);
 
+    auto *periodCaption = new QLabel(QStringLiteral("งวดเลขที่"), this);
+    m_periods = new QComboBox(this);
+    m_periods->setObjectName(QStringLiteral("period"));
+    m_periods->setMinimumContentsLength(23);
+    m_periods->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_periods->setAccessibleName(periodCaption->text());
+    periodCaption->setBuddy(m_periods);
+    m_row->addWidget(periodCaption);
+    m_row->addWidget(m_periods);
+    connect(m_lastDay, &QDateEdit::dateChanged, this, &PeriodSelector::fillPeriods);
+    connect(m_rounds, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            fillPeriods();
+    });
+
     m_show = ScreenButtons::button(QStringLiteral("แสดงตารางงวด"), "show_period", this);
     m_close = ScreenButtons::button(QStringLiteral("ปิดตารางงวด"), "close_period", this);
     m_row->addWidget(m_show);
@@ -57,6 +73,34 @@ PeriodSelector::PeriodSelector(QWidget *parent) : QWidget(parent)
     connect(m_show, &QPushButton::clicked, this, [this] { open(); });
     connect(m_close, &QPushButton::clicked, this, &PeriodSelector::close);
     updateStates();
+}
+
+void PeriodSelector::setDatabase(const Database *db)
+{
+    m_db = db;
+    fillPeriods();
+}
+
+int PeriodSelector::workId() const
+{
+    return m_periods->currentIndex() >= 0 ? m_periods->currentData().toInt() : 0;
+}
+
+void PeriodSelector::fillPeriods()
+{
+    if (!m_db || m_open)
+        return;
+    const int chosen = workId();
+    m_periods->clear();
+    try {
+        for (const PeriodByLastDay::Period &p : PeriodByLastDay::periods(*m_db, lastDay(), round()))
+            m_periods->addItem(PeriodByLastDay::periodText(p), p.workId);
+    } catch (const DbError &e) {
+        Prompt::current().error(e.message());
+    }
+    const int again = m_periods->findData(chosen);
+    if (again >= 0)
+        m_periods->setCurrentIndex(again);
 }
 
 QDate PeriodSelector::lastDay() const
@@ -94,8 +138,10 @@ bool PeriodSelector::open()
 {
     if (!m_db || m_open)
         return false;
+    // A period made meanwhile on another workstation is listed first.
+    fillPeriods();
     try {
-        m_records = PeriodByLastDay::records(*m_db, lastDay(), round());
+        m_records = PeriodByLastDay::records(*m_db, lastDay(), round(), workId());
     } catch (const DbError &e) {
         Prompt::current().error(e.message());
         return false;
@@ -119,6 +165,7 @@ void PeriodSelector::close()
 void PeriodSelector::updateStates()
 {
     m_lastDay->setEnabled(!m_open);
+    m_periods->setEnabled(!m_open);
     for (QWidget *radio : m_roundButtons)
         radio->setEnabled(!m_open);
     m_show->setEnabled(!m_open);

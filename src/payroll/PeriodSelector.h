@@ -8,6 +8,7 @@
 
 class Database;
 class QButtonGroup;
+class QComboBox;
 class QDateEdit;
 class QHBoxLayout;
 class QPushButton;
@@ -15,7 +16,9 @@ class QPushButton;
 // The choice of a pay period by its last day and its round that the summary,
 // slip and bank-list screens share: the date box "วันสิ้นสุดงวด" (today when
 // made), the round "  ประเภทระยะเวลาทำงาน  " ("0) ไม่มีกะ" to "4) กะที่ 4", the
-// place in the list is the round code), "แสดงตารางงวด" to read the period's
+// place in the list is the round code), the list "งวดเลขที่" of the periods
+// that end on that day in that round (one row per period: two periods of
+// the same days are two rows), "แสดงตารางงวด" to read the chosen period's
 // records and "ปิดตารางงวด" to put them away.
 //
 // While a period is shown the date and the round are locked, so the rows on
@@ -32,7 +35,7 @@ public:
 
     // The connection the records are read from (the screen's own); until it
     // is set "แสดงตารางงวด" shows nothing.
-    void setDatabase(const Database *db) { m_db = db; }
+    void setDatabase(const Database *db);
 
     QDate lastDay() const;
     void setLastDay(const QDate &day);
@@ -51,6 +54,9 @@ public:
     QPushButton *showButton() const { return m_show; }
     QPushButton *closeButton() const { return m_close; }
     QButtonGroup *roundGroup() const { return m_rounds; }
+    QComboBox *periodChoice() const { return m_periods; }
+    // The chosen period's number; 0 when no period ends on the day.
+    int workId() const;
 
 public slots:
     // "แสดงตารางงวด": reads the records of the chosen day and round (none is
@@ -66,10 +72,13 @@ signals:
 
 private:
     void updateStates();
+    // Reads the periods of the chosen day and round into the list again.
+    void fillPeriods();
 
     const Database *m_db = nullptr;
     QDateEdit *m_lastDay = nullptr;
     QButtonGroup *m_rounds = nullptr;
+    QComboBox *m_periods = nullptr;
     QList<QWidget *> m_roundButtons;
     QPushButton *m_show = nullptr;
     QPushButton *m_close = nullptr;

@@ -5,6 +5,7 @@
 #include "payroll/PayTableService.h"
 #include "payroll/PayrollListReport.h"
 #include "payroll/RecordGrid.h"
+#include "payroll/TransferableCheck.h"
 #include "ui/ScreenButtons.h"
 
 #include <QComboBox>
@@ -143,7 +144,7 @@ void TToBank::showRecords(QList<PayRecord> records)
 
 void TToBank::exportClicked()
 {
-    if (m_records.isEmpty())
+    if (m_records.isEmpty() || !TransferableCheck::tellBeforeWriting(m_records))
         return;
     try {
         Prompt::current().information(BankFileService::exportedMessage(m_service->writeToBankFile(m_records)));

@@ -5,6 +5,7 @@
 #include "data/DbError.h"
 #include "payroll/PeriodSelector.h"
 #include "payroll/TransferListReport.h"
+#include "payroll/TransferableCheck.h"
 #include "ui/ScreenButtons.h"
 
 #include <QPushButton>
@@ -76,7 +77,10 @@ void Tgen_bank::printClicked()
 
 void Tgen_bank::writeFileClicked()
 {
-    if (m_transfers.isEmpty())
+    QList<PayRecord> records;
+    for (const BankFiles::TransferRow &row : std::as_const(m_transfers))
+        records.append(row.record);
+    if (m_transfers.isEmpty() || !TransferableCheck::tellBeforeWriting(records))
         return;
     Prompt::current().information(QStringLiteral("กำลังเขียนข้อมูลลงแฟ้ม Pay_Bank.txt\nสามารถนำเข้าโทรศัพท์มือถือ / PDA ได้"));
     try {

@@ -286,11 +286,35 @@ bool Tgen_pay::confirmNewPeriod()
     }
     const QDate first = m_firstDay->selectedDate();
     const QDate last = m_lastDay->selectedDate();
-    if (last < first)
-        return Prompt::current().askYesNo(
-            QStringLiteral("วันสิ้นสุด %1 อยู่ก่อนวันเริ่มต้น %2 ต้องการสร้างตารางงวดนี้ต่อไป ?")
-                .arg(TypedDate::text(last), TypedDate::text(first)),
-            Prompt::Icon::Warning);
+    if (last < first &&
+        !Prompt::current().askYesNo(QStringLiteral("วันสิ้นสุด %1 อยู่ก่อนวันเริ่มต้น %2 ต้องการสร้างตารางงวดนี้ต่อไป ?")
+                                        .arg(TypedDate::text(last), TypedDate::text(first)),
+                                    Prompt::Icon::Warning))
+        return false;
+    return confirmOverlap(first, last);
+}
+
+// Two periods over the same days pay the same month twice; the operator
+// says whether that is meant. The service checks again as it writes.
+bool Tgen_pay::confirmOverlap(const QDate &first, const QDate &last)
+{
+    m_overlap = PayPeriodService::Overlap::Refuse;
+    QList<PayPeriodService::Period> found;
+    try {
+        found = m_service->overlapping(first, last);
+    } catch (const DbError &e) {
+        Prompt::current().error(e.message());
+        return false;
+    }
+    if (found.isEmpty())
+        return true;
+    if (!Prompt::current().askYesNo(QStringLiteral("วันที่ %1 - %2 ทับกับงวดที่มีอยู่แล้ว :\n%3\n"
+                                                   "ต้องการสร้างตารางงวดใหม่ที่มีวันซ้ำกันนี้ต่อไป ?")
+                                        .arg(TypedDate::text(first), TypedDate::text(last),
+                                             PayPeriodService::periodLines(found)),
+                                    Prompt::Icon::Warning))
+        return false;
+    m_overlap = PayPeriodService::Overlap::Allow;
     return true;
 }
 
@@ -317,7 +341,7 @@ void Tgen_pay::createForAllClicked()
                 progress.setValue(done);
             }
             return !progress.wasCanceled();
-        });
+        }, m_overlap);
         cancelled = !created;
     });
     progress.reset();
@@ -329,9 +353,12 @@ void Tgen_pay::createForAllClicked()
     }
     m_shownPeriod = created->workId;
     showPeriod();
-    Prompt::current().information(QStringLiteral("สร้างตารางเลขที่งวด : %1 เรียบร้อยแล้ว จำนวน %2 รายการ")
-                                      .arg(created->workId)
-                                      .arg(created->records));
+    QString done = QStringLiteral("สร้างตารางเลขที่งวด : %1 เรียบร้อยแล้ว จำนวน %2 รายการ")
+                       .arg(created->workId)
+                       .arg(created->records);
+    if (!created->fixedSocialLeftOut.isEmpty())
+        done += QStringLiteral("\n\n") + PayPeriodService::fixedSocialMessage(created->fixedSocialLeftOut);
+    Prompt::current().information(done);
 }
 
 void Tgen_pay::createOneByOneClicked()
@@ -401,7 +428,7 @@ void Tgen_pay::pickerSaveClicked()
     const bool saved = RecordErrors::runTransactionalSave([&] {
         switch (m_pickFor) {
         case PickFor::NewPeriod:
-            newNumber = m_service->createWithEmployee(m_pickFirst, m_pickLast, employee->number);
+            newNumber = m_service->createWithEmployee(m_pickFirst, m_pickLast, employee->number, m_overlap);
             break;
         case PickFor::Add:
             m_service->addEmployee(m_shownPeriod, m_pickFirst, m_pickLast, employee->number);

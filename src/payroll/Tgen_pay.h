@@ -64,6 +64,7 @@ private:
     // The question before a new period, and the one for a last day before
     // the first; false when the operator declines.
     bool confirmNewPeriod();
+    bool confirmOverlap(const QDate &first, const QDate &last);
     void openPicker(PickFor purpose, const QDate &first, const QDate &last);
     void closePanels();
     // Reads the shown period again and sets the buttons by whether it has rows.
@@ -78,6 +79,8 @@ private:
 
     PickFor m_pickFor = PickFor::Add;
     int m_announcedNumber = 0;
+    // The operator agreed that the new period may share days with another.
+    PayPeriodService::Overlap m_overlap = PayPeriodService::Overlap::Refuse;
     int m_remakeProcessId = 0;
     QDate m_pickFirst;
     QDate m_pickLast;

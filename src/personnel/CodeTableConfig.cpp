@@ -110,8 +110,12 @@ CodeTableConfig makeBank()
                      QStringLiteral(" bank_code=:pbank_code, bank_name=:pbank_name , bank_branch=:pbank_branch"),
                      QStringLiteral(" where bank_code =:pobank_code ")};
     c.deleteLines = {QStringLiteral(" delete from bank "), QStringLiteral(" where bank_code =:pbank_code ")};
-    // The employees paid through the bank keep it under its new code.
+    // The employees paid through the bank keep it under its new code, and so
+    // do their pay records, so that the transfer file of a period still open
+    // is still made per bank.
     c.renameLines = {{QStringLiteral(" update person "), QStringLiteral(" set per_bank_no=:pbank_code "),
+                      QStringLiteral(" where per_bank_no =:pobank_code ")},
+                     {QStringLiteral(" update process "), QStringLiteral(" set per_bank_no=:pbank_code "),
                       QStringLiteral(" where per_bank_no =:pobank_code ")}};
     return c;
 }

@@ -64,6 +64,7 @@ bool sameRow(const CodeTableRow &a, const CodeTableRow &b)
 CodeTableScreen::CodeTableScreen(Shared &shared, const CodeTableConfig &config, QWidget *parent)
     : ChildScreen(shared.gDataPath, config.alias, parent), m_config(config)
 {
+    askBeforeClosingAnEdit({[this] { return m_mode != Mode::Normal; }, [this] { saveClicked(); }, [this] { cancelClicked(); }});
     if (hasDatabase())
         m_service = std::make_unique<CodeTableService>(db(), m_config);
     setWindowTitle(m_config.caption);

@@ -57,6 +57,7 @@ CourseHistoryScreen::CourseHistoryScreen(Shared &shared, const CourseHistoryConf
     : ChildScreen(shared.gDataPath, QStringLiteral("d_edu_his"), parent), m_shared(shared), m_config(config),
       m_mode(kNormal)
 {
+    askBeforeClosingAnEdit({[this] { return m_mode != kNormal; }, [this] { saveClicked(); }, [this] { cancelClicked(); }});
     if (hasDatabase())
         m_service = std::make_unique<CourseHistoryService>(db(), config);
     setWindowTitle(config.title);

@@ -56,7 +56,6 @@ PersonCfgService::OvertimeRates PersonCfgService::legalOvertimeRates(int perId) 
     const auto settings = SystemSettingsService(m_db).read();
     const std::optional<int> minuteDay = settings ? settings->minuteDay : std::nullopt;
     if (!minuteDay || *minuteDay <= 0)
-        throw InputError(QStringLiteral("ค่า MINUTE_DAY (ทำงานปกติ วันละ / นาที) ในระบบการทำงานไม่ถูกต้อง "
-                                        "ต้องเป็นจำนวนนาทีมากกว่า 0 ..."));
+        throw InputError(SystemSettingsService::badMinuteDayMessage());
     return legalOvertimeRates(salary, *minuteDay);
 }

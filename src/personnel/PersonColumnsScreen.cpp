@@ -31,6 +31,7 @@ PersonColumnsScreen::PersonColumnsScreen(Shared &shared, const Setup &setup, QWi
     : ChildScreen(shared.gDataPath, setup.alias, parent), m_shared(shared), m_searchList(setup.search),
       m_photos(shared.gDataPath), m_mode(kNormal)
 {
+    askBeforeClosingAnEdit({[this] { return m_mode != kNormal; }, [this] { saveClicked(); }, [this] { cancelClicked(); }});
     if (hasDatabase())
         m_people = std::make_unique<PersonService>(db());
     setWindowTitle(setup.title);

@@ -253,10 +253,20 @@ std::optional<EmployeeSheet> PersonnelReportService::employeeSheet(const QString
     PersonnelRows found = person.rows();
     if (found.isEmpty())
         return std::nullopt;
-    toDates(found, {"per_birth", "person_in", "posi_in"});
+    toDates(found, {"per_birth", "person_in", "posi_in", "retire_date"});
 
     EmployeeSheet sheet;
     sheet.person = found.first();
+    // An employee whose employment has ended served until the end date, not
+    // until today.
+    const QDate ended = sheet.person.value(QStringLiteral("retire_date")).toDate();
+    if (sheet.person.value(QStringLiteral("posi_status")).toString() != QLatin1String("1") && ended.isValid()) {
+        sheet.endedOn = ended;
+        sheet.endingName = codeName(QStringLiteral("select retire_no, retire_name from retire where retire_no =:q_t_no"),
+                                    QStringLiteral("retire_name"),
+                                    sheet.person.value(QStringLiteral("retire_no")).toString());
+    }
+    const QDate serviceEnd = sheet.endedOn.isValid() ? sheet.endedOn : today;
 
     Sql history(m_db);
     history << QStringLiteral(" select  posi_no , posi_name , posi_office1 , posi_office2 , posi_level , "
@@ -272,7 +282,7 @@ std::optional<EmployeeSheet> PersonnelReportService::employeeSheet(const QString
                            PersonnelReportTexts::affiliationText(sheet.first.value(QStringLiteral("posi_office1")).toString(),
                                                                  sheet.first.value(QStringLiteral("posi_office2")).toString()));
         sheet.presentSince = appointments.last().value(QStringLiteral("posi_date_in")).toDate();
-        sheet.service = YearMonthText(sheet.first.value(QStringLiteral("posi_date_in")).toDate(), today);
+        sheet.service = YearMonthText(sheet.first.value(QStringLiteral("posi_date_in")).toDate(), serviceEnd);
     }
 
     const QVariantMap &p = sheet.person;

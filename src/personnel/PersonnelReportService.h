@@ -44,7 +44,10 @@ struct EmployeeSheet
     QString nationName;      // or "-----"
     QString religionName;    // or "-----"
     QString age;             // YearMonthText from the birth date
-    QString service;         // YearMonthText from the first appointment; empty without history
+    QString service;         // YearMonthText from the first appointment to today, or to the end of
+                             // the employment when it ended; empty without history
+    QDate endedOn;           // retire_date when the employment has ended (posi_status not "1"); else none
+    QString endingName;      // the type of the ending (retire_name), or "-----"
     QString address, contact, affiliation;
     QImage photo;            // the employee's photo, or the blank picture
 };

@@ -342,7 +342,14 @@ PageModel employeeSheet(const EmployeeSheet &sheet, const QString &printedDate)
     lines.add(QStringLiteral("เป็นเวลา"), sheet.service);
 
     lines.section();
-    lines.add(QStringLiteral("ปัจจุบันดำรงตำแหน่ง"), value(p, "posi_name"));
+    if (sheet.endedOn.isValid()) {
+        // An ended employment is said so: the position below is the last one held.
+        lines.add(QStringLiteral("สิ้นสุดการเป็นพนักงาน"),
+                  QStringLiteral("%1  (%2)").arg(TypedDate::text(sheet.endedOn), sheet.endingName));
+        lines.add(QStringLiteral("ตำแหน่งสุดท้าย"), value(p, "posi_name"));
+    } else {
+        lines.add(QStringLiteral("ปัจจุบันดำรงตำแหน่ง"), value(p, "posi_name"));
+    }
     lines.add(QStringLiteral("เลขที่ตำแหน่ง"), value(p, "posi_no"));
     lines.add(QStringLiteral("วันที่ดำรงตำแหน่ง"), TypedDate::text(sheet.presentSince));
     lines.add(QStringLiteral("สังกัด"), sheet.affiliation);

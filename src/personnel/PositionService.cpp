@@ -55,7 +55,16 @@ bool PositionService::isValidEntry(const QString &posiNo, const QString &typeWor
 {
     static const QStringList types = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                       QStringLiteral("3")};
-    return !posiNo.isEmpty() && types.contains(typeWork);
+    return !posiNo.trimmed().isEmpty() && types.contains(typeWork);
+}
+
+// "07-001 " and "07-001" are one number to the operator: the blanks typed
+// around it are not kept, so the duplicate check, the appointment and the
+// pay records find the position by what was meant.
+Position PositionService::withTrimmedNumber(Position p)
+{
+    p.posiNo = p.posiNo.trimmed();
+    return p;
 }
 
 int PositionService::findPrefix(const QList<Position> &rows, SearchBy by, const QString &text)
@@ -124,7 +133,7 @@ void PositionService::refuseTakenNumber(const Position &p) const
 {
     Sql q(m_db);
     q << QStringLiteral(" select count(*) as taken from posi ")
-      << QStringLiteral(" where posi_no =:pposi_no and posi_id <>:pposi_id ");
+      << QStringLiteral(" where trim(posi_no) =:pposi_no and posi_id <>:pposi_id ");
     q.bind(QStringLiteral("pposi_no"), p.posiNo).bind(QStringLiteral("pposi_id"), p.id).exec();
     if (q.next() && q.integer(QStringLiteral("taken")) > 0)
         throw NumberTaken(p.posiNo);
@@ -134,7 +143,7 @@ void PositionService::insert(const Position &p) const
 {
     Transaction tx(m_db);
     tx.serializeWritersOf(QStringLiteral("posi"));
-    Position fresh = p;
+    Position fresh = withTrimmedNumber(p);
     fresh.id = 0;
     refuseTakenNumber(fresh);
     Sql q(m_db);
@@ -172,8 +181,9 @@ void PositionService::update(const Position &typed, const QString &statusAtEdit)
 {
     Transaction tx(m_db);
     tx.serializeWritersOf(QStringLiteral("posi"));
-    refuseTakenNumber(typed);
-    const Position p = withPresentHolder(typed, statusAtEdit);
+    const Position trimmed = withTrimmedNumber(typed);
+    refuseTakenNumber(trimmed);
+    const Position p = withPresentHolder(trimmed, statusAtEdit);
     Sql q(m_db);
     q << QStringLiteral(" update posi ")
       << QStringLiteral(" set posi_no =:pposi_no, posi_name =:pposi_name, type_work =:ptype_work, ")

@@ -64,6 +64,7 @@ public:
 
 private:
     void refuseTakenNumber(const Position &p) const;
+    static Position withTrimmedNumber(Position p);
     Position withPresentHolder(const Position &p, const QString &statusAtEdit) const;
 
     const Database &m_db;

@@ -32,6 +32,7 @@ TRef_Good_His::TRef_Good_His(Shared &shared, QWidget *parent)
     : ChildScreen(shared.gDataPath, QStringLiteral("d_good_his"), parent), m_shared(shared),
       m_kind(ConductKind::of(shared.gConductKind)), m_mode(kNormal)
 {
+    askBeforeClosingAnEdit({[this] { return m_mode != kNormal; }, [this] { saveClicked(); }, [this] { cancelClicked(); }});
     if (hasDatabase())
         m_service = std::make_unique<ConductService>(db());
     setWindowTitle(m_kind.windowTitle);

@@ -35,6 +35,7 @@ QString TRef_Hobby::title()
 TRef_Hobby::TRef_Hobby(Shared &shared, QWidget *parent)
     : ChildScreen(shared.gDataPath, QStringLiteral("d_good_his"), parent), m_shared(shared), m_mode(kNormal)
 {
+    askBeforeClosingAnEdit({[this] { return m_mode != kNormal; }, [this] { saveClicked(); }, [this] { cancelClicked(); }});
     if (hasDatabase())
         m_service = std::make_unique<HobbyService>(db());
     setWindowTitle(title());

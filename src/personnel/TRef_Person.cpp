@@ -130,6 +130,7 @@ TRef_Person::TRef_Person(Shared &shared, QWidget *parent)
     : ChildScreen(shared.gDataPath, QStringLiteral("d_ref_person"), parent), m_shared(shared),
       m_photos(shared.gDataPath)
 {
+    askBeforeClosingAnEdit({[this] { return m_mode != QLatin1String("normal"); }, [this] { saveClicked(); }, [this] { cancelClicked(); }});
     if (hasDatabase()) {
         m_service = std::make_unique<PersonService>(db());
         m_histories = std::make_unique<PersonHistoryLists>(db());

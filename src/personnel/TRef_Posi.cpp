@@ -62,6 +62,7 @@ constexpr int kFirstAllowance = 7;
 TRef_Posi::TRef_Posi(Shared &shared, QWidget *parent)
     : ChildScreen(shared.gDataPath, QStringLiteral("d_ref_posi"), parent)
 {
+    askBeforeClosingAnEdit({[this] { return m_mode != QLatin1String("normal"); }, [this] { saveClicked(); }, [this] { cancelClicked(); }});
     if (hasDatabase())
         m_service = std::make_unique<PositionService>(db());
     setWindowTitle(QStringLiteral(" ทะเบียนตำแหน่ง"));

@@ -66,6 +66,7 @@ Box boxOf(AppointmentEntry::Box bad)
 TRef_Posi_His::TRef_Posi_His(Shared &shared, QWidget *parent)
     : ChildScreen(shared.gDataPath, QStringLiteral("d_edu_his"), parent), m_shared(shared)
 {
+    askBeforeClosingAnEdit({[this] { return m_mode != QLatin1String("normal"); }, [this] { saveClicked(); }, [this] { cancelClicked(); }});
     if (hasDatabase())
         m_service = std::make_unique<AppointmentService>(db());
     setWindowTitle(QStringLiteral(" ทะเบียนประวัติการดำรงตำแหน่ง"));

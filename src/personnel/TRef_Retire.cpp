@@ -59,6 +59,7 @@ QLabel *caption(const char *text, QWidget *parent)
 TRef_Retire::TRef_Retire(Shared &shared, QWidget *parent)
     : ChildScreen(shared.gDataPath, QStringLiteral("d_ref_posi"), parent)
 {
+    askBeforeClosingAnEdit({[this] { return m_endPanel && !m_endPanel->isHidden(); }, [this] { endSaveClicked(); }, [this] { closeEndPanel(); }});
     if (hasDatabase())
         m_service = std::make_unique<RetirementService>(db());
     setWindowTitle(QStringLiteral(" การสิ้นสุดการเป็นพนักงาน"));

@@ -87,8 +87,11 @@ void Trep_hobby::choiceClicked()
 void Trep_hobby::search()
 {
     const QString text = m_text->text();
-    if (run([this, &text] { showRows(service()->hobbies(field(), text, HobbyOrder(m_order->checkedId()))); }))
+    const HobbyField searchedBy = field();
+    if (run([&] { showRows(service()->hobbies(searchedBy, text, HobbyOrder(m_order->checkedId()))); })) {
         m_searched = text;
+        m_searchedField = searchedBy;
+    }
 }
 
 void Trep_hobby::currentRowChanged(int row)
@@ -99,5 +102,5 @@ void Trep_hobby::currentRowChanged(int row)
 
 void Trep_hobby::printClicked()
 {
-    preview(PersonnelReports::hobbies(rows(), field(), m_searched, printedDate()));
+    preview(PersonnelReports::hobbies(rows(), m_searchedField, m_searched, printedDate()));
 }

@@ -36,4 +36,7 @@ private:
     QLabel *m_like = nullptr;
     QLabel *m_expert = nullptr;
     QString m_searched; // the text of the last search, as the report prints it
+    // The kind the listed rows were searched by: the title follows it, not
+    // a choice clicked since.
+    HobbyField m_searchedField = HobbyField::Like;
 };

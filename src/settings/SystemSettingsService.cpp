@@ -93,3 +93,10 @@ int SystemSettingsService::save(const SystemSettings &s) const
     tx.commit();
     return written;
 }
+
+QString SystemSettingsService::badMinuteDayMessage()
+{
+    return QStringLiteral("ค่า MINUTE_DAY (ทำงานปกติ วันละ / นาที) ในระบบการทำงานไม่ถูกต้อง "
+                          "ต้องเป็นจำนวนนาทีมากกว่า 0 ... แก้ไขได้ที่เมนู \"ระบบการทำงาน - การตั้งค่าการพิมพ์\" "
+                          "ช่อง \"ทำงานปกติ วันละ / นาที\"");
+}

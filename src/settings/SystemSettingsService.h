@@ -17,6 +17,9 @@ public:
     static const QStringList &timeColumns();
     // The stored text of the skin choice: "1" stays "1", anything else is "0".
     static QString skinText(const QString &stored);
+    // The refusal of a MINUTE_DAY that is missing or not above 0, naming
+    // the screen and the box where it is set.
+    static QString badMinuteDayMessage();
 
     // The settings row "1"; none when person_sys lacks it.
     std::optional<SystemSettings> read() const;

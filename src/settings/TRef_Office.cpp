@@ -47,6 +47,7 @@ constexpr BoxDef BoxDefs[] = {
 TRef_Office::TRef_Office(Shared &shared, QWidget *parent)
     : ChildScreen(shared.gDataPath, QStringLiteral("d_office"), parent), m_shared(shared)
 {
+    askBeforeClosingAnEdit({[this] { return m_mode != QLatin1String("normal"); }, [this] { saveClicked(); }, [this] { cancelClicked(); }});
     setWindowTitle(QStringLiteral(" ข้อมูลอ้างอิง สถานประกอบการ"));
     if (hasDatabase())
         m_service = std::make_unique<OfficeService>(db());

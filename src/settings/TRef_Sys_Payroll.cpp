@@ -70,6 +70,7 @@ QLineEdit *numberBox(const char *column, const QString &fieldName, QWidget *pare
 TRef_Sys_Payroll::TRef_Sys_Payroll(Shared &shared, QWidget *parent)
     : ChildScreen(shared.gDataPath, QStringLiteral("d_person_sys"), parent)
 {
+    askBeforeClosingAnEdit({[this] { return m_editing; }, [this] { saveClicked(); }, [this] { cancelClicked(); }});
     setWindowTitle(QStringLiteral(" ข้อมูลอ้างอิง ระบบการทำงาน "));
     if (hasDatabase())
         m_service = std::make_unique<SystemSettingsService>(db());
@@ -85,6 +86,9 @@ TRef_Sys_Payroll::TRef_Sys_Payroll(Shared &shared, QWidget *parent)
 
     auto *others = new QVBoxLayout;
     others->addWidget(buildSocialSecurity());
+    // The minutes of the working day stand at the head of this column: the
+    // time column fills a maximised window on a 1366x768 desktop.
+    others->addWidget(buildWorkingMinutes());
     auto *margins = new QHBoxLayout;
     margins->addWidget(buildMarginGroup(QStringLiteral("  ตั้งยะการพิมพ์ทั่วไป    "), m_prnTop, m_prnLeft, "prn"));
     margins->addWidget(buildMarginGroup(QStringLiteral("  ตั้งระยะการพิมพ์เช็ค  "), m_chequeTop, m_chequeLeft, "cheque"));
@@ -111,6 +115,7 @@ TRef_Sys_Payroll::TRef_Sys_Payroll(Shared &shared, QWidget *parent)
     enter->add(m_minusPublic);
     for (QLineEdit *t : m_times)
         enter->add(t);
+    enter->add(m_minuteDay);
     for (QLineEdit *e : {m_prnTop, m_prnLeft, m_chequeTop, m_chequeLeft, m_comPort})
         enter->add(e);
 
@@ -202,6 +207,23 @@ QWidget *TRef_Sys_Payroll::buildSocialSecurity()
     return group;
 }
 
+// The minutes of a working day divide a salary into the pay per minute of
+// the day tables and the legal overtime rates; set beside the day's times.
+QGroupBox *TRef_Sys_Payroll::buildWorkingMinutes()
+{
+    auto *group = new QGroupBox(QStringLiteral("  ช่วงเวลาทำงาน  "), this);
+    auto *row = new QHBoxLayout(group);
+    row->setContentsMargins(9, 4, 9, 4);
+    m_minuteDay = numberBox("minute_day", QStringLiteral("ทำงานปกติ วันละ / นาที"), group);
+    m_minuteDay->setMaxLength(4);
+    m_minuteDay->setFixedWidth(60);
+    row->addWidget(new QLabel(QStringLiteral("ทำงานปกติ วันละ / นาที"), group));
+    row->addWidget(m_minuteDay);
+    row->addWidget(new QLabel(QStringLiteral("นาที (เช่น 480 = 8 ชั่วโมง)"), group));
+    row->addStretch();
+    return group;
+}
+
 QGroupBox *TRef_Sys_Payroll::buildComPortGroup()
 {
     auto *group = new QGroupBox(QStringLiteral("  PORT ลิ้นชักเก็บเงิน  "), this);
@@ -241,8 +263,9 @@ void TRef_Sys_Payroll::firstActivation()
 
 void TRef_Sys_Payroll::closeEvent(QCloseEvent *event)
 {
-    Prompt::current().information(closingMessage());
-    ChildScreen::closeEvent(event);
+    ChildScreen::closeEvent(event); // asks first when an edit is open
+    if (event->isAccepted())
+        Prompt::current().information(closingMessage());
 }
 
 void TRef_Sys_Payroll::editClicked()
@@ -293,6 +316,7 @@ void TRef_Sys_Payroll::showSettings()
     m_minusPublic->setText(number(s.minusPublic));
     for (int i = 0; i < SystemSettings::TimeCount; ++i)
         m_times[i]->setText(TypedTime::timeText(s.times[i]));
+    m_minuteDay->setText(s.minuteDay ? QString::number(*s.minuteDay) : QString());
     m_prnTop->setText(number(s.prnTop));
     m_prnLeft->setText(number(s.prnLeft));
     m_chequeTop->setText(number(s.chequeTop));
@@ -310,6 +334,13 @@ SystemSettings TRef_Sys_Payroll::typedSettings() const
     s.minusPublic = TypedBox::requiredNumber(m_minusPublic);
     for (int i = 0; i < SystemSettings::TimeCount; ++i)
         s.times[i] = TypedBox::time(m_times[i]);
+    // Empty, 0 or below would make the pay per minute infinite or negative.
+    s.minuteDay = TypedBox::integer(m_minuteDay);
+    if (*s.minuteDay <= 0) {
+        m_minuteDay->setFocus();
+        throw InputError(QStringLiteral("ช่อง \"ทำงานปกติ วันละ / นาที\" ต้องเป็นจำนวนนาทีมากกว่า 0 : \"%1\"")
+                             .arg(m_minuteDay->text()));
+    }
     s.prnTop = TypedBox::requiredNumber(m_prnTop);
     s.prnLeft = TypedBox::requiredNumber(m_prnLeft);
     s.chequeTop = TypedBox::requiredNumber(m_chequeTop);

@@ -29,6 +29,7 @@ public:
     bool isEditing() const { return m_editing; }
     QLineEdit *minusPublicBox() const { return m_minusPublic; }
     QLineEdit *timeBox(SystemSettings::TimeField field) const { return m_times[field]; }
+    QLineEdit *minuteDayBox() const { return m_minuteDay; }
     QLineEdit *prnTopBox() const { return m_prnTop; }
     QLineEdit *prnLeftBox() const { return m_prnLeft; }
     QLineEdit *chequeTopBox() const { return m_chequeTop; }
@@ -50,6 +51,7 @@ private:
     QGroupBox *buildTimeGroup(const QString &title, int first, int count);
     QGroupBox *buildMarginGroup(const QString &title, QLineEdit *&top, QLineEdit *&left, const char *column);
     QWidget *buildSocialSecurity();
+    QGroupBox *buildWorkingMinutes();
     QGroupBox *buildComPortGroup();
     QGroupBox *buildChoiceGroup(const QString &title, const QStringList &choices, QButtonGroup *&group,
                                 const char *column);
@@ -73,6 +75,7 @@ private:
 
     QLineEdit *m_minusPublic = nullptr;
     std::array<QLineEdit *, SystemSettings::TimeCount> m_times{};
+    QLineEdit *m_minuteDay = nullptr; // MINUTE_DAY: the minutes of a normal working day
     QLineEdit *m_prnTop = nullptr;
     QLineEdit *m_prnLeft = nullptr;
     QLineEdit *m_chequeTop = nullptr;

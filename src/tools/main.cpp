@@ -65,9 +65,9 @@ int usage()
              "       quorvistaff-admin repair DIR\n"
              "       quorvistaff-admin words AMOUNT\n"
              "       quorvistaff-admin day-table DIR YYYY-MM-DD [--holiday] [--overtime]\n"
-             "       quorvistaff-admin pay-period DIR FIRST LAST   (dates YYYY-MM-DD)\n"
+             "       quorvistaff-admin pay-period DIR FIRST LAST [--allow-overlap]   (dates YYYY-MM-DD)\n"
              "       quorvistaff-admin social-base DIR [FROM FLOOR CEILING]\n"
-             "       quorvistaff-admin attendance-to-pay DIR PERIOD [--dry-run]\n"
+             "       quorvistaff-admin attendance-to-pay DIR PERIOD [--dry-run] [--overwrite]\n"
              "       quorvistaff-admin withholding DIR PERIOD [--apply]\n"
              "       quorvistaff-admin pnd1-file DIR PERIOD FILE\n"
              "       quorvistaff-admin tax-caps DIR [CODE YEAR CAP|none NAME]\n"
@@ -262,11 +262,16 @@ int maintain(const QString &dir, DatabaseMaintenance::Operation operation)
     QString log;
     try {
         if (operation == DatabaseMaintenance::Operation::Compact)
-            maintenance.compact();
+            log = maintenance.compact();
         else
             log = maintenance.repair();
     } catch (const DbError &e) {
         err() << DatabaseMaintenance::failureMessage(operation, e) << "\n";
+        return 1;
+    }
+    // A compaction that passed over tables is not done: it says which.
+    if (!log.isEmpty() && operation == DatabaseMaintenance::Operation::Compact) {
+        err() << log << "\n";
         return 1;
     }
     if (!log.isEmpty())
@@ -333,8 +338,9 @@ std::optional<QDate> isoDate(const QString &text)
 
 // A new pay period for every eligible employee, by the service of the
 // pay-period screen; the screen's question about a last day before the
-// first cannot be asked here, so such a period is refused.
-int payPeriod(const QString &dir, const QString &firstText, const QString &lastText)
+// first cannot be asked here, so such a period is refused, and so is one
+// whose days overlap another period unless --allow-overlap says it is meant.
+int payPeriod(const QString &dir, const QString &firstText, const QString &lastText, bool allowOverlap)
 {
     const auto first = isoDate(firstText);
     const auto last = isoDate(lastText);
@@ -354,8 +360,10 @@ int payPeriod(const QString &dir, const QString &firstText, const QString &lastT
                 err().flush();
             }
             return true;
-        });
+        }, allowOverlap ? PayPeriodService::Overlap::Allow : PayPeriodService::Overlap::Refuse);
         err() << "\n";
+        if (!created->fixedSocialLeftOut.isEmpty())
+            err() << PayPeriodService::fixedSocialMessage(created->fixedSocialLeftOut) << "\n";
         out() << "pay period " << created->workId << ": " << created->records << " records\n";
         return 0;
     } catch (const InputError &e) {
@@ -386,35 +394,38 @@ int socialBase(const QString &dir, const QStringList &band)
 }
 
 // Attendance into the pay records of a period, as the pay table's preview
-// and its confirmation do: prints the preview's table (tab-separated, one
-// line per record) and, without --dry-run, writes it in one transaction.
+// and its confirmation do: lists per record and kind what is counted and
+// what the amount becomes (tab-separated: per_no, kind, counted units, rate,
+// amount now, amount after, note) and, without --dry-run, writes it in one
+// transaction. Amounts typed by hand are kept unless --overwrite is given.
 int attendanceToPay(const QStringList &args)
 {
-    if (args.size() < 4 || args.size() > 5 || (args.size() == 5 && args[4] != QLatin1String("--dry-run")))
+    QStringList rest = args.mid(2);
+    const bool dryRun = rest.removeAll(QStringLiteral("--dry-run")) > 0;
+    const bool overwrite = rest.removeAll(QStringLiteral("--overwrite")) > 0;
+    if (rest.size() != 2)
         return usage();
-    const bool dryRun = args.size() == 5;
     bool ok = false;
-    const int workId = args[3].toInt(&ok);
+    const int workId = rest[1].toInt(&ok);
     if (!ok || workId < 1) {
-        err() << "เลขที่งวดต้องเป็นตัวเลขมากกว่า 0 : " << args[3] << "\n";
+        err() << "เลขที่งวดต้องเป็นตัวเลขมากกว่า 0 : " << rest[1] << "\n";
         return 1;
     }
-    auto db = openData(args[2]);
+    auto db = openUpgraded(rest[0]);
     const AttendanceToPayService service(*db);
+    const TypedAmounts typed = overwrite ? TypedAmounts::Overwrite : TypedAmounts::Keep;
     try {
-        const AttendanceToPayPlan plan = dryRun ? service.preview(workId) : *service.apply(workId);
+        const AttendanceToPayPlan plan = dryRun ? service.preview(workId, typed) : *service.apply(workId, typed);
         if (plan.lines.isEmpty()) {
             err() << "ไม่พบข้อมูลนี้ ... (งวดเลขที่ " << workId << ")\n";
             return 1;
         }
-        const auto line = [](QStringList cells) {
-            return cells.replaceInStrings(QStringLiteral("\n"), QStringLiteral(" ")).join(QLatin1Char('\t'));
-        };
-        out() << line(AttendanceToPayPlan::captions()) << "\n";
         for (const AttendanceToPayLine &l : plan.lines)
-            out() << line(AttendanceToPayPlan::cells(l)) << "\n";
-        out() << (dryRun ? "dry run, nothing written: " : "written: ") << plan.changing() << " of "
-              << plan.lines.size() << " records change, " << plan.changedByHand() << " changed by hand\n";
+            for (const QString &kind : AttendanceToPayPlan::listing(l))
+                out() << kind << "\n";
+        err() << (dryRun ? "dry run, nothing written: " : "written: ") << plan.changing() << " of "
+              << plan.lines.size() << " records change, " << plan.changedByHand() << " with amounts typed by hand"
+              << (overwrite ? " (written over)" : " (kept)") << "\n";
         return 0;
     } catch (const InputError &e) {
         err() << e.message() << "\n";
@@ -600,8 +611,17 @@ int bankFile(const QStringList &args)
         err() << "ไม่มีรายการ... (งวด " << args[3] << ")\n";
         return 1;
     }
+    // As on the screen: a net of 0 or less is left out of the file and
+    // listed before it is written.
+    const QList<PayRecord> leftOut = BankFiles::notTransferable(records);
+    if (!leftOut.isEmpty())
+        err() << BankFiles::notTransferableMessage(records) << "\n";
+    if (leftOut.size() == records.size()) {
+        err() << "ไม่มีรายการที่โอนเงินได้ จึงไม่ได้เขียนแฟ้มส่งธนาคาร\n";
+        return 1;
+    }
     BankFileService::writeWhole(args[4], BankFiles::payTableCsv(records, bank));
-    out() << "Report_Bank.csv of period " << workId << ": " << records.size() << " records -> "
+    out() << "Report_Bank.csv of period " << workId << ": " << records.size() - leftOut.size() << " records -> "
           << QFileInfo(args[4]).absoluteFilePath() << "\n";
     return 0;
 }
@@ -667,8 +687,9 @@ int run(QStringList args)
         return repair(args[2]);
     if (command == QLatin1String("day-table"))
         return dayTable(args);
-    if (command == QLatin1String("pay-period") && args.size() == 5)
-        return payPeriod(args[2], args[3], args[4]);
+    if (command == QLatin1String("pay-period") &&
+        (args.size() == 5 || (args.size() == 6 && args[5] == QLatin1String("--allow-overlap"))))
+        return payPeriod(args[2], args[3], args[4], args.size() == 6);
     if (command == QLatin1String("attendance-to-pay"))
         return attendanceToPay(args);
     if (command == QLatin1String("sso-file"))

@@ -3,6 +3,7 @@
 #include "common/Prompt.h"
 #include "ui/EnterPressesButton.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QMdiSubWindow>
 
@@ -52,4 +53,35 @@ bool ChildScreen::event(QEvent *event)
         if (auto *window = qobject_cast<QMdiSubWindow *>(parentWidget()))
             connect(window, &QMdiSubWindow::aboutToActivate, this, &ChildScreen::activate, Qt::UniqueConnection);
     return handled;
+}
+
+QString ChildScreen::unsavedEditQuestion()
+{
+    return QStringLiteral("ข้อมูลที่กำลังแก้ไขยังไม่ได้บันทึก ต้องการบันทึกก่อนปิดหน้าจอหรือไม่ ?");
+}
+
+bool ChildScreen::mayClose()
+{
+    if (!m_editHooks.editing || !m_editHooks.editing())
+        return true;
+    switch (Prompt::current().askUnsavedEdit(unsavedEditQuestion())) {
+    case Prompt::UnsavedEdit::Save:
+        m_editHooks.save();
+        return !m_editHooks.editing(); // a refused save keeps the screen and what was typed
+    case Prompt::UnsavedEdit::Discard:
+        m_editHooks.discard();
+        return true;
+    case Prompt::UnsavedEdit::Stay:
+        break;
+    }
+    return false;
+}
+
+void ChildScreen::closeEvent(QCloseEvent *event)
+{
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }

@@ -4,6 +4,7 @@
 
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 // The base of every screen shown inside the main window: it owns the
@@ -12,6 +13,11 @@
 // first activation, and frees itself when closed. A later activation is
 // passed on only when another connection may have changed the data since
 // the screen last read it. Enter on a focused button of the screen presses it.
+//
+// A record screen tells the base how to see an edit in progress, save it
+// and drop it (askBeforeClosingAnEdit); closing the screen during an edit,
+// by its window button or any other way, then asks whether to save, discard
+// or stay, so typed data is never dropped unasked.
 class ChildScreen : public QWidget
 {
     Q_OBJECT
@@ -43,11 +49,31 @@ protected:
     void rereadOnNextActivation() { m_stamp = QVariant(); }
     bool event(QEvent *event) override;
 
+    // How a record screen's edit is seen, saved (a failed save leaves the
+    // screen editing, after its own message) and dropped.
+    struct EditHooks
+    {
+        std::function<bool()> editing;
+        std::function<void()> save;
+        std::function<void()> discard;
+    };
+    void askBeforeClosingAnEdit(EditHooks hooks) { m_editHooks = std::move(hooks); }
+    // Runs the question of an unsaved edit; false when the screen stays.
+    // Screens with closeEvent of their own call the base's, which asks.
+    void closeEvent(QCloseEvent *event) override;
+
+public:
+    // The question asked when a screen is closed during an edit.
+    static QString unsavedEditQuestion();
+
 private:
     QString m_dataFolder;
     std::unique_ptr<Database> m_db;
     bool dataMayHaveChanged();
 
+    bool mayClose();
+
+    EditHooks m_editHooks;
     bool m_activated = false;
     QVariant m_stamp; // the database's change stamp when the screen last read
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 // The application title. It is not Qt's application display name, which Qt
@@ -41,4 +42,25 @@ bool MessageBoxPrompt::askYesNo(const QString &text, Icon icon)
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+// Escape and the window button of the box mean "stay": nothing typed is
+// lost by a box closed in passing.
+Prompt::UnsavedEdit MessageBoxPrompt::askUnsavedEdit(const QString &text)
+{
+    QMessageBox box(m_parent);
+    box.setWindowTitle(title());
+    box.setText(text);
+    box.setIcon(QMessageBox::Question);
+    QPushButton *save = box.addButton(QStringLiteral("บันทึก"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QStringLiteral("ไม่บันทึก"), QMessageBox::DestructiveRole);
+    QPushButton *stay = box.addButton(QStringLiteral("กลับไปแก้ไข"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(stay);
+    box.exec();
+    if (box.clickedButton() == save)
+        return UnsavedEdit::Save;
+    if (box.clickedButton() == discard)
+        return UnsavedEdit::Discard;
+    return UnsavedEdit::Stay;
 }

@@ -1,3 +1,4 @@
+#include "ScreenShots.h"
 #include "TestDataFolder.h"
 
 #include "app/ApplicationSetUp.h"
@@ -249,6 +250,27 @@ TEST(MainWindow, ClosingRemindsOfTheBackup)
     prompt.clear();
     w.close();
     EXPECT_EQ(prompt.texts(), QStringList({"วันนี้คุณ.. สำรองข้อมูล หรือยัง...\r\rอ่านวิธีสำรองข้อมูลได้ที่ Help"}));
+}
+
+// Closing the program while a screen is in the middle of an edit asks that
+// screen first; staying keeps the program open with what was typed.
+TEST(MainWindow, AScreenThatStaysInItsEditKeepsTheProgramOpen)
+{
+    ScopedScriptedPrompt prompt;
+    MainWindowUnderTest main;
+    QWidget *screen = main.openFromMenu("mm_office");
+    ASSERT_NE(screen, nullptr);
+    screen->findChild<QPushButton *>("edit")->click();
+    prompt.clear();
+    prompt.answerUnsavedEdit(Prompt::UnsavedEdit::Stay);
+    EXPECT_FALSE(main.window().close());
+    EXPECT_EQ(prompt.texts(), QStringList{ChildScreen::unsavedEditQuestion()});
+    EXPECT_TRUE(main.window().isVisible());
+
+    prompt.clear();
+    prompt.answerUnsavedEdit(Prompt::UnsavedEdit::Discard);
+    EXPECT_TRUE(main.window().close());
+    EXPECT_EQ(prompt.texts().value(1), "วันนี้คุณ.. สำรองข้อมูล หรือยัง...\r\rอ่านวิธีสำรองข้อมูลได้ที่ Help");
 }
 
 // The level table, on a menu bar whose every command is available.

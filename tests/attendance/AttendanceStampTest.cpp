@@ -14,6 +14,8 @@ using namespace AttendanceFixture;
 namespace {
 
 const QTime kZero(0, 0);
+// The ordinary normal-hours day of the rows of AttendanceFixture.
+const ClockStationService::Day kStation{kDay, "0", "0"};
 
 // One step of a case: what the station or the entry does to the row.
 struct Step
@@ -284,7 +286,7 @@ TEST_P(ClockStationServiceTest, RowOfTheOtherDayTypeIsFoundAndStamped)
     const auto found = station.findRow({kDay, "0", "0"}, "003");
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->workId, holiday);
-    const WorkDayRow written = station.stamp(holiday, 1, QTime(8, 0, 1));
+    const WorkDayRow written = station.stamp({kDay, "0", "0"}, holiday, 1, QDateTime(kDay, QTime(8, 0, 1)));
     EXPECT_EQ(written.fgDay, "1");
     EXPECT_EQ(stored(holiday).fgArrive, "2");
     EXPECT_EQ(stored(holiday).countLate, QTime(0, 0, 1));
@@ -300,13 +302,96 @@ TEST_P(ClockStationServiceTest, RowOfTheOtherDayTypeIsFoundAndStamped)
 TEST_P(ClockStationServiceTest, ClockOutStampsTheDepartureOnly)
 {
     const ClockStationService station(db());
-    station.stamp(workId, 1, QTime(8, 10));
-    station.stamp(workId, 4, QTime(17, 0));
+    station.stamp(kStation, workId, 1, QDateTime(kDay, QTime(8, 10)));
+    station.stamp(kStation, workId, 4, QDateTime(kDay, QTime(17, 0)));
     const WorkDayRow r = stored(workId);
     EXPECT_EQ(r.fgArrive, "2");
     EXPECT_EQ(r.countLate, QTime(0, 10));
     EXPECT_EQ(r.fgOut, "1");
     EXPECT_EQ(r.wkOut, QTime(17, 0));
+}
+
+// A day keeps its first arrival and its latest departure: stamping again
+// is refused with the time recorded, and the row stays as it was.
+TEST_P(ClockStationServiceTest, StampingTwiceKeepsTheFirstArrivalAndTheLatestDeparture)
+{
+    const ClockStationService station(db());
+    station.stamp(kStation, workId, 1, QDateTime(kDay, QTime(7, 55)));
+    try {
+        station.stamp(kStation, workId, 1, QDateTime(kDay, QTime(9, 30)));
+        ADD_FAILURE() << "a second arrival was stamped";
+    } catch (const InputError &e) {
+        EXPECT_TRUE(e.message().contains("07:55:00")) << e.message().toStdString();
+    }
+    WorkDayRow r = stored(workId);
+    EXPECT_EQ(r.wkIn, QTime(7, 55));
+    EXPECT_EQ(r.fgArrive, "1");
+    EXPECT_EQ(r.countLate, kZero);
+    EXPECT_EQ(r.countEarly, QTime(0, 5));
+
+    station.stamp(kStation, workId, 4, QDateTime(kDay, QTime(16, 50)));
+    station.stamp(kStation, workId, 4, QDateTime(kDay, QTime(17, 30)));
+    r = stored(workId);
+    EXPECT_EQ(r.wkOut, QTime(17, 30)) << "a later departure replaces an earlier one";
+    EXPECT_EQ(r.fgOut, "1");
+    EXPECT_EQ(r.countBefore, kZero);
+    EXPECT_EQ(r.countAfter, QTime(0, 30));
+    for (const QTime &earlier : {QTime(17, 30), QTime(17, 10)}) {
+        try {
+            station.stamp(kStation, workId, 4, QDateTime(kDay, earlier));
+            ADD_FAILURE() << "a departure not after the one recorded was stamped";
+        } catch (const InputError &e) {
+            EXPECT_TRUE(e.message().contains("17:30:00")) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(stored(workId).wkOut, QTime(17, 30));
+    // The operator's entry still corrects an arrival.
+    AttendanceStampService(db()).arrive(workId, QTime(8, 20));
+    EXPECT_EQ(stored(workId).countLate, QTime(0, 20));
+}
+
+// Left open past midnight, the station stamps neither into its own day's
+// row nor anywhere else.
+TEST_P(ClockStationServiceTest, AStationWhoseDayIsNotTodayStampsNothing)
+{
+    const int tomorrow = addRow(db(), "001", "สมชาย ใจดี", "0", "0", kDay.addDays(1));
+    const ClockStationService station(db());
+    for (int mode : {1, 4}) {
+        SCOPED_TRACE(mode);
+        try {
+            station.stamp(kStation, workId, mode, QDateTime(kDay.addDays(1), QTime(0, 10)));
+            ADD_FAILURE() << "stamped past midnight";
+        } catch (const InputError &e) {
+            EXPECT_EQ(e.message(), ClockStationService::notTodayMessage(kDay, kDay.addDays(1)));
+            EXPECT_TRUE(e.message().contains("01/12/2026")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("02/12/2026")) << e.message().toStdString();
+        }
+    }
+    for (int id : {workId, tomorrow}) {
+        const WorkDayRow r = stored(id);
+        EXPECT_FALSE(AttendanceStamp::isStamped(r.wkIn));
+        EXPECT_FALSE(AttendanceStamp::isStamped(r.wkOut));
+        EXPECT_EQ(r.fgArrive, "0");
+        EXPECT_EQ(r.countLate, kZero);
+    }
+}
+
+// Old data with two normal-hours rows of one employee's day: the station
+// finds the first and stamps it alone.
+TEST_P(ClockStationServiceTest, OfTwoRowsADayTheStationStampsTheOneItFinds)
+{
+    const int twin = addRow(db(), "001", "สมชาย ใจดี");
+    const ClockStationService station(db());
+    const auto found = station.findRow(kStation, "001");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->workId, workId);
+    station.stamp(kStation, found->workId, 1, QDateTime(kDay, QTime(8, 5)));
+    EXPECT_EQ(stored(workId).fgArrive, "2");
+    EXPECT_EQ(stored(twin).fgArrive, "0");
+    EXPECT_FALSE(stored(twin).wkIn.isValid());
+    // Found again, it is the same row, and a second arrival is refused.
+    EXPECT_EQ(station.findRow(kStation, "001")->workId, workId);
+    EXPECT_THROW(station.stamp(kStation, workId, 1, QDateTime(kDay, QTime(8, 40))), InputError);
 }
 
 TEST(ClockStationBanner, JoinsTheOfficeRowAsThePrintedAddress)

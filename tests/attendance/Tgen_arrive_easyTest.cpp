@@ -1,5 +1,6 @@
 #include "AttendanceFixture.h"
 #include "TypeText.h"
+#include "WindowButton.h"
 
 #include "attendance/AttendanceStampService.h"
 #include "attendance/Tgen_arrive_easy.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -74,7 +76,7 @@ protected:
     TestDataFolder folder;
     Shared shared;
     ScopedScriptedPrompt prompt;
-    Tgen_arrive_easy *screen = nullptr;
+    QPointer<Tgen_arrive_easy> screen; // empties when a window-button close frees it
     QList<PageModel> previewed;
     int first = 0;
     int second = 0;
@@ -331,4 +333,29 @@ TEST_F(Tgen_arrive_easyTest, PrintPreviewsTheModesReportAndReloadsTheList)
         EXPECT_EQ(texts.contains("A02"), mode == 15);
         EXPECT_EQ(screen->rowList()->rowCount(), 2);
     }
+}
+
+// The window button during an edit asks as the screen's own buttons would:
+// stay keeps the typed time, save stores it.
+TEST_F(Tgen_arrive_easyTest, TheWindowButtonDuringAnEditAsksToSaveDiscardOrStay)
+{
+    AttendanceStampService(folder.db()).arrive(first, QTime(8, 0));
+    open(4);
+    WindowButton host(screen);
+    chooseDay();
+    clickRow(0);
+    button("edit")->click();
+    typeInto(box("departure_time"), "17.05");
+    prompt.clear();
+    prompt.answerUnsavedEdit(Prompt::UnsavedEdit::Stay);
+    EXPECT_FALSE(host.close());
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_EQ(prompt.texts(), QStringList{ChildScreen::unsavedEditQuestion()});
+    EXPECT_EQ(box("departure_time")->text(), "17.05");
+    EXPECT_NE(stored(first).wkOut, QTime(17, 5));
+
+    prompt.answerUnsavedEdit(Prompt::UnsavedEdit::Save);
+    EXPECT_TRUE(host.close());
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_EQ(stored(first).wkOut, QTime(17, 5));
 }

@@ -42,7 +42,7 @@ protected:
     {
         shared.gClockMode = mode;
         station = new Tworking(shared);
-        station->setClock([this] { return QDateTime(kDay, now); });
+        station->setClock([this] { return QDateTime(today, now); });
         station->show();
         station->activate();
         station->calendar()->setSelectedDate(day);
@@ -81,6 +81,7 @@ protected:
     ScopedScriptedPrompt prompt;
     QPointer<Tworking> station;
     QTime now = QTime(7, 59, 30);
+    QDate today = kDay;
     int first = 0;
     int second = 0;
 };
@@ -274,4 +275,52 @@ TEST_F(TworkingTest, StampKeepsWhatAnotherWorkstationWroteMeanwhile)
     EXPECT_EQ(r.fgOut, "1");
     EXPECT_EQ(r.wkOut, QTime(17, 10));
     EXPECT_EQ(r.countAfter, QTime(0, 10));
+}
+
+// 07:55 then 09:30: the second arrival is refused with the time recorded,
+// and the day stays on time.
+TEST_F(TworkingTest, ASecondArrivalIsRefusedShowingTheFirst)
+{
+    open(1);
+    now = QTime(7, 55);
+    identify("A01", "1234");
+    button("stamp")->click();
+    now = QTime(9, 30);
+    identify("A01", "1234");
+    EXPECT_EQ(box("wk_in")->text(), "09:30:00") << "the running clock in the box of the mode";
+    prompt.clear();
+    button("stamp")->click();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.lastText().contains("07:55:00")) << prompt.lastText().toStdString();
+    const WorkDayRow r = stored(first);
+    EXPECT_EQ(r.wkIn, QTime(7, 55));
+    EXPECT_EQ(r.fgArrive, "1");
+    EXPECT_EQ(r.countLate, QTime(0, 0));
+    expectReset();
+}
+
+// Left open past midnight, the station refuses to stamp today's arrival
+// into yesterday's row and goes back to its setup page on today's date.
+TEST_F(TworkingTest, PastMidnightTheStationAsksToBeOpenedForToday)
+{
+    addRow(folder.db(), "A01", "สมชาย ใจดี", "0", "0", kDay.addDays(1));
+    open(1);
+    identify("A01", "1234");
+    today = kDay.addDays(1);
+    now = QTime(0, 10);
+    prompt.clear();
+    button("stamp")->click();
+    EXPECT_EQ(prompt.texts(), QStringList{ClockStationService::notTodayMessage(kDay, today)});
+    EXPECT_FALSE(stored(first).wkIn.isValid());
+    EXPECT_EQ(stored(first).fgArrive, "0");
+    EXPECT_EQ(station->pages()->currentIndex(), 0);
+    EXPECT_EQ(station->calendar()->selectedDate(), today);
+
+    // Opened again for today, the stamp goes into today's row.
+    prompt.clear();
+    button("open_station")->click();
+    identify("A01", "1234");
+    button("stamp")->click();
+    EXPECT_EQ(scalar(folder.db(), "select count(*) from work_day where wk_in is not null").toInt(), 1);
+    EXPECT_FALSE(stored(first).wkIn.isValid());
 }

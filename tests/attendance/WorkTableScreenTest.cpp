@@ -304,10 +304,23 @@ TEST_P(WorkTableScreenTest, EditMovesTheRowToTheChosenEmployeeAndDeleteAsks)
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
     EXPECT_EQ(listed(1, 3), "B01");
     EXPECT_EQ(screen->rowList()->currentRow(), 1);
-    EXPECT_EQ(column(folder.db(), "select fg_arrive from work_day order by work_id"), (QStringList{"2", "0"}));
+    // The edited row keeps its arrival and counts it against its schedule:
+    // late on the day (08:00), early for the overtime window (17:00).
+    EXPECT_EQ(column(folder.db(), "select fg_arrive from work_day order by work_id"),
+              (QStringList{"2", GetParam().overtime ? "1" : "2"}));
     // The edit wrote the row's own times back.
     EXPECT_EQ(column(folder.db(), "select wk_unit from work_day order by work_id"),
               (QStringList(2, GetParam().overtime ? "180" : "540")));
+
+    // A second row of A01's day is refused, by add as by edit; the picker stays open.
+    button("add_one")->click();
+    screen->picker()->grid()->selectRow(0);
+    ASSERT_EQ(screen->findChild<QLineEdit *>("picked_no")->text(), "A01");
+    button("save")->click();
+    EXPECT_TRUE(prompt.lastText().contains("มีรายการของวันที่ 01/12/2026")) << prompt.lastText().toStdString();
+    EXPECT_TRUE(screen->pickerPanel()->isVisibleTo(screen));
+    button("cancel")->click();
+    EXPECT_EQ(stored(), 2);
 
     prompt.answer(false);
     button("delete")->click();

@@ -241,31 +241,56 @@ TEST_P(WorkTableServiceTest, FailureInTheMiddleOfCreationLeavesNothing)
     EXPECT_EQ(day->createDay(kDay, kOrdinary), 2);
 }
 
-TEST_P(WorkTableServiceTest, AddMakesARowEvenWhenTheEmployeeHasOne)
+// One row per employee, date, day type and work-time type: adding or
+// editing into a key that is taken is refused and writes nothing; the same
+// employee's other day type or the other table is another key.
+TEST_P(WorkTableServiceTest, AddAndEditRefuseASecondRowOfTheEmployeesDay)
 {
     ASSERT_EQ(day->createDay(kDay, kOrdinary), 2);
     // Not active employees can be added one by one.
-    const int first = day->add(entry("001"));
-    const int second = day->add(entry("002"));
-    EXPECT_GT(second, first);
-    EXPECT_EQ(count(db(), "per_no = '001'"), 2);
-    const WorkDayRow added = day->rows(kDay, kOrdinary).last();
-    EXPECT_EQ(added.workId, second);
-    EXPECT_EQ(added.perName, "สมหญิง ลาออก");
-    EXPECT_EQ(added.wkUnit, 540);
-    EXPECT_EQ(added.perUnit, 15000.0 / 30.0 / 480.0);
+    const int added = day->add(entry("002"));
+    const WorkDayRow row = day->rows(kDay, kOrdinary).last();
+    EXPECT_EQ(row.workId, added);
+    EXPECT_EQ(row.perName, "สมหญิง ลาออก");
+    EXPECT_EQ(row.wkUnit, 540);
+    EXPECT_EQ(row.perUnit, 15000.0 / 30.0 / 480.0);
+
+    for (const char *perNo : {"001", "002"}) {
+        SCOPED_TRACE(perNo);
+        try {
+            day->add(entry(perNo));
+            ADD_FAILURE() << "a second row was added";
+        } catch (const WorkTableRefusal &e) {
+            EXPECT_EQ(e.reason(), WorkTableRefusal::Reason::RowExists);
+            EXPECT_TRUE(e.message().contains(perNo)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("01/12/2026")) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(count(db(), "per_no = '001'"), 1);
+    EXPECT_EQ(count(db(), "per_no = '002'"), 1);
+
+    // Moving 002's row onto 001's day is refused; editing a row in its own key is not.
+    EXPECT_THROW(day->edit(added, entry("001")), WorkTableRefusal);
+    EXPECT_EQ(day->rows(kDay, kOrdinary).last().perNo, "002");
+    EXPECT_NO_THROW(day->edit(added, entry("002")));
+
+    // Another key: the holiday of the same date, the overtime table.
+    EXPECT_NO_THROW(day->add(entry("001", kHoliday)));
+    EXPECT_NO_THROW(overtime->add({kDay, kOrdinary, "001", overtime->scheduleOf(kOrdinary)}));
+    EXPECT_THROW(overtime->add({kDay, kOrdinary, "001", overtime->scheduleOf(kOrdinary)}), WorkTableRefusal);
+    EXPECT_EQ(count(db(), "per_no = '001'"), 3);
 }
 
 TEST_P(WorkTableServiceTest, AddAndEditRefuseAPayPerMinuteWithoutMinutes)
 {
     const int id = day->add(entry("001"));
     setSetting(db(), "minute_day", 0);
-    EXPECT_THROW(day->add(entry("001")), WorkTableRefusal);
+    EXPECT_THROW(day->add(entry("004")), WorkTableRefusal);
     EXPECT_THROW(day->edit(id, entry("004")), WorkTableRefusal);
     EXPECT_EQ(column(db(), "select per_no from work_day"), QStringList{"001"});
 }
 
-TEST_P(WorkTableServiceTest, EditResetsStatusesAndCountsButKeepsTheStampedTimes)
+TEST_P(WorkTableServiceTest, EditKeepsTheStampedTimesAndRecomputesTheirStatuses)
 {
     const int id = day->add(entry("001"));
     Sql stamp(db());
@@ -275,7 +300,8 @@ TEST_P(WorkTableServiceTest, EditResetsStatusesAndCountsButKeepsTheStampedTimes)
     stamp.bind("pin", QTime(8, 15)).bind("pout", QTime(17, 30)).bind("plate", QTime(0, 15))
         .bind("pafter", QTime(0, 30)).bind("pid", id).exec();
 
-    // The edit moves the row to employee 004 on the holiday of the next day.
+    // The edit moves the row to employee 004 on the holiday of the next day,
+    // whose schedule is 09:00 to 15:30: the times now count early and late.
     day->edit(id, {kDay.addDays(1), kHoliday, "004", day->scheduleOf(kHoliday)});
     const QList<WorkDayRow> rows = day->rows(kDay.addDays(1), kHoliday);
     ASSERT_EQ(rows.size(), 1);
@@ -287,13 +313,55 @@ TEST_P(WorkTableServiceTest, EditResetsStatusesAndCountsButKeepsTheStampedTimes)
     EXPECT_EQ(r.wkStart, QTime(9, 0));
     EXPECT_EQ(r.wkUnit, 390);
     EXPECT_EQ(r.perUnit, 9000.0 / 30.0 / 480.0);
-    EXPECT_EQ(r.fgArrive, "0");
-    EXPECT_EQ(r.fgOut, "0");
     EXPECT_EQ(r.fgMinus, "0");
-    EXPECT_EQ(r.countLate, QTime(0, 0));
-    EXPECT_EQ(r.countAfter, QTime(0, 0));
     EXPECT_EQ(r.wkIn, QTime(8, 15));
     EXPECT_EQ(r.wkOut, QTime(17, 30));
+    EXPECT_EQ(r.fgArrive, "1");
+    EXPECT_EQ(r.countEarly, QTime(0, 45));
+    EXPECT_EQ(r.countLate, QTime(0, 0));
+    EXPECT_EQ(r.fgOut, "1");
+    EXPECT_EQ(r.countBefore, QTime(0, 0));
+    EXPECT_EQ(r.countAfter, QTime(2, 0));
+}
+
+// An edit of the ordinary day (08:00 to 17:00) computes the statuses from
+// the row's times as the station would have: a row with an arrival time is
+// never left absent, a day of leave stays leave.
+TEST_P(WorkTableServiceTest, EditOfEveryKindOfRowComputesItsStatusesAsStamping)
+{
+    const struct
+    {
+        const char *name;
+        QVariant in, out;
+        const char *fgArrive; // as stored before the edit
+        const char *arrive, *leave;
+        QTime late, before;
+    } cases[] = {
+        {"on_time_and_after_the_end", QTime(7, 50), QTime(17, 5), "1", "1", "1", QTime(0, 0), QTime(0, 0)},
+        {"late_and_early", QTime(8, 20), QTime(16, 0), "2", "2", "0", QTime(0, 20), QTime(1, 0)},
+        {"arrival_only", QTime(8, 0, 1), QVariant(), "0", "2", "0", QTime(0, 0, 1), QTime(0, 0)},
+        {"never_stamped", QVariant(), QVariant(), "0", "0", "0", QTime(0, 0), QTime(0, 0)},
+        {"sick_leave", QTime(0, 0), QTime(0, 0), "4", "4", "0", QTime(0, 0), QTime(0, 0)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql(db(), "delete from work_day").exec();
+        const int id = day->add(entry("001"));
+        Sql stamp(db());
+        stamp << "update work_day set fg_arrive = :parrive, wk_in = :pin, wk_out = :pout where work_id = :pid";
+        stamp.bind("parrive", c.fgArrive)
+            .bind("pin", c.in.isValid() ? c.in : QVariant(QMetaType::fromType<QTime>()))
+            .bind("pout", c.out.isValid() ? c.out : QVariant(QMetaType::fromType<QTime>()))
+            .bind("pid", id)
+            .exec();
+        day->edit(id, entry("001"));
+        const WorkDayRow r = day->rows(kDay, kOrdinary).value(0);
+        EXPECT_EQ(r.fgArrive, c.arrive);
+        EXPECT_EQ(r.fgOut, c.leave);
+        EXPECT_EQ(r.countLate, c.late);
+        EXPECT_EQ(r.countBefore, c.before);
+        EXPECT_EQ(r.wkIn, c.in.isValid() ? c.in.toTime() : QTime());
+    }
 }
 
 TEST_P(WorkTableServiceTest, EditOfADeletedRowFailsAndDeleteTakesOneRow)

@@ -78,7 +78,7 @@ TEST_P(DatabaseMaintenanceTest, AnOperationThatFindsTheDatabaseLockedIsRefusedAn
         Sql(*other, "insert into posi (posi_no, posi_name, posi_status) values ('H', 'held', '0')").exec();
         DatabaseMaintenance maintenance(*tools);
         try {
-            operation == Operation::Compact ? maintenance.compact() : void(maintenance.repair());
+            operation == Operation::Compact ? void(maintenance.compact()) : void(maintenance.repair());
             FAIL() << "ran through the lock";
         } catch (const DbError &e) {
             EXPECT_TRUE(e.isLock()) << e.message().toStdString();
@@ -88,7 +88,7 @@ TEST_P(DatabaseMaintenanceTest, AnOperationThatFindsTheDatabaseLockedIsRefusedAn
         }
         Sql(*other, "COMMIT").exec();
         EXPECT_EQ(scalar(db(), "select count(*) from posi where posi_no = 'H'"), "1");
-        operation == Operation::Compact ? maintenance.compact() : void(maintenance.repair());
+        operation == Operation::Compact ? void(maintenance.compact()) : void(maintenance.repair());
         Sql(db(), "delete from posi where posi_no = 'H'").exec();
     }
 }
@@ -138,7 +138,7 @@ TEST_P(DatabaseMaintenanceTest, ARepairByAUserWhoDoesNotOwnTheDatabaseRebuildsTh
     }};
     run("GRANT USAGE ON SCHEMA public TO " + role);
     run("ALTER TABLE religion OWNER TO " + role);
-    QString log;
+    QString log, compactLog;
     {
         QTemporaryDir other;
         DatabaseSettings settings = DatabaseSettings::forFolder(folder->path());
@@ -146,9 +146,17 @@ TEST_P(DatabaseMaintenanceTest, ARepairByAUserWhoDoesNotOwnTheDatabaseRebuildsTh
         settings.writePostgres(other.path());
         auto tools = Database::open(other.path(), "d_payroll_tools");
         log = DatabaseMaintenance(*tools).repair();
+        compactLog = DatabaseMaintenance(*tools).compact();
     }
-    EXPECT_TRUE(log.contains("ไม่มีสิทธิ์ REINDEX ตาราง person :")) << log.toStdString();
+    // Thai lines, the server's own words in brackets.
+    EXPECT_TRUE(log.contains("ไม่มีสิทธิ์ซ่อมแซม (REINDEX) ตาราง person : ต้องเป็นเจ้าของตาราง (")) << log.toStdString();
     EXPECT_FALSE(log.contains("ตาราง religion :")) << log.toStdString();
+    // The compaction that passed over the tables it may not vacuum says so
+    // rather than being told as done.
+    EXPECT_TRUE(compactLog.contains("ไม่มีสิทธิ์ Compact (VACUUM) ตาราง person :")) << compactLog.toStdString();
+    EXPECT_TRUE(compactLog.contains("ตาราง process :")) << compactLog.toStdString();
+    EXPECT_FALSE(compactLog.contains("ตาราง religion :")) << compactLog.toStdString();
+    EXPECT_EQ(DatabaseMaintenance(db()).compact(), ""); // the owner compacts every table
 }
 
 QS_INSTANTIATE_BACKENDS(DatabaseMaintenanceTest);

@@ -5,6 +5,7 @@
 #include "PayrollFixture.h"
 
 #include "attendance/AttendanceStamp.h"
+#include "common/MoneyFormat.h"
 #include "data/DbError.h"
 #include "payroll/AttendanceToPayService.h"
 #include "payroll/PayPeriodService.h"
@@ -143,7 +144,9 @@ TEST_P(AttendanceToPayServiceTest, PreviewCountsTheWeekAndWritesNothing)
     ASSERT_TRUE(e2);
     EXPECT_EQ(e2->units, (AttendanceUnits{0, 0, 0, 0, 0}));
     EXPECT_EQ(e2->stored[AttendanceUnits::Late], 123);
-    EXPECT_TRUE(e2->changedByHand);
+    EXPECT_EQ(e2->notes[AttendanceUnits::Late], AttendanceKindNote::NothingCounted);
+    EXPECT_EQ(e2->amountAfter(AttendanceUnits::Late), 123) << "nothing counted: the typed amount stays";
+    EXPECT_FALSE(e2->changedByHand);
 
     const AttendanceToPayLine *e3 = lineOf(plan, "E3");
     ASSERT_TRUE(e3);
@@ -151,7 +154,7 @@ TEST_P(AttendanceToPayServiceTest, PreviewCountsTheWeekAndWritesNothing)
     EXPECT_FALSE(e3->changesRecord());
 
     EXPECT_EQ(plan.applying(), 2);
-    EXPECT_EQ(plan.changedByHand(), 1);
+    EXPECT_EQ(plan.changedByHand(), 0);
     EXPECT_EQ(record("E1").minLate, 0) << "a preview writes nothing";
 }
 
@@ -160,7 +163,7 @@ TEST_P(AttendanceToPayServiceTest, ApplyWritesTheAmountsAndTheNetOfEveryRecordWi
     makeWeek();
     const AttendanceToPayService service(db(), kToday);
     const AttendanceToPayPlan shown = service.preview(m_workId);
-    ASSERT_TRUE(service.apply(m_workId, &shown));
+    ASSERT_TRUE(service.apply(m_workId, TypedAmounts::Keep, &shown));
 
     const PayRecord e1 = record("E1");
     EXPECT_EQ(AttendanceToPayLine::amountsOf(e1), (AttendanceAmounts{70, 300, 500, 234.38, 562.5}));
@@ -169,8 +172,8 @@ TEST_P(AttendanceToPayServiceTest, ApplyWritesTheAmountsAndTheNetOfEveryRecordWi
     EXPECT_EQ(e1.grandTotal, 14976.88);
 
     const PayRecord e2 = record("E2");
-    EXPECT_EQ(e2.minLate, 0) << "the hand-typed amount gives way to the count";
-    EXPECT_EQ(e2.grandTotal, 11400);
+    EXPECT_EQ(e2.minLate, 123) << "nothing counted: the hand-typed amount stays";
+    EXPECT_EQ(e2.grandTotal, 11277);
 
     const PayRecord e3 = record("E3");
     EXPECT_EQ(e3.ot[0], 500) << "no rows: the record stays as it was";
@@ -195,7 +198,8 @@ TEST_P(AttendanceToPayServiceTest, ARecordMadeEmployeeByEmployeeIsNotMarkedForIt
     addHolder("E1", 15000);
     setRates("E1", {2, 300, 500, 93.75, 187.5});
     addDay("E1", 0, {QTime(8, 10), QTime(17, 0), {}});
-    // A single record starts with one unit at each rate.
+    // A single record starts at 0 (one made by an older version started with
+    // one unit at each rate; neither is typed by hand).
     m_workId = PayPeriodService(db()).createWithEmployee(kMonday, kSunday, "E1");
     const AttendanceToPayPlan plan = AttendanceToPayService(db(), kToday).preview(m_workId);
     EXPECT_FALSE(plan.lines.value(0).changedByHand);
@@ -211,7 +215,7 @@ TEST_P(AttendanceToPayServiceTest, AChangeAfterThePreviewIsRefusedAndNothingIsWr
     Sql q(db(), "update work_day set count_late = :t where per_no = 'E2' and fg_round = '0' and wk_day = :d");
     q.bind("t", QTime(0, 5)).bind("d", kMonday).exec();
 
-    EXPECT_THROW(service.apply(m_workId, &shown), InputError);
+    EXPECT_THROW(service.apply(m_workId, TypedAmounts::Keep, &shown), InputError);
     EXPECT_EQ(record("E1").minLate, 0);
     EXPECT_EQ(record("E2").minLate, 123);
 }
@@ -236,7 +240,7 @@ TEST_P(AttendanceToPayServiceTest, AFailurePartWayLeavesEveryRecordAsItWas)
     const AttendanceToPayPlan before = service.preview(m_workId);
     ASSERT_EQ(before.changing(), 3);
 
-    EXPECT_THROW(service.apply(m_workId, &before), DbError);
+    EXPECT_THROW(service.apply(m_workId, TypedAmounts::Keep, &before), DbError);
     for (const AttendanceToPayLine &line : before.lines) {
         const PayRecord now = record(line.before.perNo);
         EXPECT_EQ(AttendanceToPayLine::amountsOf(now), line.stored) << line.before.perNo.toStdString();
@@ -248,8 +252,197 @@ TEST_P(AttendanceToPayServiceTest, ACancelledApplyWritesNothing)
 {
     makeWeek();
     const AttendanceToPayService service(db(), kToday);
-    EXPECT_FALSE(service.apply(m_workId, nullptr, [](int done, int) { return done < 2; }));
+    EXPECT_FALSE(service.apply(m_workId, TypedAmounts::Keep, nullptr, [](int done, int) { return done < 2; }));
     EXPECT_EQ(record("E1").minLate, 0);
+}
+
+// One amount of a record by the cases of the rule: what was counted, the
+// rate, what the record holds and the operator's choice about typed amounts.
+// The demo firm's rates are all 0: confirming there must leave every typed
+// amount as it is.
+TEST_P(AttendanceToPayServiceTest, OnlyWhatIsCountedIsWrittenAndTypedAmountsAreKeptUnlessChosen)
+{
+    using Note = AttendanceKindNote;
+    const struct
+    {
+        const char *perNo;
+        const char *name;
+        double lateRate;
+        QTime late;       // on Monday; midnight: on time
+        double typedLate; // typed into min_late after the period was made; 0: nothing typed
+        TypedAmounts typed;
+        Note note;
+        double after;
+    } cases[] = {
+        {"R0", "rate_0", 0, QTime(0, 15), 300, TypedAmounts::Keep, Note::NothingCounted, 300},
+        {"R1", "rate_0_overwrite_chosen", 0, QTime(0, 15), 300, TypedAmounts::Overwrite, Note::NothingCounted, 300},
+        {"N0", "nothing_counted", 2, QTime(0, 0), 300, TypedAmounts::Keep, Note::NothingCounted, 300},
+        {"N1", "nothing_counted_overwrite_chosen", 2, QTime(0, 0), 300, TypedAmounts::Overwrite,
+         Note::NothingCounted, 300},
+        {"C0", "counted_into_0", 2, QTime(0, 15), 0, TypedAmounts::Keep, Note::Writes, 30},
+        {"T0", "typed_and_kept", 2, QTime(0, 15), 100, TypedAmounts::Keep, Note::KeptTyped, 100},
+        {"T1", "typed_and_overwritten_by_choice", 2, QTime(0, 15), 100, TypedAmounts::Overwrite,
+         Note::OverwritesTyped, 30},
+        {"T2", "typed_as_counted", 2, QTime(0, 15), 30, TypedAmounts::Keep, Note::Writes, 30},
+    };
+    setPercentage(5);
+    for (const auto &c : cases) {
+        addHolder(c.perNo, 12000);
+        setRates(c.perNo, {c.lateRate, 0, 0, 0, 0});
+        addDay(c.perNo, 0, {QTime(8, 0).addSecs(QTime(0, 0).secsTo(c.late)), QTime(17, 0), {}});
+    }
+    m_workId = PayPeriodService(db()).createForAll(kMonday, kSunday)->workId;
+    for (const auto &c : cases) {
+        if (c.typedLate != 0)
+            setAmount(c.perNo, "min_late", c.typedLate);
+        setAmount(c.perNo, "ot_1", 500); // no overtime row: never counted, always kept
+    }
+
+    const AttendanceToPayService service(db(), kToday);
+    for (const TypedAmounts typed : {TypedAmounts::Keep, TypedAmounts::Overwrite}) {
+        const AttendanceToPayPlan shown = service.preview(m_workId, typed);
+        ASSERT_TRUE(service.apply(m_workId, typed, &shown));
+        for (const auto &c : cases) {
+            if (c.typed != typed)
+                continue;
+            SCOPED_TRACE(c.name);
+            const AttendanceToPayLine *line = lineOf(shown, c.perNo);
+            ASSERT_TRUE(line);
+            EXPECT_EQ(line->notes[AttendanceUnits::Late], c.note);
+            EXPECT_EQ(line->typedByHand(AttendanceUnits::Late),
+                      c.note == Note::KeptTyped || c.note == Note::OverwritesTyped);
+            EXPECT_EQ(record(c.perNo).minLate, c.after);
+            EXPECT_EQ(record(c.perNo).ot[0], 500);
+            EXPECT_EQ(record(c.perNo).grandTotal, MoneyFormat::roundedToSatang(11400 + 500 - c.after));
+        }
+    }
+}
+
+// What attendance wrote is kept in process_attendance, so a change by hand
+// since is exact: an amount it wrote follows the count when attendance
+// changes, an amount changed by hand (to 0 too) is kept, and an amount it
+// wrote goes back to 0 when nothing is counted any more.
+TEST_P(AttendanceToPayServiceTest, WhatAttendanceWroteTellsAChangeByHandExactly)
+{
+    setPercentage(5);
+    addHolder("E1", 12000);
+    addHolder("E2", 12000);
+    for (const char *perNo : {"E1", "E2"}) {
+        setRates(perNo, {2, 0, 0, 0, 0});
+        addDay(perNo, 0, {QTime(8, 15), QTime(17, 0), {}});
+    }
+    m_workId = PayPeriodService(db()).createForAll(kMonday, kSunday)->workId;
+    const AttendanceToPayService service(db(), kToday);
+    ASSERT_TRUE(service.apply(m_workId, TypedAmounts::Keep));
+    EXPECT_EQ(record("E1").minLate, 30);
+    EXPECT_EQ(scalar(db(), "select amount from process_attendance where per_no = 'E1' and pay_column = 'min_late'")
+                  .toDouble(),
+              30);
+    EXPECT_EQ(scalar(db(), "select units from process_attendance where per_no = 'E1' and pay_column = 'min_late'")
+                  .toDouble(),
+              15);
+
+    // E1's arrival is corrected to 08:20; E2's deduction is forgiven by hand.
+    Sql(db(), "update work_day set count_late = :t where per_no = 'E1'").bind("t", QTime(0, 20)).exec();
+    setAmount("E2", "min_late", 0);
+    AttendanceToPayPlan plan = service.preview(m_workId);
+    EXPECT_EQ(lineOf(plan, "E1")->notes[AttendanceUnits::Late], AttendanceKindNote::Writes);
+    EXPECT_EQ(lineOf(plan, "E1")->amountAfter(AttendanceUnits::Late), 40);
+    EXPECT_EQ(lineOf(plan, "E2")->notes[AttendanceUnits::Late], AttendanceKindNote::KeptTyped);
+    EXPECT_EQ(plan.changedByHand(), 1);
+    ASSERT_TRUE(service.apply(m_workId, TypedAmounts::Keep, &plan));
+    EXPECT_EQ(record("E1").minLate, 40);
+    EXPECT_EQ(record("E2").minLate, 0);
+
+    // E1 was on time after all: nothing counted, the amount attendance wrote is taken back.
+    Sql(db(), "update work_day set count_late = :t, fg_arrive = '1' where per_no = 'E1'")
+        .bind("t", QTime(0, 0))
+        .exec();
+    plan = service.preview(m_workId);
+    EXPECT_EQ(lineOf(plan, "E1")->notes[AttendanceUnits::Late], AttendanceKindNote::TakesBack);
+    ASSERT_TRUE(service.apply(m_workId, TypedAmounts::Keep, &plan));
+    EXPECT_EQ(record("E1").minLate, 0);
+    EXPECT_EQ(record("E1").grandTotal, 11400);
+    EXPECT_EQ(service.preview(m_workId).changing(), 0) << "applied again, nothing to write";
+}
+
+// Shift rows (fg_round "1") are no normal hours: 15 minutes late and an
+// unstamped shift day before today count no lateness, leave or absence,
+// and an employee with nothing but shift rows has no work days to count.
+TEST_P(AttendanceToPayServiceTest, ShiftRowsCountNothing)
+{
+    addHolder("S1", 12000);
+    setRates("S1", {2, 300, 500, 75, 150});
+    addRow("S1", kMonday, "0", "1", kStart, kEnd, {QTime(8, 15), QTime(17, 0), {}});
+    addRow("S1", kMonday.addDays(1), "0", "1", kStart, kEnd, {});
+    m_workId = PayPeriodService(db()).createForAll(kMonday, kSunday)->workId;
+    setAmount("S1", "min_lost", 250);
+
+    const AttendanceToPayPlan plan = AttendanceToPayService(db(), kToday).preview(m_workId);
+    const AttendanceToPayLine *s1 = lineOf(plan, "S1");
+    ASSERT_TRUE(s1);
+    EXPECT_EQ(s1->units, (AttendanceUnits{0, 0, 0, 0, 0}));
+    EXPECT_EQ(s1->state, AttendanceToPayLine::State::NoAttendance);
+    EXPECT_EQ(s1->amountAfter(AttendanceUnits::Absent), 250);
+    EXPECT_FALSE(s1->changesRecord());
+}
+
+// Old data with two normal-hours rows of one day: a day counts once, present
+// when any of its rows shows an arrival, late by the first arrival.
+TEST_P(AttendanceToPayServiceTest, TwoRowsOfADayCountTheDayOnce)
+{
+    addHolder("E1", 12000);
+    setRates("E1", {2, 300, 500, 0, 0});
+    // Monday: both rows stamped 08:10 (an older station stamped every row).
+    addDay("E1", 0, {QTime(8, 10), QTime(17, 0), {}});
+    addDay("E1", 0, {QTime(8, 10), QTime(17, 0), {}});
+    // Tuesday: one row unstamped, the other stamped on time.
+    addDay("E1", 1, {});
+    addDay("E1", 1, {QTime(7, 58), QTime(17, 0), {}});
+    // Wednesday: two rows never stamped: absent once.
+    addDay("E1", 2, {});
+    addDay("E1", 2, {});
+    // Thursday: sick leave on one row, nothing on the other: leave, not absence.
+    addDay("E1", 3, {{}, {}, "4"});
+    addDay("E1", 3, {});
+    // Friday: an arrival time on a row an older edit left "absent".
+    addDay("E1", 4, {});
+    Sql(db(), "update work_day set wk_in = :t where work_id = (select max(work_id) from work_day)")
+        .bind("t", QTime(7, 50))
+        .exec();
+    m_workId = PayPeriodService(db()).createForAll(kMonday, kSunday)->workId;
+
+    const AttendanceToPayPlan plan = AttendanceToPayService(db(), kToday).preview(m_workId);
+    EXPECT_EQ(lineOf(plan, "E1")->units, (AttendanceUnits{10, 1, 1, 0, 0}));
+}
+
+// A row of a shift or of overtime outside hours counts nothing, whatever it
+// holds; the same row as normal hours does.
+TEST(AttendanceToPayCountTest, OnlyNormalHoursAndOvertimeRowsCount)
+{
+    for (const char *round : {"0", "1", "2", "3", "4", "6"}) {
+        SCOPED_TRACE(round);
+        AttendanceToPayCount count(QDate(2026, 11, 10));
+        WorkDayRow late;
+        late.fgRound = round;
+        late.fgDay = "0";
+        late.wkDay = QDate(2026, 11, 2);
+        late.wkStart = QTime(8, 0);
+        late.wkEnd = QTime(17, 0);
+        AttendanceStamp::arrive(late, QTime(8, 15));
+        WorkDayRow unstamped = late;
+        unstamped.wkDay = QDate(2026, 11, 3);
+        unstamped.fgArrive = "0";
+        unstamped.wkIn = QTime();
+        unstamped.countLate = QTime(0, 0);
+        WorkDayRow sick = unstamped;
+        sick.wkDay = QDate(2026, 11, 4);
+        sick.fgArrive = "4";
+        for (const WorkDayRow &r : {late, unstamped, sick})
+            count.add(r);
+        const bool normal = QString(round) == "0";
+        EXPECT_EQ(count.units(), (AttendanceUnits{normal ? 15 : 0, normal ? 1 : 0, normal ? 1 : 0, 0, 0}));
+    }
 }
 
 // The overtime of one row: the time inside the window between the arrival

@@ -2,6 +2,8 @@
 
 #include "data/DbError.h"
 #include "payroll/BankFileService.h"
+#include "personnel/CodeTableConfig.h"
+#include "personnel/CodeTableService.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +127,58 @@ TEST_P(BankFileServiceTest, AFolderThatCannotBeWrittenLeavesNoFileAndSaysWhy)
     }
     EXPECT_FALSE(QDir(gone).exists());
     EXPECT_TRUE(QDir(folder->path()).entryList({"Report_Bank*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A net of 0 or below is no transfer: every file leaves it out, and the
+// message lists it (number, name, net) for the operator before the file is
+// written. The record itself is left as it is.
+TEST_P(BankFileServiceTest, ANetOfZeroOrLessIsLeftOutOfEveryFileAndListed)
+{
+    addRecord(1, "004", "ติดลบ มาก", "002", "2222222222", -500);
+    addRecord(1, "005", "ศูนย์ พอดี", "002", "3333333333", 0);
+    addRecord(1, "006", "เศษ สตางค์", "002", "4444444444", 0.004);
+    const BankFileService s = service();
+    const QList<PayRecord> period = s.periodRecords(1);
+    ASSERT_EQ(period.size(), 5);
+    const QString csv = QDir(folder->path()).filePath("Report_Bank.csv");
+
+    s.writePayTableFile(period, {});
+    EXPECT_EQ(written(csv), kPayTableAllBanks);
+    s.writeToBankFile(period);
+    EXPECT_EQ(written(csv), kToBank);
+    s.writePayBankFile(s.transferRows(period));
+    EXPECT_EQ(written(QDir(folder->path()).filePath("Pay_Bank.txt")), kPayBank);
+
+    EXPECT_EQ(BankFiles::notTransferable(period).size(), 3);
+    const QString message = BankFiles::notTransferableMessage(period);
+    for (const char *line : {"004  ติดลบ มาก  ยอดสุทธิ -500.00", "005  ศูนย์ พอดี  ยอดสุทธิ 0.00", "006  เศษ สตางค์"})
+        EXPECT_TRUE(message.contains(QString::fromUtf8(line))) << message.toStdString();
+    EXPECT_FALSE(message.contains("สมชาย"));
+    EXPECT_TRUE(BankFiles::notTransferableMessage(s.periodRecords(2)).isEmpty());
+    EXPECT_EQ(scalar(db(), "select grandtotal from process where per_no = '004'").toDouble(), -500);
+}
+
+// Renaming a bank's code while a period is open moves that period's records
+// with the employees, so its transfer file is still made per bank.
+TEST_P(BankFileServiceTest, ARenamedBankCodeMovesTheRecordsOfAnOpenPeriod)
+{
+    const CodeTableService banks(db(), CodeTables::bank());
+    banks.update({"012", "กรุงเทพ", "สีลม", {}}, "002");
+    const BankFileService s = service();
+    EXPECT_TRUE(s.periodRecords(1, QStringLiteral("002")).isEmpty());
+    const QList<PayRecord> moved = s.periodRecords(1, QStringLiteral("012"));
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_EQ(moved[0].perNo, "001");
+    EXPECT_EQ(s.periodRecords(2, QStringLiteral("012")).size(), 1);
+    EXPECT_EQ(s.periodRecords(1, QStringLiteral("999")).size(), 1); // another bank's record stays
+    EXPECT_EQ(s.transferRows(moved)[0].bankName, "กรุงเทพ");
+
+    // Nothing moves when the rename fails.
+    Sql(db(), QStringLiteral("alter table process rename to process_away")).exec();
+    EXPECT_THROW(banks.update({"013", "กรุงเทพ", "สีลม", {}}, "012"), DbError);
+    Sql(db(), QStringLiteral("alter table process_away rename to process")).exec();
+    EXPECT_TRUE(s.bank(QStringLiteral("012")).has_value());
+    EXPECT_EQ(s.periodRecords(1, QStringLiteral("012")).size(), 1);
 }
 
 TEST(BankAccountText, GroupsOnlyTenCharacters)

@@ -3,6 +3,7 @@
 // drives them; the pictures and the reports' first pages go under the build
 // folder (ScreenShots.h) for looking at.
 #include "ScreenShots.h"
+#include "TestDataFolder.h"
 
 #include "common/ScriptedPrompt.h"
 #include "data/Sql.h"
@@ -117,6 +118,47 @@ TEST_F(BankScreensTest, ToBankFindsThePeriodByNumberAndExportsIt)
     exportButton->click();
     EXPECT_EQ(prompt.lastText(), "Export ข้อมูล TO : " + QDir::toNativeSeparators(csvPath()) + " เรียบร้อยแล้ว...");
     EXPECT_TRUE(file(csvPath()).startsWith("<Velta QuorviSTAFF 2.0>\r\n"));
+}
+
+// A record whose net is below zero (deductions typed above the pay) is
+// listed before the file is written and left out of it, on both export
+// screens; a period with nothing to pay writes no file.
+TEST_F(BankScreensTest, ANegativeNetIsListedAndLeftOutOfTheFile)
+{
+    const QString perNo = scalar(main.folder().db(), "select min(per_no) from process");
+    Sql(main.folder().db(), "update process set grandtotal = -500 where per_no = '" + perNo + "'").exec();
+    const QString account = scalar(main.folder().db(), "select per_bank_account from process where per_no = '" + perNo + "'");
+
+    auto *payTable = qobject_cast<TRef_Pay_Easy *>(main.openFromMenu("mm_pay_edit"));
+    ASSERT_NE(payTable, nullptr);
+    payTable->findChild<QPushButton *>("bank_export")->click();
+    auto *page = payTable->findChild<BankExportPage *>();
+    ASSERT_NE(page, nullptr);
+    prompt.clear();
+    page->exportButton()->click();
+    ASSERT_EQ(prompt.texts().size(), 2);
+    EXPECT_TRUE(prompt.texts()[0].contains(perNo + "  ")) << prompt.texts()[0].toStdString();
+    EXPECT_TRUE(prompt.texts()[0].contains("ยอดสุทธิ -500.00")) << prompt.texts()[0].toStdString();
+    EXPECT_TRUE(prompt.texts()[1].startsWith("Export ข้อมูล TO : "));
+    EXPECT_EQ(file(csvPath()).count("\r\n"), 4 + m_records - 1 + 2);
+    EXPECT_FALSE(file(csvPath()).contains("-500"));
+
+    auto *toBank = qobject_cast<TToBank *>(main.openFromMenu("mm_to_bank"));
+    ASSERT_NE(toBank, nullptr);
+    toBank->findChild<QPushButton *>("search")->click();
+    prompt.clear();
+    toBank->findChild<QPushButton *>("export")->click();
+    ASSERT_EQ(prompt.texts().size(), 2);
+    EXPECT_TRUE(prompt.texts()[0].contains("ยอดสุทธิ -500.00"));
+    EXPECT_FALSE(!account.isEmpty() && file(csvPath()).contains(account.toLatin1()));
+
+    QFile::remove(csvPath());
+    Sql(main.folder().db(), "update process set grandtotal = 0").exec();
+    toBank->findChild<QPushButton *>("search")->click();
+    prompt.clear();
+    toBank->findChild<QPushButton *>("export")->click();
+    EXPECT_TRUE(prompt.lastText().endsWith("ไม่มีรายการที่โอนเงินได้ จึงไม่ได้เขียนแฟ้มส่งธนาคาร"));
+    EXPECT_FALSE(QFile::exists(csvPath()));
 }
 
 TEST_F(BankScreensTest, ToBankWithoutPeriodsRefusesTheSearchAndOffersNoExport)

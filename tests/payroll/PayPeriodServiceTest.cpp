@@ -57,12 +57,12 @@ TEST_P(PayPeriodServiceTest, NumbersFollowTheLargestPeriod)
     for (int n : {2, 5})
         addPeriodRow(n);
     EXPECT_EQ(service->nextPeriodNumber(), 6);
-    const auto created = service->createForAll(kFirst, kLast);
+    const auto created = service->createForAll(kFirst, kLast, {}, PayPeriodService::Overlap::Allow);
     ASSERT_TRUE(created);
     EXPECT_EQ(created->workId, 6);
     EXPECT_EQ(created->records, 1);
-    // The same days again make another period.
-    EXPECT_EQ(service->createForAll(kFirst, kLast)->workId, 7);
+    // The same days again make another period, when the overlap is meant.
+    EXPECT_EQ(service->createForAll(kFirst, kLast, {}, PayPeriodService::Overlap::Allow)->workId, 7);
 }
 
 TEST_P(PayPeriodServiceTest, OnlyHoldersOfTheNormalRoundGetARecord)
@@ -91,8 +91,11 @@ TEST_P(PayPeriodServiceTest, BulkRecordTakesThePositionsAmountsAndTheOneTotalsRu
     EXPECT_EQ(r.aftPublic, 7600);
     EXPECT_EQ(r.forEtc3, 900); // kept from the position, counted nowhere
     EXPECT_EQ(r.sumPlus, 1500);
-    EXPECT_EQ(r.sumMin, 250);
-    EXPECT_EQ(r.total, 7600 + 1500 - 250);
+    // The position's fixed social-security amount is not copied while the
+    // percentage deducts the contribution from the salary.
+    EXPECT_EQ(r.minSocial, 0);
+    EXPECT_EQ(r.sumMin, 200);
+    EXPECT_EQ(r.total, 7600 + 1500 - 200);
     EXPECT_EQ(r.grandTotal, r.total);
     EXPECT_EQ(r.minLate, 0);
     EXPECT_EQ(r.ot[0], 0);
@@ -134,8 +137,9 @@ TEST_P(PayPeriodServiceTest, ContributionFollowsTheSettingAndTheDatedWageBase)
     for (const StoredContribution &c : cases) {
         SCOPED_TRACE(QString("%1 % on %2").arg(c.percentage).arg(c.last.toString(Qt::ISODate)).toStdString());
         setPercentage(c.percentage);
-        const int workId = service->createForAll(c.last.addDays(-30), c.last)->workId;
-        const int single = service->createWithEmployee(c.last.addDays(-30), c.last, "005");
+        const int workId = service->createForAll(c.last.addDays(-30), c.last, {}, PayPeriodService::Overlap::Allow)->workId;
+        const int single =
+            service->createWithEmployee(c.last.addDays(-30), c.last, "005", PayPeriodService::Overlap::Allow);
         QHash<QString, double> stored;
         for (const PayRecord &r : service->records(workId))
             stored.insert(r.perNo, r.aftPublic);
@@ -146,7 +150,7 @@ TEST_P(PayPeriodServiceTest, ContributionFollowsTheSettingAndTheDatedWageBase)
     }
 }
 
-TEST_P(PayPeriodServiceTest, SingleRecordTakesTheEmployeesRatesAndOwnDeductions)
+TEST_P(PayPeriodServiceTest, SingleRecordTakesTheEmployeesOwnDeductionsAndNoAttendanceAmounts)
 {
     setPercentage(3.0);
     addPosition("P001", "", "0", {{"for_posi", 1000}, {"for_edu", 500}, {"min_etc1", 999}});
@@ -158,16 +162,115 @@ TEST_P(PayPeriodServiceTest, SingleRecordTakesTheEmployeesRatesAndOwnDeductions)
     EXPECT_EQ(workId, 1);
     const PayRecord r = only(workId);
     EXPECT_EQ(r.aftPublic, 20000 - 525); // the configured 3 % of the 2026 ceiling, not a fixed 5 %
-    EXPECT_EQ(r.minLate, 10);
-    EXPECT_EQ(r.minLost, 30);
-    EXPECT_EQ(r.minLEtc3, 3);
-    EXPECT_EQ(r.ot[0], 100);
-    EXPECT_EQ(r.ot[5], 60);
-    EXPECT_EQ(r.minEtc1, 11); // the employee's own, not the position's 999
-    EXPECT_EQ(r.sumPlus, 1500 + 160);
-    EXPECT_EQ(r.sumMin, 10 + 20 + 30 + 1 + 2 + 3 + 5 + 7 + 11 + 13 + 17);
-    EXPECT_EQ(r.total, 19475 + 1660 - 119);
+    // No attendance stands behind a record made one by one: its lateness,
+    // leave, absence and overtime amounts start at 0, whatever the rates.
+    for (double amount : {r.minLate, r.minLeave, r.minLost, r.minLEtc1, r.minLEtc2, r.minLEtc3})
+        EXPECT_EQ(amount, 0);
+    for (double amount : r.ot)
+        EXPECT_EQ(amount, 0);
+    EXPECT_EQ(r.minSocial, 0); // the 3 % already deducts the contribution
+    EXPECT_EQ(r.minEtc1, 11);  // the employee's own, not the position's 999
+    EXPECT_EQ(r.sumPlus, 1500);
+    EXPECT_EQ(r.sumMin, 7 + 11 + 13 + 17);
+    EXPECT_EQ(r.total, 19475 + 1500 - 48);
     EXPECT_EQ(r.posiName, "ตำแหน่ง P001");
+}
+
+// The example of a clerk's month: salary 20,000 with the rates 5 / 600 /
+// 700 / 125 / 250 is paid 19,125 (less the contribution only), not 18,195.
+TEST_P(PayPeriodServiceTest, ARecordMadeOneByOneChargesNoUnitOfAnyRate)
+{
+    setPercentage(5.0);
+    addHolder("001", 20000);
+    Sql q(db(), QStringLiteral("update person set cfg_late = 5, cfg_leave = 600, cfg_lost = 700, cfg_ot1 = 125, "
+                               "cfg_ot2 = 250 where per_no = '001'"));
+    q.exec();
+    const int added = service->createWithEmployee(QDate(2026, 1, 1), QDate(2026, 1, 31), "001");
+    EXPECT_EQ(only(added).grandTotal, 19125);
+    service->remakeRecord(only(added).processId, "001");
+    EXPECT_EQ(only(added).grandTotal, 19125);
+}
+
+struct FixedSocialCase
+{
+    const char *name;
+    double percentage;
+    double minSocial;    // what each record keeps
+    int positionsListed; // once each, however many hold them
+};
+
+TEST_P(PayPeriodServiceTest, AFixedSocialAmountIsLeftOutAndListedOnlyWhileThePercentageIsSet)
+{
+    addHolder("001", 10000, {{"min_social", 750}});
+    addPosition("P002", "002", "1", {{"min_social", 750}});
+    addEmployee("002", 10000, "P002");
+    addHolder("003", 10000);
+    const FixedSocialCase cases[] = {
+        {"percentage 5", 5, 0, 2},
+        {"percentage 0", 0, 750, 0},
+    };
+    for (const FixedSocialCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        setPercentage(c.percentage);
+        const auto created = service->createForAll(kFirst, kLast, {}, PayPeriodService::Overlap::Allow);
+        ASSERT_TRUE(created);
+        EXPECT_EQ(created->fixedSocialLeftOut.size(), c.positionsListed);
+        if (c.positionsListed) {
+            EXPECT_EQ(created->fixedSocialLeftOut[0].posiNo, "P001");
+            EXPECT_EQ(created->fixedSocialLeftOut[1].posiNo, "P002");
+            const QString message = PayPeriodService::fixedSocialMessage(created->fixedSocialLeftOut);
+            EXPECT_TRUE(message.contains("ตำแหน่ง P002")) << message.toStdString();
+        }
+        for (const PayRecord &r : service->records(created->workId)) {
+            if (r.perNo != "003") {
+                EXPECT_EQ(r.minSocial, c.minSocial) << r.perNo.toStdString();
+            }
+        }
+    }
+}
+
+struct OverlapCase
+{
+    const char *name;
+    QDate first, last;
+    bool overlaps;
+};
+
+// A second period over days already paid pays them twice: refused unless
+// allowed, checked as the period is written.
+TEST_P(PayPeriodServiceTest, APeriodOverlappingAnotherIsRefusedUnlessAllowed)
+{
+    addHolder("001", 10000);
+    const int december = service->createForAll(kFirst, kLast)->workId;
+    const OverlapCase cases[] = {
+        {"the same days", kFirst, kLast, true},
+        {"the last day only", kLast, QDate(2026, 1, 30), true},
+        {"a day inside", QDate(2025, 12, 10), QDate(2025, 12, 10), true},
+        {"the month before", QDate(2025, 11, 1), QDate(2025, 11, 30), false},
+        {"the month after", QDate(2026, 1, 1), QDate(2026, 1, 31), false},
+    };
+    for (const OverlapCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<PayPeriodService::Period> found = service->overlapping(c.first, c.last);
+        EXPECT_EQ(found.size(), c.overlaps ? 1 : 0);
+        if (!c.overlaps)
+            continue;
+        EXPECT_EQ(found[0].workId, december);
+        const int before = processRows();
+        try {
+            service->createForAll(c.first, c.last);
+            ADD_FAILURE() << "an overlapping period was made";
+        } catch (const InputError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("งวดเลขที่ %1").arg(december))) << e.message().toStdString();
+        }
+        EXPECT_THROW(service->createWithEmployee(c.first, c.last, "001"), InputError);
+        EXPECT_EQ(processRows(), before);
+    }
+    const int second = service->createForAll(kFirst, kLast, {}, PayPeriodService::Overlap::Allow)->workId;
+    EXPECT_EQ(second, december + 1);
+    EXPECT_GT(service->createWithEmployee(kFirst, kLast, "001", PayPeriodService::Overlap::Allow), second);
+    // Periods of months apart stay free of the question.
+    EXPECT_TRUE(service->createForAll(QDate(2026, 1, 1), QDate(2026, 1, 31)));
 }
 
 TEST_P(PayPeriodServiceTest, OneRecordPerEmployeeAndRemakeReplacesIt)
@@ -201,7 +304,7 @@ TEST_P(PayPeriodServiceTest, DeleteOneRecordOrTheWholePeriod)
     addHolder("001", 10000);
     addHolder("002", 12000);
     const int first = service->createForAll(kFirst, kLast)->workId;
-    const int second = service->createForAll(kFirst, kLast)->workId;
+    const int second = service->createForAll(kFirst, kLast, {}, PayPeriodService::Overlap::Allow)->workId;
     service->deleteRecord(service->records(first).first().processId);
     EXPECT_EQ(perNos(first), QStringList{"002"});
     EXPECT_EQ(service->deletePeriod(second), 2);
@@ -287,5 +390,5 @@ TEST_P(PayPeriodServiceTest, TwoWorkstationsCannotCreateTheSameNumber)
     EXPECT_TRUE(otherRefused);
     ASSERT_TRUE(created);
     EXPECT_EQ(created->workId, 1);
-    EXPECT_EQ(otherService.createForAll(kFirst, kLast)->workId, 2);
+    EXPECT_EQ(otherService.createForAll(kFirst, kLast, {}, PayPeriodService::Overlap::Allow)->workId, 2);
 }

@@ -98,8 +98,14 @@ TEST_P(PayTableServiceTest, PieceRateSaveAddsPiecesAndCommissionToThePay)
     };
     const Case cases[] = {
         {"001", {{"salary", 0}, {"aft_public", 0}}, {{"per_piece", 20}, {"qty_piece", 150}, {"commission", 500}}, 3000, 3500},
+        // A fixed amount stored with the record still counts.
         {"002", {{"salary", 10000}, {"aft_public", 10000}, {"min_social", 750}}, {}, 0, 9250},
-        {"003", {{"salary", 10000}, {"aft_public", 10000}}, {{"min_social", 750}}, 0, 9250},
+        // The contribution is deducted once, through aft_public: an amount
+        // typed for "เงินหักประกันสังคม" is no second way of deducting it.
+        {"003", {{"salary", 10000}, {"aft_public", 10000}}, {{"min_social", 750}}, 0, 10000},
+        {"004", {{"salary", 10000}, {"aft_public", 9500}}, {{"min_social", 750}}, 0, 9500},
+        // Every amount of a record is kept to the satang: 0.375 is 0.38.
+        {"005", {{"salary", 0}, {"aft_public", 0}}, {{"per_piece", 0.125}, {"qty_piece", 3}}, 0.38, 0.38},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.perNo);
@@ -140,7 +146,9 @@ TEST_P(PayTableServiceTest, ASaveWithoutChangesChangesNoFigureOfAGeneratedRecord
     // for_etc3 is kept in the row and counted nowhere.
     EXPECT_DOUBLE_EQ(after.forEtc3, 300);
     EXPECT_DOUBLE_EQ(after.sumPlus, 1000);
-    EXPECT_DOUBLE_EQ(after.sumMin, 783.33);
+    // The position's fixed 750 is not copied beside the 5 % contribution.
+    EXPECT_DOUBLE_EQ(after.minSocial, 0);
+    EXPECT_DOUBLE_EQ(after.sumMin, 33.33);
 }
 
 TEST_P(PayTableServiceTest, AScreenWritesOnlyTheAmountsItEdits)

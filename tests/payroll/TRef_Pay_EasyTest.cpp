@@ -328,7 +328,9 @@ TEST_F(PayScreenTest, PieceRatePayAddsPiecesAndCommission)
     ASSERT_EQ(s->box("per_no")->text(), "003");
     click(*s, "edit");
     EXPECT_TRUE(s->box("per_piece")->hasFocus());
-    EXPECT_FALSE(s->box("min_social")->isReadOnly());
+    // The contribution is the one of aft_public, shown beside the salary.
+    EXPECT_TRUE(s->box("min_social")->isReadOnly());
+    EXPECT_TRUE(s->box("aft_public")->isReadOnly());
     EXPECT_TRUE(s->box("salary")->isReadOnly());
     retype(*s, "per_piece", "20");
     retype(*s, "qty_piece", "150");
@@ -341,6 +343,28 @@ TEST_F(PayScreenTest, PieceRatePayAddsPiecesAndCommission)
     EXPECT_EQ(s->box("grandtotal")->text(), "3500");
     EXPECT_EQ(stored("grandtotal", "003").toDouble(), 3500);
     EXPECT_EQ(stored("sum_piece", "003").toDouble(), 3000);
+}
+
+// Deleting a visible pay screen while a piece box has the focus moves the
+// focus out of that box as the widgets go: nothing may call back into the
+// screen then (a crash under a debugger or a memory checker).
+TEST_F(PayScreenTest, DeletingTheScreenWithTheFocusInAPieceBoxCallsNothingBack)
+{
+    ScopedScriptedPrompt prompt;
+    for (bool piece : {true, false}) {
+        SCOPED_TRACE(piece ? "piece rate" : "pay table");
+        std::unique_ptr<PayRecordScreen> s;
+        if (piece)
+            s = open<TRef_Pay_Piece_Easy>();
+        else
+            s = open<TRef_Pay_Easy>();
+        click(*s, "edit");
+        s->box("qty_piece")->setFocus();
+        retype(*s, "qty_piece", "3");
+        ASSERT_TRUE(s->box("qty_piece")->hasFocus());
+        s.reset();
+        EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
+    }
 }
 
 TEST_F(PayScreenTest, ALaterActivationReadsWhatAnotherWorkstationWrote)

@@ -221,6 +221,44 @@ TEST_F(Tgen_payTest, FindAPeriodShowsItAndSetsTheCalendars)
     EXPECT_TRUE(s->rowButtons()->isVisible());
 }
 
+// A period over days already in another period is made only when the
+// operator says it is meant; the positions whose fixed social-security
+// amount was left out are listed once when the period is made.
+TEST_F(Tgen_payTest, AnOverlappingPeriodIsAskedAboutAndLeftOutFixedAmountsAreListed)
+{
+    Sql(folder.db(), "update posi set min_social = 750 where posi_no = 'P001'").exec();
+    Sql(folder.db(), "update person_sys set minus_public = 5").exec();
+    ScopedScriptedPrompt prompt;
+    auto s = open();
+    prompt.answer(true);
+    button(*s, "create_all")->click();
+    EXPECT_TRUE(prompt.lastText().startsWith("สร้างตารางเลขที่งวด : 1 เรียบร้อยแล้ว จำนวน 2 รายการ"));
+    EXPECT_TRUE(prompt.lastText().contains("ตำแหน่ง P001")) << prompt.lastText().toStdString();
+    EXPECT_EQ(prompt.lastText().count(": หักประกันสังคม 750.00 บาท"), 1);
+    EXPECT_EQ(scalar(folder.db(), "select min_social from process where per_no = '001'").toDouble(), 0);
+
+    s->firstDayCalendar()->setSelectedDate(QDate(2026, 1, 16));
+    s->lastDayCalendar()->setSelectedDate(QDate(2026, 2, 15));
+    for (bool meant : {false, true}) {
+        prompt.clear();
+        prompt.answers({true, meant});
+        button(*s, "create_all")->click();
+        ASSERT_GE(prompt.texts().size(), 2);
+        EXPECT_EQ(prompt.texts()[1], "วันที่ 16/01/2026 - 15/02/2026 ทับกับงวดที่มีอยู่แล้ว :\n"
+                                     "งวดเลขที่ 1 (01/01/2026 - 31/01/2026)\n"
+                                     "ต้องการสร้างตารางงวดใหม่ที่มีวันซ้ำกันนี้ต่อไป ?");
+        EXPECT_EQ(rows(), meant ? 4 : 2);
+    }
+    EXPECT_EQ(s->shownPeriod(), 2);
+
+    // Employee by employee, the same question before the picker opens.
+    prompt.clear();
+    prompt.answers({true, false});
+    button(*s, "create_one_by_one")->click();
+    EXPECT_FALSE(s->pickerPanel()->isVisible());
+    EXPECT_EQ(rows(), 4);
+}
+
 TEST_F(Tgen_payTest, ARefusedCreationShowsItsMessageAndWritesNothing)
 {
     Sql(folder.db(), "update person set salary = null where per_no = '002'").exec();
@@ -243,7 +281,7 @@ TEST_F(Tgen_payTest, ANumberTakenMeanwhileByAnotherWorkstationIsNotShared)
     prompt.answer(true);
     button(*s, "create_one_by_one")->click();
     EXPECT_EQ(prompt.lastText(), "กำลังสร้างตารางเลขที่งวด :1");
-    PayPeriodService(*folder.open("d_other")).createForAll(QDate(2026, 1, 1), QDate(2026, 1, 31));
+    PayPeriodService(*folder.open("d_other")).createForAll(QDate(2026, 2, 1), QDate(2026, 2, 28));
 
     pick(*s, "003");
     prompt.answer(true);

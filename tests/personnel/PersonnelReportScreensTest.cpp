@@ -4,6 +4,7 @@
 #include "TestDataFolder.h"
 
 #include "common/ScriptedPrompt.h"
+#include "personnel/PersonnelReports.h"
 #include "personnel/Trep_edu.h"
 #include "personnel/Trep_good.h"
 #include "personnel/Trep_hobby.h"
@@ -187,6 +188,16 @@ TEST_F(PersonnelReportScreens, HobbySearchRefusesAnEmptyTextAndRunsOnEnter)
     EXPECT_EQ(screen->expertText()->text(), "ภาษาจีน");
     click(screen.get(), "print");
     EXPECT_TRUE(previews.last().texts(0).contains("ข้อมูลที่ต้องการค้นหา  แสตมป์"));
+    const QString likeTitle = previews.last().texts(0).first();
     screen->fieldChoice()->button(1)->click(); // clears the box for the next search
     EXPECT_EQ(screen->searchBox()->text(), "");
+    // The rows listed were searched by the first kind: the title says so
+    // until a search by the other kind lists other rows.
+    click(screen.get(), "print");
+    EXPECT_EQ(previews.last().texts(0).first(), likeTitle);
+    screen->searchBox()->setText("แสตมป์");
+    click(screen.get(), "run");
+    click(screen.get(), "print");
+    EXPECT_EQ(previews.last().texts(0).first(), PersonnelReports::hobbyTitle(HobbyField::Expert));
+    EXPECT_NE(likeTitle, PersonnelReports::hobbyTitle(HobbyField::Expert));
 }

@@ -2,7 +2,9 @@
 #include "PersonnelReportFixture.h"
 
 #include "common/YearMonthText.h"
+#include "data/Sql.h"
 #include "personnel/PersonPhotoFolder.h"
+#include "personnel/PersonnelReports.h"
 #include "personnel/PersonnelReportService.h"
 
 #include <QDir>
@@ -144,6 +146,32 @@ TEST_P(PersonnelReportServiceTest, EmployeeSheetWithAPositionHistory)
     EXPECT_EQ(sheet->religionName, "พุทธ");
     EXPECT_EQ(sheet->affiliation, "ฝ่ายขาย  สาขาเชียงใหม่");
     EXPECT_FALSE(sheet->photo.isNull()); // no E01.jpg: the blank picture
+}
+
+// An employee whose employment has ended: the sheet says so, and the
+// service is counted to the end date rather than to today.
+TEST_P(PersonnelReportServiceTest, EmployeeSheetOfAnEndedEmployment)
+{
+    PersonnelReportFixture::insert(db(), "retire", {{"retire_no", "01"}, {"retire_name", "ลาออก"}});
+    Sql q(db(), "update person set posi_status = '0', retire_no = '01', retire_date = :pday where per_no = 'E01'");
+    q.bind("pday", QDate(2024, 6, 1)).exec();
+    const QDate today(2026, 12, 31);
+    const auto sheet = service->employeeSheet("E01", today);
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_EQ(sheet->endedOn, QDate(2024, 6, 1));
+    EXPECT_EQ(sheet->endingName, "ลาออก");
+    EXPECT_EQ(sheet->service, YearMonthText(QDate(2010, 6, 1), QDate(2024, 6, 1)));
+    EXPECT_NE(sheet->service, YearMonthText(QDate(2010, 6, 1), today));
+    const QStringList texts = PersonnelReports::employeeSheet(*sheet, "31/12/2569").texts(0);
+    EXPECT_TRUE(texts.contains("สิ้นสุดการเป็นพนักงาน")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("01/06/2024  (ลาออก)")) << texts.join('|').toStdString();
+    EXPECT_FALSE(texts.contains("ปัจจุบันดำรงตำแหน่ง"));
+
+    // Still employed: no end, whatever an old end date says.
+    Sql(db(), "update person set posi_status = '1' where per_no = 'E01'").exec();
+    const auto employed = service->employeeSheet("E01", today);
+    EXPECT_FALSE(employed->endedOn.isValid());
+    EXPECT_EQ(employed->service, YearMonthText(QDate(2010, 6, 1), today));
 }
 
 TEST_P(PersonnelReportServiceTest, EmployeeSheetWithoutHistoryAndWithAPhotoNameOutsideTheFolder)

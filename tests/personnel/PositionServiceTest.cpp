@@ -167,6 +167,23 @@ TEST_P(PositionServiceTest, NumberOfAnotherPositionIsRefusedOnAddAndEdit)
     EXPECT_EQ(column(db(), "select posi_no from posi order by posi_no"), (QStringList{"001", "003"}));
 }
 
+// Blanks around a typed number are not part of it: "07-001 " is stored as
+// "07-001", and a number stored with blanks by an older version is still
+// the same number.
+TEST_P(PositionServiceTest, APositionNumberIsTrimmedBeforeItIsStoredAndCompared)
+{
+    service().insert(position("07-001 ", "พนักงานขาย"));
+    EXPECT_EQ(column(db(), "select posi_no from posi"), QStringList{"07-001"});
+    EXPECT_THROW(service().insert(position(" 07-001", "ซ้ำ")), PositionService::NumberTaken);
+    Sql(db(), "insert into posi (posi_no, posi_name, posi_status) values ('08-001  ', 'เก่า', '0')").exec();
+    EXPECT_THROW(service().insert(position("08-001", "ซ้ำ")), PositionService::NumberTaken);
+    Position edited = service().list().first();
+    edited.posiNo = "07-002\t ";
+    service().update(edited, "0");
+    EXPECT_EQ(column(db(), "select posi_no from posi order by posi_id"), (QStringList{"07-002", "08-001  "}));
+    EXPECT_FALSE(PositionService::isValidEntry("   ", "3"));
+}
+
 // Another workstation deleted the position while it was being edited: the
 // edit fails as such (the screen hands it to the standard handlers) and
 // nothing comes back.

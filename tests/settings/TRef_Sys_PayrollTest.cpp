@@ -5,6 +5,7 @@
 #include "common/ScriptedPrompt.h"
 #include "ui/RecordErrors.h"
 #include "data/Sql.h"
+#include "settings/SystemSettingsService.h"
 #include "settings/TRef_Sys_Payroll.h"
 
 #include <QAbstractButton>
@@ -153,6 +154,12 @@ TEST_F(TRef_Sys_PayrollTest, ATextThatIsNotATimeOrNumberNamesItsField)
         {"empty percent", [](TRef_Sys_Payroll &s) { return s.minusPublicBox(); }, "", "หักประกันสังคม %\" ว่างอยู่"},
         {"empty margin", [](TRef_Sys_Payroll &s) { return s.chequeLeftBox(); }, " ", "กั้นซ้าย (การพิมพ์เช็ค)\" ว่างอยู่"},
         {"empty port", [](TRef_Sys_Payroll &s) { return s.comPortBox(); }, "", "PORT ลิ้นชักเก็บเงิน\" ว่างอยู่"},
+        // The minutes of a day divide every salary into the pay per minute.
+        {"empty minutes", [](TRef_Sys_Payroll &s) { return s.minuteDayBox(); }, "", "ทำงานปกติ วันละ / นาที\" ว่างอยู่"},
+        {"no minutes", [](TRef_Sys_Payroll &s) { return s.minuteDayBox(); }, "0",
+         "ช่อง \"ทำงานปกติ วันละ / นาที\" ต้องเป็นจำนวนนาทีมากกว่า 0 : \"0\""},
+        {"minutes below 0", [](TRef_Sys_Payroll &s) { return s.minuteDayBox(); }, "-480", "ทำงานปกติ วันละ / นาที"},
+        {"minutes not a number", [](TRef_Sys_Payroll &s) { return s.minuteDayBox(); }, "8h", "ทำงานปกติ วันละ / นาที"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,7 +223,23 @@ TEST_F(TRef_Sys_PayrollTest, CancelAndEditShowTheStoredValuesAgain)
     EXPECT_TRUE(prompt.isEmpty());
 }
 
-TEST_F(TRef_Sys_PayrollTest, EnterWalksThePercentTimesMarginsAndPort)
+TEST_F(TRef_Sys_PayrollTest, TheMinutesOfAWorkingDayAreEditedWithTheTimes)
+{
+    ScopedScriptedPrompt prompt;
+    auto s = open();
+    EXPECT_EQ(s->minuteDayBox()->text(), "480");
+    click(*s, "edit");
+    type(s->minuteDayBox(), "450");
+    click(*s, "save");
+    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
+    EXPECT_EQ(stored("minute_day"), "450");
+    EXPECT_EQ(s->minuteDayBox()->text(), "450");
+    // Where the day tables send the operator to mend a missing value.
+    EXPECT_TRUE(SystemSettingsService::badMinuteDayMessage().contains("\"ระบบการทำงาน - การตั้งค่าการพิมพ์\""));
+    EXPECT_TRUE(SystemSettingsService::badMinuteDayMessage().contains("\"ทำงานปกติ วันละ / นาที\""));
+}
+
+TEST_F(TRef_Sys_PayrollTest, EnterWalksThePercentTimesMinutesMarginsAndPort)
 {
     ScopedScriptedPrompt prompt;
     auto s = open();
@@ -224,7 +247,7 @@ TEST_F(TRef_Sys_PayrollTest, EnterWalksThePercentTimesMarginsAndPort)
     QList<QWidget *> order = {s->minusPublicBox()};
     for (int i = 0; i < SystemSettings::TimeCount; ++i)
         order << s->timeBox(TF(i));
-    order << s->prnTopBox() << s->prnLeftBox() << s->chequeTopBox() << s->chequeLeftBox() << s->comPortBox();
+    order << s->minuteDayBox() << s->prnTopBox() << s->prnLeftBox() << s->chequeTopBox() << s->chequeLeftBox() << s->comPortBox();
     s->minusPublicBox()->setFocus();
     for (int i = 1; i <= order.size(); ++i) {
         QTest::keyClick(s->focusWidget(), Qt::Key_Return);

@@ -1,6 +1,7 @@
 #include "ScreenShots.h"
 
 #include "app/TMAIN_PAYROLL.h"
+#include "common/Prompt.h"
 #include "common/report/ReportPainter.h"
 #include "data/DemoData.h"
 #include "ui/DemoLogo.h"
@@ -111,10 +112,33 @@ QStringList MainWindowUnderTest::fitProblems(QWidget *screen) const
     return problems;
 }
 
+namespace {
+
+// A shot may leave a screen in the middle of an edit: closing it drops the
+// edit as "ไม่บันทึก" would. Every other message goes to the test's prompt.
+class DropEditsPrompt : public Prompt
+{
+public:
+    DropEditsPrompt() : m_previous(&Prompt::current()) { Prompt::install(this); }
+    ~DropEditsPrompt() override { Prompt::install(m_previous); }
+
+    void information(const QString &text) override { m_previous->information(text); }
+    void warning(const QString &text) override { m_previous->warning(text); }
+    void error(const QString &text) override { m_previous->error(text); }
+    bool askYesNo(const QString &text, Icon icon) override { return m_previous->askYesNo(text, icon); }
+    UnsavedEdit askUnsavedEdit(const QString &) override { return UnsavedEdit::Discard; }
+
+private:
+    Prompt *m_previous;
+};
+
+}
+
 void MainWindowUnderTest::closeAll()
 {
     if (!m_window)
         return;
+    DropEditsPrompt dropEdits;
     m_window->mdiArea()->closeAllSubWindows();
     settleEvents();
 }

@@ -132,10 +132,11 @@ TEST(AdminTool, CheckNamesAFileThatIsNotADatabase)
     EXPECT_TRUE(r.err.contains("dat_payroll.abs")) << r.err.toStdString();
 }
 
-// Attendance into pay from the command line: --dry-run prints the preview's
-// table and writes nothing; without it the same table is written, as the
-// preview's confirmation does.
-TEST(AdminTool, AttendanceToPayPrintsThePreviewAndAppliesItWithoutDryRun)
+// Attendance into pay from the command line: --dry-run lists per record and
+// kind what is counted and what the amount becomes, and writes nothing;
+// without it the same is written, as the preview's confirmation does; an
+// amount typed by hand is kept unless --overwrite is given.
+TEST(AdminTool, AttendanceToPayListsEveryKindAndAppliesItWithoutDryRun)
 {
     TestDataFolder folder;
     const DemoData::Options options{12, QDate(2026, 11, 1), {}};
@@ -144,22 +145,46 @@ TEST(AdminTool, AttendanceToPayPrintsThePreviewAndAppliesItWithoutDryRun)
     const QDate monday = DemoData::attendanceMonday(options);
     ASSERT_EQ(admin({"pay-period", folder.path(), monday.toString(Qt::ISODate),
                      monday.addDays(6).toString(Qt::ISODate)}).exitCode, 0);
-    const QString records = scalar(folder.db(), "select count(*) from process where work_id = 1");
+    const int records = scalar(folder.db(), "select count(*) from process where work_id = 1").toInt();
     const QString deductions = "select sum(min_late + min_leave + min_lost) from process where work_id = 1";
+    // The first employee came 15 minutes late once, and has a lateness
+    // deduction typed by hand.
+    const QString first = scalar(folder.db(), "select min(per_no) from process where work_id = 1");
+    Sql late(folder.db(), "update work_day set fg_arrive = '2', wk_in = :pin, count_late = :plate "
+                          "where work_id = (select min(work_id) from work_day where per_no = :p and fg_round = '0')");
+    late.bind("pin", QTime(8, 15)).bind("plate", QTime(0, 15)).bind("p", first).exec();
+    Sql(folder.db(), "update process set min_late = 777 where per_no = :p").bind("p", first).exec();
 
     const ToolRun dry = admin({"attendance-to-pay", folder.path(), "1", "--dry-run"});
     EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
     const QStringList lines = dry.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), records.toInt() + 2) << dry.out.toStdString();
-    EXPECT_TRUE(lines.first().startsWith("รหัสพนักงาน\tชื่อพนักงาน\tสาย (นาที)\t"));
-    EXPECT_TRUE(lines.last().startsWith("dry run, nothing written: ")) << lines.last().toStdString();
-    EXPECT_EQ(scalar(folder.db(), deductions).toDouble(), 0);
+    ASSERT_EQ(lines.size(), records * 5) << dry.out.toStdString();
+    const QStringList kinds{"min_late", "min_leave", "min_lost", "ot_1", "ot_2"};
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList f = lines[i].split('\t');
+        ASSERT_EQ(f.size(), 7) << lines[i].toStdString();
+        EXPECT_EQ(f[1], kinds[i % 5]) << lines[i].toStdString();
+        EXPECT_FALSE(f[6].isEmpty()) << lines[i].toStdString();
+    }
+    const QStringList typed = lines.filter(first + "\tmin_late\t");
+    ASSERT_EQ(typed.size(), 1);
+    EXPECT_TRUE(typed[0].contains("\t2\t777.00\t777.00\t")) << typed[0].toStdString();
+    EXPECT_EQ(typed[0].section('\t', 6), "kept (typed by hand)") << typed[0].toStdString();
+    EXPECT_TRUE(dry.err.contains("dry run, nothing written: ")) << dry.err.toStdString();
+    EXPECT_EQ(scalar(folder.db(), deductions).toDouble(), 777);
 
     const ToolRun applied = admin({"attendance-to-pay", folder.path(), "1"});
     EXPECT_EQ(applied.exitCode, 0) << applied.err.toStdString();
-    EXPECT_EQ(applied.out.section('\n', 0, -3), dry.out.section('\n', 0, -3)) << "the same table";
-    EXPECT_TRUE(applied.out.contains("written: ")) << applied.out.toStdString();
-    EXPECT_GT(scalar(folder.db(), deductions).toDouble(), 0);
+    EXPECT_EQ(applied.out, dry.out) << "the same listing";
+    EXPECT_TRUE(applied.err.contains("written: ")) << applied.err.toStdString();
+    EXPECT_GT(scalar(folder.db(), deductions).toDouble(), 777);
+    const QString kept = QString("select min_late from process where per_no = '%1'").arg(first);
+    EXPECT_EQ(scalar(folder.db(), kept).toDouble(), 777);
+
+    const ToolRun overwritten = admin({"attendance-to-pay", folder.path(), "1", "--overwrite"});
+    EXPECT_EQ(overwritten.exitCode, 0) << overwritten.err.toStdString();
+    EXPECT_TRUE(overwritten.out.contains("\toverwritten (typed by hand)")) << overwritten.out.toStdString();
+    EXPECT_NE(scalar(folder.db(), kept).toDouble(), 777);
 
     for (const QStringList &bad : {QStringList{"x"}, QStringList{"7"}, QStringList{"1", "--now"}}) {
         const ToolRun r = admin(QStringList{"attendance-to-pay", folder.path()} + bad);
@@ -190,11 +215,19 @@ TEST(AdminTool, PayPeriodCreatesAPeriodForAllEligibleEmployees)
         EXPECT_NE(r.exitCode, 0) << bad.join(' ').toStdString();
         EXPECT_FALSE(r.err.isEmpty());
     }
+    // Days that overlap a period already made are refused, unless meant.
+    const ToolRun overlap = admin({"pay-period", folder.path(), "2026-12-15", "2027-01-14"});
+    EXPECT_NE(overlap.exitCode, 0);
+    EXPECT_TRUE(overlap.err.contains("งวดเลขที่ 2")) << overlap.err.toStdString();
+    EXPECT_EQ(scalar(folder.db(), "select max(work_id) from process"), "2");
+    const ToolRun meant = admin({"pay-period", folder.path(), "2026-12-01", "2026-12-31", "--allow-overlap"});
+    EXPECT_EQ(meant.exitCode, 0) << meant.err.toStdString();
+    EXPECT_EQ(meant.out, QString("pay period 3: %1 records\n").arg(held));
     Sql(folder.db(), "update person set salary = null").exec();
     const ToolRun refused = admin({"pay-period", folder.path(), "2027-01-01", "2027-01-31"});
     EXPECT_NE(refused.exitCode, 0);
     EXPECT_TRUE(refused.err.contains("ยังไม่มีเงินเดือน")) << refused.err.toStdString();
-    EXPECT_EQ(scalar(folder.db(), "select max(work_id) from process"), "2");
+    EXPECT_EQ(scalar(folder.db(), "select max(work_id) from process"), "3");
 }
 
 TEST(AdminTool, SocialBaseListsAndExtendsTheWageBase)
@@ -457,6 +490,22 @@ TEST(AdminTool, BankFileWritesThePayTablesExport)
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(read(file), read(service.writePayTableFile(service.periodRecords(1, "002"), *service.bank("002"))));
     EXPECT_FALSE(read(file).contains("002\",\"")); // only 001's line
+
+    // A negative net is left out of the file and listed; the others are paid.
+    Sql(folder.db(), "insert into process (work_id, per_no, per_name, per_bank_no, per_bank_account, grandtotal) "
+                     "values (1, '003', 'ติดลบ มาก', '002', '2222222222', -500)").exec();
+    run = admin({"bank-file", folder.path(), "1", file});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("003  ติดลบ มาก  ยอดสุทธิ -500.00")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(": 2 records")) << run.out.toStdString();
+    EXPECT_FALSE(read(file).contains("2222222222"));
+    EXPECT_FALSE(read(file).contains("-500"));
+    // Nothing to pay: no file.
+    Sql(folder.db(), "insert into process (work_id, per_no, per_name, per_bank_no, grandtotal) "
+                     "values (5, '003', 'ติดลบ มาก', '002', -1)").exec();
+    run = admin({"bank-file", folder.path(), "5", folder.path() + "/none.csv"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_FALSE(QFile::exists(folder.path() + "/none.csv"));
 
     for (const QStringList &refused : {QStringList{"2"}, QStringList{"1", "--bank", "999"}}) {
         const QString other = folder.path() + "/other.csv";
