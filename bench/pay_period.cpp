@@ -1,7 +1,8 @@
 // A pay period for 10,000 employees through the pay-period service beside a
 // bare program doing the same work through the SQLite C API: in one
-// transaction, read the eligible employees joined with their positions and
-// the settings, compute the same columns and insert them. Both run on the
+// transaction, check that no period covers the same days, read the next
+// number, the settings and the eligible employees joined with their
+// positions, compute the same columns and insert them. Both run on the
 // same file with the same journal settings, in turns, and the bare program's
 // rows are checked to be the service's. Usage: bench_pay_period [EMPLOYEES]
 // (default 10000). Ends with the line "ratio : R (limit 1.5)",
@@ -64,7 +65,7 @@ struct Band
 };
 
 // What a C program writing the same period does, all inside its timer and
-// one transaction: the next period number, the contribution percentage and
+// one transaction: the check for an overlapping period, the next number, the contribution percentage and
 // wage bands of the settings, every employee of the normal round joined with
 // the first position that names them (held positions only), the same columns
 // computed as the service computes them, one prepared insert per row.
@@ -93,6 +94,19 @@ double bare(const QString &file, const char *first, const char *last, int *recor
     timer.start();
     check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
     sqlite3_stmt *q = nullptr;
+    // No other period of the normal round may cover the same days.
+    check(sqlite3_prepare_v2(db,
+                             "select distinct work_id from process where salary_round = '0'"
+                             " and salary_date_beg <= ? and salary_date_end >= ?",
+                             -1, &q, nullptr),
+          db, "prepare");
+    sqlite3_bind_text(q, 1, last, 10, SQLITE_STATIC);
+    sqlite3_bind_text(q, 2, first, 10, SQLITE_STATIC);
+    if (sqlite3_step(q) == SQLITE_ROW) {
+        std::fprintf(stderr, "the period overlaps another\n");
+        std::exit(1);
+    }
+    sqlite3_finalize(q);
     check(sqlite3_prepare_v2(db, "select max(work_id) from process", -1, &q, nullptr), db, "prepare");
     check(sqlite3_step(q), db, "step");
     const int workId = sqlite3_column_int(q, 0) + 1;
@@ -133,6 +147,8 @@ double bare(const QString &file, const char *first, const char *last, int *recor
             a[i] = satang(sqlite3_column_double(q, 9 + i));
         for (int i = 0; i < 5; ++i)
             f[i] = satang(sqlite3_column_double(q, 17 + i));
+        if (percentage > 0)
+            f[0] = 0; // the contribution is deducted through aft_public
         double contribution = 0;
         if (percentage > 0 && salary > 0 && band)
             contribution = std::round(percentage * std::clamp(salary, band->floor, std::max(band->floor, band->ceiling))

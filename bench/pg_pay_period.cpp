@@ -1,7 +1,8 @@
 // A pay period for 10,000 employees on the PostgreSQL server named by
 // QS_TEST_PG ("host=... port=... user=..."), through the pay-period service,
 // beside a bare libpq program doing the same work: in one transaction, lock
-// the table as the service does, read the next period number, the settings
+// the table as the service does, check that no period covers the same days,
+// read the next period number, the settings
 // and the eligible employees joined with their positions, compute the same
 // columns and COPY the rows in. Both run in turns on a database of their own
 // that the benchmark makes and drops, and the bare program's rows are
@@ -117,7 +118,17 @@ double bare(const QByteArray &conninfo, const char *first, const char *last, int
     timer.start();
     PQclear(run(conn, "BEGIN"));
     PQclear(run(conn, "LOCK TABLE process IN SHARE ROW EXCLUSIVE MODE"));
-    PGresult *r = run(conn, "select max(work_id) from process", PGRES_TUPLES_OK);
+    // No other period of the normal round may cover the same days.
+    const QByteArray overlapText = QByteArray("select distinct work_id from process where salary_round = '0'"
+                                              " and salary_date_beg <= '") + last + "' and salary_date_end >= '"
+                                   + first + "'";
+    PGresult *r = run(conn, overlapText.constData(), PGRES_TUPLES_OK);
+    if (PQntuples(r) > 0) {
+        std::fprintf(stderr, "the period overlaps another\n");
+        std::exit(1);
+    }
+    PQclear(r);
+    r = run(conn, "select max(work_id) from process", PGRES_TUPLES_OK);
     const int workId = std::atoi(PQgetvalue(r, 0, 0)) + 1;
     PQclear(r);
     r = run(conn, "select minus_public from person_sys where of_id = '1'", PGRES_TUPLES_OK);
@@ -159,6 +170,8 @@ double bare(const QByteArray &conninfo, const char *first, const char *last, int
             a[k] = satang(number(r, i, 9 + k));
         for (int k = 0; k < 5; ++k)
             f[k] = satang(number(r, i, 17 + k));
+        if (percentage > 0)
+            f[0] = 0; // the contribution is deducted through aft_public
         double contribution = 0;
         if (percentage > 0 && salary > 0 && band)
             contribution = std::round(percentage * std::clamp(salary, band->floor, std::max(band->floor, band->ceiling))
