@@ -289,8 +289,10 @@ int main(int argc, char **argv)
         Sql(*db, QStringLiteral("analyze")).exec();
 
         auto fingerprint = [&db](int workId) {
-            Sql q(*db, QStringLiteral("select count(*), sum(salary), sum(aft_public), sum(sum_plus), sum(sum_min),"
-                                      " sum(grandtotal), string_agg(per_no || per_name || posi_name ||"
+            // Sums to the satang: the server may add in any order.
+            Sql q(*db, QStringLiteral("select count(*), round(sum(salary)::numeric, 2), round(sum(aft_public)::numeric, 2),"
+                                      " round(sum(sum_plus)::numeric, 2), round(sum(sum_min)::numeric, 2),"
+                                      " round(sum(grandtotal)::numeric, 2), string_agg(per_no || per_name || posi_name ||"
                                       " per_bank_account || salary_date_beg || salary_date_end || pay_type, '|'"
                                       " order by process_id) from process where work_id = :w"));
             q.bind("w", workId).exec();
