@@ -1,15 +1,18 @@
-// A pay period for 10,000 employees through the pay-period service (reading
-// the employees and their positions, computing every record, writing them
-// through BulkInsert in one transaction) beside the bare baseline: the same
-// `process` rows inserted by one prepared statement of the SQLite C API in
-// one transaction. Both run on the same file with the same journal settings.
-// Usage: bench_pay_period [EMPLOYEES]   (default 10000). Ends with the line
-// "ratio : R (limit 1.5)", R = service / bare.
+// A pay period for 10,000 employees through the pay-period service beside a
+// bare program doing the same work through the SQLite C API: in one
+// transaction, check that no period covers the same days, read the next
+// number, the settings and the eligible employees joined with their
+// positions, compute the same columns and insert them. Both run on the
+// same file with the same journal settings, in turns, and the bare program's
+// rows are checked to be the service's. Usage: bench_pay_period [EMPLOYEES]
+// (default 10000). Ends with the line "ratio : R (limit 1.5)",
+// R = service / bare.
 #include "data/BulkInsert.h"
 #include "data/DataFolder.h"
 #include "data/Database.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
+#include "PayPeriodFirm.h"
 #include "payroll/PayPeriodService.h"
 #include "payroll/ProcessRow.h"
 
@@ -18,37 +21,13 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 #include <sqlite3.h>
 
 namespace {
-
-void fillFirm(const Database &db, int employees)
-{
-    Transaction tx(db);
-    Sql posi(db);
-    posi << "insert into posi (posi_no, posi_name, salary, for_posi, for_house, for_transport, min_etc1,"
-         << " posi_person, posi_status)"
-         << "values (:pno, :pname, :psalary, :pfor_posi, :pfor_house, :pfor_transport, :pmin_etc1, :pperson, '1')";
-    Sql person(db);
-    person << "insert into person (per_no, per_name, posi_no, posi_name, salary, round_no, per_bank_no,"
-           << " per_bank_account, posi_status)"
-           << "values (:pno, :pname, :pposi_no, :pposi_name, :psalary, '0', '002', :paccount, '1')";
-    for (int i = 0; i < employees; ++i) {
-        const QString perNo = QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0'));
-        const QString posiNo = QStringLiteral("P") + perNo;
-        const double salary = 9000 + (i % 40) * 375.25;
-        posi.bind("pno", posiNo).bind("pname", QStringLiteral("พนักงานขาย ระดับ %1").arg(i % 7))
-            .bind("psalary", salary).bind("pfor_posi", 1000.0 * (i % 3)).bind("pfor_house", 500.0)
-            .bind("pfor_transport", 333.33).bind("pmin_etc1", i % 5 == 0 ? 200.0 : 0.0).bind("pperson", perNo)
-            .exec();
-        person.bind("pno", perNo).bind("pname", QStringLiteral("สมชาย ใจดี %1").arg(i))
-            .bind("pposi_no", posiNo).bind("pposi_name", QStringLiteral("พนักงานขาย ระดับ %1").arg(i % 7))
-            .bind("psalary", salary).bind("paccount", QStringLiteral("12%1").arg(i, 8, 10, QLatin1Char('0')))
-            .exec();
-    }
-    tx.commit();
-}
 
 double viaService(const Database &db, int *records)
 {
@@ -68,8 +47,29 @@ void check(int rc, sqlite3 *db, const char *what)
     }
 }
 
-// The rows as the bare statement binds them: texts, numbers, ISO dates.
-double bare(const QString &file, const QList<QVariantList> &rows)
+double satang(double amount)
+{
+    return std::round(amount * 100.0) / 100.0 + 0.0;
+}
+
+std::string text(sqlite3_stmt *q, int column)
+{
+    const unsigned char *s = sqlite3_column_text(q, column);
+    return s ? std::string(reinterpret_cast<const char *>(s), size_t(sqlite3_column_bytes(q, column))) : std::string();
+}
+
+struct Band
+{
+    std::string from;
+    double floor = 0, ceiling = 0;
+};
+
+// What a C program writing the same period does, all inside its timer and
+// one transaction: the check for an overlapping period, the next number, the contribution percentage and
+// wage bands of the settings, every employee of the normal round joined with
+// the first position that names them (held positions only), the same columns
+// computed as the service computes them, one prepared insert per row.
+double bare(const QString &file, const char *first, const char *last, int *records)
 {
     sqlite3 *db = nullptr;
     check(sqlite3_open(QFile::encodeName(file).constData(), &db), db, "open");
@@ -79,39 +79,123 @@ double bare(const QString &file, const QList<QVariantList> &rows)
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    const QByteArray sql = QStringLiteral("insert into process (%1) values (%2)")
-                               .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
-                               .toUtf8();
-    // Texts are converted before the clock starts, as a C program holds them.
-    QList<QList<QByteArray>> texts;
-    for (const QVariantList &row : rows) {
-        QList<QByteArray> t;
-        for (const QVariant &v : row)
-            t << (v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate).toUtf8() : v.toString().toUtf8());
-        texts << t;
-    }
+    const QByteArray insertText = QStringLiteral("insert into process (%1) values (%2)")
+                                      .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
+                                      .toUtf8();
+    const char *selectText =
+        "select p.per_no, p.per_name, p.posi_no, p.per_bank_no, p.per_bank_account, p.salary, p.per_id,"
+        " s.posi_name, s.posi_status, s.for_posi, s.for_edu, s.for_house, s.for_transport, s.for_communication,"
+        " s.for_etc1, s.for_etc2, s.for_etc3, s.min_social, s.min_tax91, s.min_etc1, s.min_etc2, s.min_etc3"
+        " from person p join posi s on s.posi_person = p.per_no"
+        " where p.round_no = '0' and s.posi_person <> ''"
+        " order by p.per_no, p.per_id, s.posi_id";
+
     QElapsedTimer timer;
     timer.start();
-    sqlite3_stmt *stmt = nullptr;
     check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
-    check(sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr), db, "prepare");
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < rows[r].size(); ++c) {
-            const QVariant &v = rows[r][c];
-            if (v.typeId() == QMetaType::Double)
-                sqlite3_bind_double(stmt, c + 1, v.toDouble());
-            else if (v.typeId() == QMetaType::Int)
-                sqlite3_bind_int(stmt, c + 1, v.toInt());
-            else
-                sqlite3_bind_text(stmt, c + 1, texts[r][c].constData(), int(texts[r][c].size()), SQLITE_STATIC);
-        }
-        check(sqlite3_step(stmt), db, "step");
-        sqlite3_reset(stmt);
+    sqlite3_stmt *q = nullptr;
+    // No other period of the normal round may cover the same days.
+    check(sqlite3_prepare_v2(db,
+                             "select distinct work_id from process where salary_round = '0'"
+                             " and salary_date_beg <= ? and salary_date_end >= ?",
+                             -1, &q, nullptr),
+          db, "prepare");
+    sqlite3_bind_text(q, 1, last, 10, SQLITE_STATIC);
+    sqlite3_bind_text(q, 2, first, 10, SQLITE_STATIC);
+    if (sqlite3_step(q) == SQLITE_ROW) {
+        std::fprintf(stderr, "the period overlaps another\n");
+        std::exit(1);
     }
-    sqlite3_finalize(stmt);
+    sqlite3_finalize(q);
+    check(sqlite3_prepare_v2(db, "select max(work_id) from process", -1, &q, nullptr), db, "prepare");
+    check(sqlite3_step(q), db, "step");
+    const int workId = sqlite3_column_int(q, 0) + 1;
+    sqlite3_finalize(q);
+    check(sqlite3_prepare_v2(db, "select minus_public from person_sys where of_id = '1'", -1, &q, nullptr), db,
+          "prepare");
+    const double percentage = sqlite3_step(q) == SQLITE_ROW ? sqlite3_column_double(q, 0) : 0;
+    sqlite3_finalize(q);
+    std::vector<Band> bands;
+    check(sqlite3_prepare_v2(db, "select base_from, wage_floor, wage_ceiling from social_base order by base_from",
+                             -1, &q, nullptr),
+          db, "prepare");
+    while (sqlite3_step(q) == SQLITE_ROW)
+        bands.push_back({text(q, 0), sqlite3_column_double(q, 1), sqlite3_column_double(q, 2)});
+    sqlite3_finalize(q);
+    const Band *band = bands.empty() ? nullptr : &bands.front();
+    for (const Band &b : bands)
+        if (b.from <= last)
+            band = &b;
+
+    sqlite3_stmt *insert = nullptr;
+    check(sqlite3_prepare_v2(db, insertText.constData(), int(insertText.size()), &insert, nullptr), db, "prepare");
+    check(sqlite3_prepare_v2(db, selectText, -1, &q, nullptr), db, "prepare");
+    sqlite3_int64 lastPersonId = -1;
+    int written = 0;
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        const sqlite3_int64 personId = sqlite3_column_int64(q, 6);
+        if (personId == lastPersonId)
+            continue;
+        lastPersonId = personId;
+        if (text(q, 8) != "1")
+            continue;
+        const std::string perNo = text(q, 0), perName = text(q, 1), posiNo = text(q, 2), bankNo = text(q, 3),
+                          account = text(q, 4), posiName = text(q, 7);
+        const double salary = satang(sqlite3_column_double(q, 5));
+        double a[8], f[5];
+        for (int i = 0; i < 8; ++i)
+            a[i] = satang(sqlite3_column_double(q, 9 + i));
+        for (int i = 0; i < 5; ++i)
+            f[i] = satang(sqlite3_column_double(q, 17 + i));
+        if (percentage > 0)
+            f[0] = 0; // the contribution is deducted through aft_public
+        double contribution = 0;
+        if (percentage > 0 && salary > 0 && band)
+            contribution = std::round(percentage * std::clamp(salary, band->floor, std::max(band->floor, band->ceiling))
+                                      / 100.0);
+        const double aftPublic = satang(salary - contribution);
+        const double sumPlus = satang(a[0] + a[1] + a[2] + a[3] + a[4] + a[5] + a[6]);
+        const double sumMin = satang(f[0] + f[1] + f[2] + f[3] + f[4]);
+        const double total = satang(aftPublic + sumPlus - sumMin);
+
+        int c = 1;
+        sqlite3_bind_int(insert, c++, workId);
+        sqlite3_bind_text(insert, c++, first, 10, SQLITE_STATIC);
+        sqlite3_bind_text(insert, c++, last, 10, SQLITE_STATIC);
+        sqlite3_bind_text(insert, c++, "0", 1, SQLITE_STATIC); // salary_day
+        sqlite3_bind_text(insert, c++, "0", 1, SQLITE_STATIC); // salary_round
+        sqlite3_bind_text(insert, c++, "1", 1, SQLITE_STATIC); // pay_type
+        sqlite3_bind_text(insert, c++, perNo.data(), int(perNo.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert, c++, perName.data(), int(perName.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert, c++, posiNo.data(), int(posiNo.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert, c++, posiName.data(), int(posiName.size()), SQLITE_STATIC);
+        sqlite3_bind_double(insert, c++, salary);
+        sqlite3_bind_double(insert, c++, aftPublic);
+        for (int i = 0; i < 4 + 6 + 6; ++i) // pieces, commission, leave deductions, overtime
+            sqlite3_bind_double(insert, c++, 0);
+        for (double v : a)
+            sqlite3_bind_double(insert, c++, v);
+        for (double v : f)
+            sqlite3_bind_double(insert, c++, v);
+        sqlite3_bind_double(insert, c++, sumMin);
+        sqlite3_bind_double(insert, c++, 0); // tax_min
+        sqlite3_bind_double(insert, c++, sumPlus);
+        sqlite3_bind_double(insert, c++, 0); // tax_plus
+        sqlite3_bind_double(insert, c++, total);
+        sqlite3_bind_double(insert, c++, 0); // sum_tax
+        sqlite3_bind_double(insert, c++, total); // grandtotal
+        sqlite3_bind_text(insert, c++, bankNo.data(), int(bankNo.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert, c++, account.data(), int(account.size()), SQLITE_STATIC);
+        check(sqlite3_step(insert), db, "insert");
+        sqlite3_reset(insert);
+        ++written;
+    }
+    sqlite3_finalize(q);
+    sqlite3_finalize(insert);
     check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
     const double seconds = timer.nsecsElapsed() / 1e9;
     sqlite3_close(db);
+    *records = written;
     return seconds;
 }
 
@@ -140,25 +224,59 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     DataFolder::create({dir.path(), "admin", "admin", {}});
     auto db = Database::open(dir.path(), "d_bench");
-    fillFirm(*db, employees);
+    fillPayPeriodFirm(*db, employees);
     const QString file = QDir(dir.path()).filePath(QStringLiteral("dat_payroll.abs"));
+
+    // A fingerprint of a period's rows, to tell that both wrote the same.
+    auto fingerprint = [&db](int workId) {
+        Sql q(*db, QStringLiteral("select count(*), sum(salary), sum(aft_public), sum(sum_plus), sum(sum_min),"
+                                  " sum(grandtotal), group_concat(per_no || per_name || posi_name || per_bank_account"
+                                  " || salary_date_beg || salary_date_end || pay_type, '|') from process"
+                                  " where work_id = :w"));
+        q.bind("w", workId).exec();
+        q.next();
+        QStringList parts;
+        for (int c = 0; c < 7; ++c)
+            parts << q.value(c).toString();
+        return parts.join(QLatin1Char(' '));
+    };
+    // Takes a period out again, leaving one row that keeps the numbering
+    // going, so every round writes into a table of the same size.
+    auto takeOut = [&db](int workId) {
+        Sql(*db, QStringLiteral("delete from process where work_id = :w")).bind("w", workId).exec();
+        Sql(*db, QStringLiteral("insert into process (work_id, per_no) values (:w, 'x')")).bind("w", workId).exec();
+    };
 
     double best[3] = {1e9, 1e9, 1e9};
     int records = 0;
+    int workId = 0;
     for (int round = 0; round < 5; ++round) {
-        best[0] = std::min(best[0], viaService(*db, &records));
-        // The same rows again, by the bare statement, after the period is
-        // taken out so both write into a table of the same size.
-        QList<QVariantList> rows;
-        for (const PayRecord &r : PayPeriodService(*db).records(round + 1))
-            rows << ProcessRow::values(r);
-        Sql(*db, QStringLiteral("delete from process")).exec();
-        best[1] = std::min(best[1], bare(file, rows));
-        Sql(*db, QStringLiteral("delete from process")).exec();
-        best[2] = std::min(best[2], viaBulkInsert(*db, rows));
-        Sql(*db, QStringLiteral("delete from process where work_id = :w")).bind("w", round + 1).exec();
-        // Keep numbering going: the next round's period is round + 2.
-        Sql(*db, QStringLiteral("insert into process (work_id, per_no) values (:w, 'x')")).bind("w", round + 1).exec();
+        int bareRecords = 0;
+        QString ours, theirs;
+        // Turn about, so that neither always runs on a warmer cache.
+        for (int turn = 0; turn < 2; ++turn) {
+            ++workId;
+            if ((turn + round) % 2 == 0) {
+                best[0] = std::min(best[0], viaService(*db, &records));
+                ours = fingerprint(workId);
+            } else {
+                best[1] = std::min(best[1], bare(file, "2026-01-01", "2026-01-31", &bareRecords));
+                theirs = fingerprint(workId);
+            }
+            // The writer's share: the same rows again through BulkInsert alone.
+            if (turn == 1) {
+                QList<QVariantList> rows;
+                for (const PayRecord &r : PayPeriodService(*db).records(workId))
+                    rows << ProcessRow::values(r);
+                Sql(*db, QStringLiteral("delete from process where work_id = :w")).bind("w", workId).exec();
+                best[2] = std::min(best[2], viaBulkInsert(*db, rows));
+            }
+            takeOut(workId);
+        }
+        if (ours != theirs || bareRecords != records) {
+            std::fprintf(stderr, "the bare program wrote other rows than the service\n");
+            return 1;
+        }
     }
     std::printf("employees          : %d (records %d)\n", employees, records);
     std::printf("service            : %.3f s  (%.0f records/s)\n", best[0], records / best[0]);

@@ -2,7 +2,7 @@
 # building, running and testing need, with sudo when not root.
 QS_PACKAGES=(
   build-essential cmake pkg-config ccache sqlite3 python3
-  qt6-base-dev qt6-l10n-tools libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev qt6-charts-dev qt6-serialport-dev
+  qt6-base-dev qt6-l10n-tools libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev qt6-charts-dev qt6-serialport-dev
   libqt6svg6 qt6-image-formats-plugins libgl1-mesa-dev
   libsodium-dev libsqlite3-dev libgtest-dev googletest libbenchmark-dev
   fonts-thai-tlwg postgresql xvfb xauth poppler-utils

@@ -1,5 +1,6 @@
 #include "app/ApplicationSetUp.h"
 #include "app/DemoFolderOffer.h"
+#include "app/FirstPaintExit.h"
 #include "app/TMAIN_PAYROLL.h"
 #include "common/FileModes.h"
 #include "ui/MessageBoxPrompt.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     if (demo.applies())
         demo.offer();
     TMAIN_PAYROLL window(QDir::currentPath());
+    FirstPaintExit::watchIfAsked(&window);
     window.showMaximized();
     window.openLoginAtStart();
     const int code = app.exec();

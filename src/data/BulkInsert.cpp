@@ -4,6 +4,7 @@
 #include "data/Schema.h"
 #include "data/Sql.h"
 
+#include "data/PostgresDirect.h"
 #include "data/SqliteDirect.h"
 
 #include <algorithm>
@@ -162,6 +163,38 @@ private:
     SqliteDirect::Statement m_statement;
 };
 
+// PostgreSQL's COPY on the driver's own connection: a block of rows in one
+// message, each value as text, where Qt would bind every value by name.
+class CopyWriter : public BulkInsert::Writer
+{
+public:
+    CopyWriter(const Database &db, const QString &table, const QList<ColumnPlan> &plan)
+        : m_copy(db, table, names(plan), widths(plan))
+    {
+    }
+
+    int add(const QVariantList &row) override { return m_copy.add(row); }
+    int finish() override { return m_copy.finish(); }
+
+private:
+    static QStringList names(const QList<ColumnPlan> &plan)
+    {
+        QStringList n;
+        for (const ColumnPlan &c : plan)
+            n << c.name;
+        return n;
+    }
+    static QList<int> widths(const QList<ColumnPlan> &plan)
+    {
+        QList<int> w;
+        for (const ColumnPlan &c : plan)
+            w << c.width;
+        return w;
+    }
+
+    PostgresDirect::CopyIn m_copy;
+};
+
 std::unique_ptr<BulkInsert::Writer> makeWriter(const Database &db, const QString &table, QList<ColumnPlan> plan)
 {
     if (db.backend() == SqlDialect::Backend::Sqlite) {
@@ -170,6 +203,8 @@ std::unique_ptr<BulkInsert::Writer> makeWriter(const Database &db, const QString
         // Older SQLite libraries allow 999 parameters in one statement.
         return std::make_unique<StatementWriter>(db, table, std::move(plan), 999);
     }
+    if (PostgresDirect::handle(db))
+        return std::make_unique<CopyWriter>(db, table, plan);
     return std::make_unique<StatementWriter>(db, table, std::move(plan), 4000);
 }
 

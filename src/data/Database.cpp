@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <utility>
 
 namespace {
 
@@ -115,6 +116,11 @@ Database::~Database()
 
 QVariant Database::changeStamp() const
 {
+    try {
+        releaseConnection();
+    } catch (const DbError &) {
+        return {};
+    }
     QSqlQuery q(connection());
     if (!q.exec(m_dialect->changeStampStatement()) || !q.next())
         return {};
@@ -244,4 +250,23 @@ void Database::openPostgres(const DatabaseSettings &settings)
     QSqlQuery thai(db);
     if (thai.exec(m_dialect->thaiCollationCheckStatement()) && thai.next() && thai.value(0).toInt() > 0)
         m_dialect->setThaiCollation(m_dialect->thaiCollationName());
+}
+
+void Database::hold(ConnectionHolder *holder) const
+{
+    if (m_holder && m_holder != holder)
+        releaseHolder();
+    m_holder = holder;
+}
+
+void Database::forget(ConnectionHolder *holder) const
+{
+    if (m_holder == holder)
+        m_holder = nullptr;
+}
+
+void Database::releaseHolder() const
+{
+    ConnectionHolder *holder = std::exchange(m_holder, nullptr);
+    holder->release();
 }

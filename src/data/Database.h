@@ -67,6 +67,26 @@ public:
     };
     DirectHandle &directHandle() const { return m_direct; }
 
+    // A bulk write that keeps the connection between its rows (PostgreSQL's
+    // COPY): it is ended before any other statement runs on the connection.
+    class ConnectionHolder
+    {
+    public:
+        virtual ~ConnectionHolder() = default;
+        // Gives the connection back; a DbError when what it wrote failed.
+        virtual void release() = 0;
+    };
+    // The holder from now on; one that held it before gives it back first.
+    void hold(ConnectionHolder *holder) const;
+    // Forgets the holder, when it is this one (it gave the connection back).
+    void forget(ConnectionHolder *holder) const;
+    // Called before a statement runs: the holder, if any, gives it back.
+    void releaseConnection() const
+    {
+        if (m_holder)
+            releaseHolder();
+    }
+
 private:
     Database(const QString &alias, const QString &dataFolder, SqlDialect::Backend backend);
     static std::unique_ptr<Database> connect(const QString &dataFolder, const QString &alias, bool mustExist);
@@ -81,4 +101,6 @@ private:
     QString m_displayName;
     std::unique_ptr<SqlDialect> m_dialect;
     mutable DirectHandle m_direct;
+    void releaseHolder() const;
+    mutable ConnectionHolder *m_holder = nullptr;
 };

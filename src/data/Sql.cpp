@@ -214,6 +214,7 @@ Sql &Sql::exec()
     m_onDirect = false;
     m_onOrdered = false;
     m_ordered.clear();
+    m_db.releaseConnection();
     const bool select = isSelect(text());
     if (select && SqliteDirect::handle(m_db)) {
         execDirect();

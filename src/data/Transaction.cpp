@@ -1,11 +1,14 @@
 #include "data/Transaction.h"
 
+#include "data/DbError.h"
+
 #include <QSqlQuery>
 
 namespace {
 
 void run(const Database &db, const QString &statement)
 {
+    db.releaseConnection();
     QSqlQuery q(db.connection());
     if (!q.exec(statement))
         throw db.dialect().classify(q.lastError(), statement);
@@ -23,6 +26,11 @@ Transaction::~Transaction()
 {
     if (!m_open)
         return;
+    try {
+        m_db.releaseConnection();
+    } catch (const DbError &) {
+        // What the bulk write failed on is rolled back with the rest.
+    }
     QSqlQuery q(m_db.connection());
     q.exec(QStringLiteral("ROLLBACK"));
 }

@@ -2,6 +2,7 @@
 
 #include "data/BulkInsert.h"
 #include "data/DbError.h"
+#include "data/PostgresDirect.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
 
@@ -74,6 +75,80 @@ TEST_P(BulkInsertTest, DatesAreFoundByTheScreensSelects)
     q.bind("pday", QDate(2026, 11, 2)).bind("pstart", QTime(8, 1, 5)).exec();
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.integer("n"), 1);
+}
+
+// Texts with the characters that COPY's text format and SQL give a meaning
+// of their own, Thai text, and numbers that only an exact text reads back as
+// the same double, come back exactly as they were given.
+TEST_P(BulkInsertTest, EveryCharacterAndNumberComesBackExactly)
+{
+    const QList<QPair<QString, double>> cases = {
+        {QStringLiteral("ก\\ข"), 0.1 + 0.2},
+        {QStringLiteral("tab\there"), 1.0 / 3.0},
+        {QStringLiteral("two\nlines\r\nend"), -123456789.125},
+        {QStringLiteral("it's \"quoted\""), 1e-300},
+        {QStringLiteral("\\N"), 9007199254740993.0},
+        {QStringLiteral("สมศรี มีสุข ๑๒๓ ฿"), -0.0049999999999999},
+        {QStringLiteral("😀 ก"), 17500.005},
+        {QStringLiteral(""), 0.0},
+        {QStringLiteral(",;|"), 4.9e-324},
+    };
+    {
+        Transaction tx(db());
+        BulkInsert insert(db(), "work_day", {"per_no", "per_name", "per_unit", "wk_day"});
+        for (int i = 0; i < cases.size(); ++i)
+            insert.add({QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), cases[i].first, cases[i].second,
+                        QDate(2026, 2, 28)});
+        insert.finish();
+        tx.commit();
+    }
+    Sql q(db(), "select per_name, per_unit, wk_day from work_day order by per_no");
+    q.exec();
+    for (const auto &[text, number] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        ASSERT_TRUE(q.next());
+        EXPECT_FALSE(q.isNull("per_name"));
+        EXPECT_EQ(q.string("per_name"), text);
+        EXPECT_EQ(q.number("per_unit"), number);
+        EXPECT_EQ(q.date("wk_day"), QDate(2026, 2, 28));
+    }
+    EXPECT_FALSE(q.next());
+}
+
+// On PostgreSQL the rows go through COPY on the driver's connection (where
+// the build has libpq), and statements before and after it on the same
+// connection and transaction work as ever.
+TEST_P(BulkInsertTest, PostgresRowsGoThroughCopyInTheSameTransaction)
+{
+    if (!folder->isPostgres())
+        GTEST_SKIP() << "PostgreSQL only";
+    if (!PostgresDirect::built())
+        GTEST_SKIP() << "built without libpq";
+    ASSERT_NE(PostgresDirect::handle(db()), nullptr);
+    {
+        Transaction tx(db());
+        Sql(db(), "insert into work_day (per_no, per_name) values ('before', 'ก')").exec();
+        BulkInsert insert(db(), "work_day", kDayColumns);
+        // More rows than one block holds, so several COPYs run in turn.
+        for (int i = 0; i < 12000; ++i)
+            insert.add(dayRow(i));
+        EXPECT_EQ(scalar(db(), "select count(*) from work_day where per_no = 'before'"), "1");
+        insert.finish();
+        EXPECT_EQ(insert.rowsWritten(), 12000);
+        tx.commit();
+    }
+    EXPECT_EQ(scalar(db(), "select count(*) from work_day"), "12001");
+    EXPECT_EQ(scalar(db(), "select count(*) from work_day where per_name is null"), QString::number((11999 / 7) + 1));
+    {
+        // A failed COPY fails its transaction, which rolls back whole.
+        Transaction tx(db());
+        BulkInsert insert(db(), "market", {"usrname", "name"});
+        insert.add({QStringLiteral("x"), QStringLiteral("ก")});
+        insert.add({QStringLiteral("x"), QStringLiteral("ข")});
+        EXPECT_THROW(insert.finish(), DbError);
+    }
+    EXPECT_EQ(scalar(db(), "select count(*) from market where usrname = 'x'"), "0");
+    EXPECT_EQ(PostgresDirect::handle(db()) != nullptr, true);
 }
 
 TEST_P(BulkInsertTest, TextsAreCutToTheirColumnWidth)

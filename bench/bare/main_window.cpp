@@ -1,0 +1,38 @@
+// The baseline of bench_start_up: a bare Qt program that shows a maximized
+// QMainWindow and ends once it has been painted for the first time, ended as
+// the program is (QCoreApplication::exit from the first paint).
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace {
+
+class ExitOnFirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            m_painted = true;
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+
+private:
+    bool m_painted = false;
+};
+
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ExitOnFirstPaint exitOnFirstPaint;
+    app.installEventFilter(&exitOnFirstPaint);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("QMainWindow"));
+    window.showMaximized();
+    return app.exec();
+}
