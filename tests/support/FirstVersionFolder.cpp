@@ -116,10 +116,10 @@ const char *const kFirstIndexes[] = {
     "idx_train_his_person: train_his (edu_person)",
 };
 
-Column columnOf(const QString &spec)
+Column columnOf(const QString &definition)
 {
-    const QString name = spec.section(QLatin1Char(' '), 0, 0);
-    const QString kind = spec.section(QLatin1Char(' '), 1, 1);
+    const QString name = definition.section(QLatin1Char(' '), 0, 0);
+    const QString kind = definition.section(QLatin1Char(' '), 1, 1);
     if (kind.startsWith(QLatin1String("text")))
         return {name, ColumnType::Text, kind.mid(4).toInt()};
     static const QList<QPair<QString, ColumnType>> kinds = {
@@ -132,10 +132,10 @@ Column columnOf(const QString &spec)
     throw std::runtime_error("unknown column kind in the first version's tables");
 }
 
-QString createStatement(const SqlDialect &dialect, const QString &spec)
+QString createStatement(const SqlDialect &dialect, const QString &definition)
 {
-    const QString table = spec.section(QLatin1Char(':'), 0, 0);
-    QString columns = spec.section(QLatin1Char(':'), 1).trimmed();
+    const QString table = definition.section(QLatin1Char(':'), 0, 0);
+    QString columns = definition.section(QLatin1Char(':'), 1).trimmed();
     const QString key = columns.section(QStringLiteral(" ; primary key "), 1);
     columns = columns.section(QStringLiteral(" ; primary key "), 0, 0);
     QStringList defs;
@@ -187,8 +187,8 @@ const QStringList &FirstVersion::tableNames()
 {
     static const QStringList names = [] {
         QStringList n;
-        for (const char *spec : kFirstTables)
-            n << QString::fromUtf8(spec).section(QLatin1Char(':'), 0, 0);
+        for (const char *definition : kFirstTables)
+            n << QString::fromUtf8(definition).section(QLatin1Char(':'), 0, 0);
         return n;
     }();
     return names;
@@ -197,10 +197,10 @@ const QStringList &FirstVersion::tableNames()
 void FirstVersion::make(const Database &db)
 {
     dropEverything(db);
-    for (const char *spec : kFirstTables)
-        Sql(db, createStatement(db.dialect(), QString::fromUtf8(spec))).exec();
-    for (const char *spec : kFirstIndexes) {
-        const QString s = QString::fromUtf8(spec);
+    for (const char *definition : kFirstTables)
+        Sql(db, createStatement(db.dialect(), QString::fromUtf8(definition))).exec();
+    for (const char *definition : kFirstIndexes) {
+        const QString s = QString::fromUtf8(definition);
         Sql(db, QStringLiteral("CREATE INDEX %1 ON %2").arg(s.section(QLatin1Char(':'), 0, 0), s.section(QStringLiteral(": "), 1)))
             .exec();
     }
