@@ -1,5 +1,6 @@
 #include "data/PostgresDirect.h"
 
+#include "data/BoundNull.h"
 #include "data/Database.h"
 #include "data/DbError.h"
 #include "data/Schema.h"
@@ -22,19 +23,6 @@
 namespace PostgresDirect {
 
 namespace {
-
-bool isNullValue(const QVariant &v)
-{
-    if (v.isNull())
-        return true;
-    switch (v.typeId()) {
-    case QMetaType::QString: return static_cast<const QString *>(v.constData())->isNull();
-    case QMetaType::QByteArray: return static_cast<const QByteArray *>(v.constData())->isNull();
-    case QMetaType::QDate: return !static_cast<const QDate *>(v.constData())->isValid();
-    case QMetaType::QTime: return !static_cast<const QTime *>(v.constData())->isValid();
-    default: return false;
-    }
-}
 
 // COPY's text format gives a backslash, a tab, a line feed and a carriage
 // return a meaning of their own; they are written as escapes.
@@ -118,7 +106,7 @@ constexpr qsizetype kBlockBytes = 512 * 1024;
 
 void CopyIn::appendValue(QByteArray &out, const QVariant &v, int width)
 {
-    if (isNullValue(v)) {
+    if (isBoundNull(v)) {
         out.append("\\N", 2);
         return;
     }

@@ -1,5 +1,6 @@
 #include "data/SqliteDirect.h"
 
+#include "data/BoundNull.h"
 #include "data/Database.h"
 #include "data/Sql.h"
 
@@ -48,19 +49,6 @@ sqlite3 *checkedHandle(const Database &db)
         || version.value(0).toString() != QLatin1String(sqlite3_sourceid()) || sqlite3_memory_used() <= 0)
         return nullptr;
     return raw;
-}
-
-bool isNullValue(const QVariant &v)
-{
-    if (v.isNull())
-        return true;
-    switch (v.typeId()) {
-    case QMetaType::QString: return static_cast<const QString *>(v.constData())->isNull();
-    case QMetaType::QByteArray: return static_cast<const QByteArray *>(v.constData())->isNull();
-    case QMetaType::QDate: return !static_cast<const QDate *>(v.constData())->isValid();
-    case QMetaType::QTime: return !static_cast<const QTime *>(v.constData())->isValid();
-    default: return false;
-    }
 }
 
 char *digits(char *d, int value, int width)
@@ -191,7 +179,7 @@ void Statement::bind(int position, const QVariant &v, int width)
 {
     int rc = SQLITE_OK;
     std::vector<char> &buffer = m_buffers[size_t(position)];
-    if (isNullValue(v)) {
+    if (isBoundNull(v)) {
         rc = sqlite3_bind_null(m_statement, position);
     } else {
         switch (v.typeId()) {
