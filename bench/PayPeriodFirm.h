@@ -2,9 +2,11 @@
 
 #include "data/BulkInsert.h"
 #include "data/Database.h"
+#include "data/Sql.h"
 #include "data/Transaction.h"
 
 #include <QString>
+#include <QStringList>
 
 // The firm the pay-period benchmarks make a period of: `employees` people,
 // each holding a position of their own (Thai names, salaries of forty steps,
@@ -32,4 +34,34 @@ inline void fillPayPeriodFirm(const Database &db, int employees)
     posi.finish();
     person.finish();
     tx.commit();
+}
+
+// A fingerprint of a period's rows (count, sums to the satang, the texts in
+// row order), to tell that the service and the baseline wrote the same.
+inline QString payPeriodFingerprint(const Database &db, int workId)
+{
+    const bool postgres = db.backend() == SqlDialect::Backend::Postgres;
+    const QString sum = postgres ? QStringLiteral("round(sum(%1)::numeric, 2)") : QStringLiteral("round(sum(%1), 2)");
+    QString sql = QStringLiteral("select count(*)");
+    for (const char *column : {"salary", "aft_public", "sum_plus", "sum_min", "grandtotal"})
+        sql += QLatin1Char(',') + sum.arg(QLatin1String(column));
+    const QString texts = QStringLiteral("per_no || per_name || posi_name || per_bank_account || salary_date_beg"
+                                         " || salary_date_end || pay_type");
+    sql += postgres ? QStringLiteral(", string_agg(%1, '|' order by process_id)").arg(texts)
+                    : QStringLiteral(", group_concat(%1, '|')").arg(texts);
+    Sql q(db, sql + QStringLiteral(" from process where work_id = :w"));
+    q.bind("w", workId).exec();
+    q.next();
+    QStringList parts;
+    for (int c = 0; c < 7; ++c)
+        parts << q.value(c).toString();
+    return parts.join(QLatin1Char(' '));
+}
+
+// Takes a period out again, leaving one row that keeps the numbering going,
+// so every round writes into a table of the same size.
+inline void takeOutPayPeriod(const Database &db, int workId)
+{
+    Sql(db, QStringLiteral("delete from process where work_id = :w")).bind("w", workId).exec();
+    Sql(db, QStringLiteral("insert into process (work_id, per_no) values (:w, 'x')")).bind("w", workId).exec();
 }

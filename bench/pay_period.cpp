@@ -227,26 +227,6 @@ int main(int argc, char **argv)
     fillPayPeriodFirm(*db, employees);
     const QString file = QDir(dir.path()).filePath(QStringLiteral("dat_payroll.abs"));
 
-    // A fingerprint of a period's rows, to tell that both wrote the same.
-    auto fingerprint = [&db](int workId) {
-        Sql q(*db, QStringLiteral("select count(*), sum(salary), sum(aft_public), sum(sum_plus), sum(sum_min),"
-                                  " sum(grandtotal), group_concat(per_no || per_name || posi_name || per_bank_account"
-                                  " || salary_date_beg || salary_date_end || pay_type, '|') from process"
-                                  " where work_id = :w"));
-        q.bind("w", workId).exec();
-        q.next();
-        QStringList parts;
-        for (int c = 0; c < 7; ++c)
-            parts << q.value(c).toString();
-        return parts.join(QLatin1Char(' '));
-    };
-    // Takes a period out again, leaving one row that keeps the numbering
-    // going, so every round writes into a table of the same size.
-    auto takeOut = [&db](int workId) {
-        Sql(*db, QStringLiteral("delete from process where work_id = :w")).bind("w", workId).exec();
-        Sql(*db, QStringLiteral("insert into process (work_id, per_no) values (:w, 'x')")).bind("w", workId).exec();
-    };
-
     double best[3] = {1e9, 1e9, 1e9};
     int records = 0;
     int workId = 0;
@@ -258,10 +238,10 @@ int main(int argc, char **argv)
             ++workId;
             if ((turn + round) % 2 == 0) {
                 best[0] = std::min(best[0], viaService(*db, &records));
-                ours = fingerprint(workId);
+                ours = payPeriodFingerprint(*db, workId);
             } else {
                 best[1] = std::min(best[1], bare(file, "2026-01-01", "2026-01-31", &bareRecords));
-                theirs = fingerprint(workId);
+                theirs = payPeriodFingerprint(*db, workId);
             }
             // The writer's share: the same rows again through BulkInsert alone.
             if (turn == 1) {
@@ -271,7 +251,7 @@ int main(int argc, char **argv)
                 Sql(*db, QStringLiteral("delete from process where work_id = :w")).bind("w", workId).exec();
                 best[2] = std::min(best[2], viaBulkInsert(*db, rows));
             }
-            takeOut(workId);
+            takeOutPayPeriod(*db, workId);
         }
         if (ours != theirs || bareRecords != records) {
             std::fprintf(stderr, "the bare program wrote other rows than the service\n");

@@ -288,27 +288,6 @@ int main(int argc, char **argv)
         fillPayPeriodFirm(*db, employees);
         Sql(*db, QStringLiteral("analyze")).exec();
 
-        auto fingerprint = [&db](int workId) {
-            // Sums to the satang: the server may add in any order.
-            Sql q(*db, QStringLiteral("select count(*), round(sum(salary)::numeric, 2), round(sum(aft_public)::numeric, 2),"
-                                      " round(sum(sum_plus)::numeric, 2), round(sum(sum_min)::numeric, 2),"
-                                      " round(sum(grandtotal)::numeric, 2), string_agg(per_no || per_name || posi_name ||"
-                                      " per_bank_account || salary_date_beg || salary_date_end || pay_type, '|'"
-                                      " order by process_id) from process where work_id = :w"));
-            q.bind("w", workId).exec();
-            q.next();
-            QStringList parts;
-            for (int c = 0; c < 7; ++c)
-                parts << q.value(c).toString();
-            return parts.join(QLatin1Char(' '));
-        };
-        // Takes a period out again, leaving one row that keeps the numbering
-        // going, so every round writes into a table of the same size.
-        auto takeOut = [&db](int workId) {
-            Sql(*db, QStringLiteral("delete from process where work_id = :w")).bind("w", workId).exec();
-            Sql(*db, QStringLiteral("insert into process (work_id, per_no) values (:w, 'x')")).bind("w", workId).exec();
-        };
-
         double best[2] = {1e9, 1e9};
         int records = 0;
         int workId = 0;
@@ -320,12 +299,12 @@ int main(int argc, char **argv)
                 ++workId;
                 if ((turn + round) % 2 == 0) {
                     best[0] = std::min(best[0], viaService(*db, &records));
-                    ours = fingerprint(workId);
+                    ours = payPeriodFingerprint(*db, workId);
                 } else {
                     best[1] = std::min(best[1], bare(conninfo, "2026-01-01", "2026-01-31", &bareRecords));
-                    theirs = fingerprint(workId);
+                    theirs = payPeriodFingerprint(*db, workId);
                 }
-                takeOut(workId);
+                takeOutPayPeriod(*db, workId);
             }
             if (ours != theirs || bareRecords != records) {
                 std::fprintf(stderr, "the bare program wrote other rows than the service\n");
