@@ -357,6 +357,13 @@ int Sql::columnOf(const QString &column) const
     return i;
 }
 
+int Sql::columnOf(const char *column) const
+{
+    if (m_askPos < m_askOrder.size() && m_askOrder[m_askPos].first == QLatin1String(column))
+        return m_askOrder[m_askPos++].second;
+    return columnOf(QString::fromLatin1(column));
+}
+
 QVariant Sql::value(int column) const
 {
     if (m_onOrdered)

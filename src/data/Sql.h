@@ -87,6 +87,16 @@ public:
     QDate date(int column) const;
     QTime time(int column) const;
     bool isNull(int column) const;
+    // The same by a name written in the program: a reader of many rows that
+    // asks for the same names in the same order on every row finds each
+    // without making a string of it.
+    QVariant value(const char *column) const { return value(columnOf(column)); }
+    QString string(const char *column) const { return string(columnOf(column)); }
+    double number(const char *column) const { return number(columnOf(column)); }
+    int integer(const char *column) const { return integer(columnOf(column)); }
+    QDate date(const char *column) const { return date(columnOf(column)); }
+    QTime time(const char *column) const { return time(columnOf(column)); }
+    bool isNull(const char *column) const { return isNull(columnOf(column)); }
 
     // All rows of a select, each as column name (lower case) to value.
     QList<QVariantMap> rows();
@@ -103,6 +113,7 @@ private:
     int indexOf(const QString &column) const;
     int lookUp(const QString &column) const;
     int columnOf(const QString &column) const; // indexOf, or a DbError
+    int columnOf(const char *column) const;
     QHash<QString, int> parameterWidths() const;
 
     const Database &m_db;

@@ -47,6 +47,12 @@ QVariantList values(const PayRecord &r)
     return v;
 }
 
+namespace {
+
+const char *const kOvertimeColumns[6] = {"ot_1", "ot_2", "ot_3", "ot_4", "ot_5", "ot_6"};
+
+}
+
 PayRecord read(const Sql &q)
 {
     PayRecord r;
@@ -67,7 +73,7 @@ PayRecord read(const Sql &q)
     // counts a damaged one.
     // The row is named only for a damaged amount: a year of records is
     // read at a time, and naming each would cost more than reading it.
-    const auto num = [&q, &r](const QString &column) {
+    const auto num = [&q, &r](const char *column) {
         const double value = q.number(column);
         if (PlainAmount::isSound(value))
             return value;
@@ -87,7 +93,7 @@ PayRecord read(const Sql &q)
     r.minLEtc2 = num("min_l_etc2");
     r.minLEtc3 = num("min_l_etc3");
     for (int i = 0; i < 6; ++i)
-        r.ot[i] = num(QStringLiteral("ot_%1").arg(i + 1));
+        r.ot[i] = num(kOvertimeColumns[i]);
     r.forPosi = num("for_posi");
     r.forEdu = num("for_edu");
     r.forHouse = num("for_house");
