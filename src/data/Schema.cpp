@@ -453,6 +453,15 @@ QString Table::autoIdColumn() const
 
 namespace Schema {
 
+// When the slips or a bank file of a pay period were made, one row each
+// time, so that a withholding applied later can say that what went out was
+// made before it. `made_kind` is "slips" or "bank".
+Table payOutput()
+{
+    return {"pay_output", {integer("work_id"), text("made_kind", 10), text("made_at", 19), text("made_by", 60)},
+            "work_id"};
+}
+
 // A table added here, a column added to a table or an index added below is
 // made in folders by a numbered step of SchemaSteps.cpp.
 const QList<Table> &tables()
@@ -465,7 +474,7 @@ const QList<Table> &tables()
                                      taxAllowanceGroup(), tawi50Number(), deductionPlan(), deductionLine(),
                                      garnishExempt(), leavePolicy(), holiday(),
                                      payClose(), auditLog(), auditActor(), welfareRate(), fundSetting(),
-                                     providentMember()};
+                                     providentMember(), payOutput()};
     return all;
 }
 
@@ -513,6 +522,7 @@ const QList<IndexDef> &indexes()
         {"idx_audit_log_per_no", "audit_log", {"per_no"}},
         {"idx_audit_log_work_id", "audit_log", {"work_id"}},
         {"idx_provident_member_per_no", "provident_member", {"per_no"}},
+        {"idx_pay_output_work_id", "pay_output", {"work_id"}},
     };
     return all;
 }

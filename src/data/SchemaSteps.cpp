@@ -204,6 +204,13 @@ void funds(const SchemaChange &c)
             Sql(c.db(), QStringLiteral(" update process set %1 = 0 where %1 is null ").arg(column)).exec();
 }
 
+// When the slips and the bank files of each pay period were made.
+void payOutputs(const SchemaChange &c)
+{
+    c.createTable(QStringLiteral("pay_output"));
+    c.buildIndex(QStringLiteral("idx_pay_output_work_id"));
+}
+
 // HOW TO ADD A STEP (every change of the schema is one):
 //  1. Describe the new table, column or index in Schema.cpp; a new column
 //     goes at the end of its table.
@@ -239,6 +246,7 @@ const QList<SchemaStep> &all()
         {19, "holiday calendar (holiday) and weekly days off (person_sys.week_off)", holidayCalendar},
         {20, "closed pay periods and the change log (pay_close, audit_log)", closingAndAudit},
         {21, "the welfare fund and the provident fund (welfare_rate, fund_setting, provident_member)", funds},
+        {22, "when the slips and bank files of a period were made (pay_output)", payOutputs},
     };
     return steps;
 }

@@ -3,11 +3,25 @@
 #include "common/WholeFile.h"
 #include "data/DbError.h"
 #include "data/Sql.h"
+#include "data/Transaction.h"
 #include "payroll/PayPeriodService.h"
+#include "payroll/PeriodOutputs.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+
+namespace {
+
+QList<int> workIdsOf(const QList<PayRecord> &records)
+{
+    QList<int> workIds;
+    for (const PayRecord &r : records)
+        workIds << r.workId;
+    return workIds;
+}
+
+}
 
 QList<BankFiles::Bank> BankFileService::banks() const
 {
@@ -59,21 +73,24 @@ QList<BankFiles::TransferRow> BankFileService::transferRows(const QList<PayRecor
 QString BankFileService::writePayTableFile(const QList<PayRecord> &records, const BankFiles::Bank &bank) const
 {
     const QString path = pathOf(reportFileName());
-    writeWhole(path, BankFiles::payTableCsv(records, bank));
+    writeNoted(path, BankFiles::payTableCsv(records, bank), workIdsOf(records));
     return path;
 }
 
 QString BankFileService::writeToBankFile(const QList<PayRecord> &records) const
 {
     const QString path = pathOf(reportFileName());
-    writeWhole(path, BankFiles::toBankCsv(records));
+    writeNoted(path, BankFiles::toBankCsv(records), workIdsOf(records));
     return path;
 }
 
 QString BankFileService::writePayBankFile(const QList<BankFiles::TransferRow> &rows) const
 {
     const QString path = pathOf(payBankFileName());
-    writeWhole(path, BankFiles::payBankText(rows));
+    QList<int> workIds;
+    for (const BankFiles::TransferRow &row : rows)
+        workIds << row.record.workId;
+    writeNoted(path, BankFiles::payBankText(rows), workIds);
     return path;
 }
 
@@ -85,6 +102,20 @@ void BankFileService::writeWhole(const QString &path, const QByteArray &bytes)
     if (!outcome.written())
         throw InputError(QStringLiteral("ไม่สามารถเขียนแฟ้ม %1 ได้ แฟ้มเดิมยังคงอยู่ไม่เปลี่ยนแปลง : %2")
                              .arg(QDir::toNativeSeparators(path), outcome.message));
+}
+
+void BankFileService::writePayTableFileTo(const QString &path, const QList<PayRecord> &records,
+                                          const BankFiles::Bank &bank) const
+{
+    writeNoted(path, BankFiles::payTableCsv(records, bank), workIdsOf(records));
+}
+
+void BankFileService::writeNoted(const QString &path, const QByteArray &bytes, const QList<int> &workIds) const
+{
+    Transaction tx(m_db);
+    PeriodOutputs::record(m_db, workIds, PeriodOutputs::Kind::BankFile);
+    writeWhole(path, bytes);
+    tx.commit();
 }
 
 QString BankFileService::exportedMessage(const QString &path)

@@ -10,7 +10,8 @@
 
 // The operations of the bank-file screens (the export page of the pay table,
 // TToBank, Tgen_bank) and of `quorvistaff-admin bank-file`: the records they
-// list, the banks, and the files, written whole into the data folder.
+// list, the banks, and the files, written whole into the data folder, each
+// noted as made for its periods (PeriodOutputs).
 //
 // A file is written under a temporary name beside it and renamed over the
 // old one only when every byte is on disk (QSaveFile): a full disk or a
@@ -41,6 +42,9 @@ public:
     // The pay table's file written to any path, as `quorvistaff-admin
     // bank-file` writes it.
     static void writeWhole(const QString &path, const QByteArray &bytes);
+    // The pay table's file of `records` written to `path`, noted as made
+    // like the files written into the data folder.
+    void writePayTableFileTo(const QString &path, const QList<PayRecord> &records, const BankFiles::Bank &bank) const;
 
     static QString reportFileName() { return QStringLiteral("Report_Bank.csv"); }
     static QString payBankFileName() { return QStringLiteral("Pay_Bank.txt"); }
@@ -49,6 +53,10 @@ public:
 
 private:
     QString pathOf(const QString &fileName) const;
+    // Writes the file and notes, in the same transaction, that the bank file
+    // of the records' periods was made (PeriodOutputs): a file not written
+    // is not noted.
+    void writeNoted(const QString &path, const QByteArray &bytes, const QList<int> &workIds) const;
 
     const Database &m_db;
     QString m_dataFolder;

@@ -11,6 +11,7 @@
 #include "payroll/MonthContributions.h"
 #include "payroll/ClosedPeriod.h"
 #include "payroll/FundRule.h"
+#include "payroll/PeriodOutputs.h"
 #include "payroll/ProcessRow.h"
 #include "payroll/SocialSecurityRule.h"
 
@@ -487,6 +488,7 @@ int PayPeriodService::deletePeriod(int workId) const
     q.bind("pwork_id", workId).exec();
     const int deleted = q.rowsAffected();
     PlanDeductions::forgetPeriod(m_db, workId);
+    PeriodOutputs::forgetPeriod(m_db, workId);
     tx.commit();
     return deleted;
 }

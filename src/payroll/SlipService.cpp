@@ -6,6 +6,7 @@
 #include "data/Sql.h"
 #include "payroll/DeductionPlanService.h"
 #include "payroll/PayPeriodService.h"
+#include "payroll/PeriodOutputs.h"
 #include "payroll/PayTableService.h"
 #include "payroll/ProcessRow.h"
 
@@ -176,4 +177,21 @@ SlipService::ExportResult SlipService::exportEach(const SlipCompany &company, co
         }
     }
     return result;
+}
+
+SlipService::ExportResult SlipService::exportAndNote(const SlipCompany &company, const QList<SlipLine> &lines,
+                                                     const SlipPrint &print, const QString &folder,
+                                                     const Progress &progress) const
+{
+    const ExportResult result = exportEach(company, lines, print, folder, progress);
+    noteMade(lines.mid(0, result.written));
+    return result;
+}
+
+void SlipService::noteMade(const QList<SlipLine> &lines) const
+{
+    QList<int> workIds;
+    for (const SlipLine &line : lines)
+        workIds << line.record.workId;
+    PeriodOutputs::recordNow(m_db, workIds, PeriodOutputs::Kind::Slips);
 }

@@ -46,6 +46,14 @@ public:
     // all; the export ends at the first file that cannot be written.
     static ExportResult exportEach(const SlipCompany &company, const QList<SlipLine> &lines,
                                    const SlipPrint &print, const QString &folder, const Progress &progress = {});
+    // exportEach, then notes that the slips of the periods of the files
+    // written were made (PeriodOutputs).
+    ExportResult exportAndNote(const SlipCompany &company, const QList<SlipLine> &lines, const SlipPrint &print,
+                               const QString &folder, const Progress &progress = {}) const;
+    // Notes that the slips of `lines` were printed or saved, in a transaction
+    // of its own.
+    void noteMade(const QList<SlipLine> &lines) const;
+
     // "slip-<work_id>-<per_no>.pdf". Characters of the employee number that
     // a file name may not hold (or that would lead out of the folder) become
     // "_"; a name already taken in this export gets "-<process_id>".

@@ -1,13 +1,16 @@
 #include "payroll/WithholdingService.h"
 
 #include "common/MoneyFormat.h"
+#include "common/PlainAmount.h"
 #include "data/DbError.h"
 #include "data/IncomeTaxTables.h"
 #include "data/Sql.h"
+#include "data/StoredAmount.h"
 #include "data/Transaction.h"
 #include "payroll/FundSettingsService.h"
 #include "payroll/PaySlots.h"
 #include "payroll/ClosedPeriod.h"
+#include "payroll/PeriodOutputs.h"
 #include "payroll/ProcessRow.h"
 #include "payroll/ProvidentYear.h"
 #include "payroll/SocialSecurityRule.h"
@@ -61,6 +64,22 @@ double laterContributions(const PayRecord &slot, double paidThisMonth, const Soc
     for (int m = month + 1; m <= 12; ++m)
         sum += rule.contribution(slot.salary * payments[m - 1], monthEnd(year, m));
     return sum;
+}
+
+// A provident-fund member's savings of the year as the provident kind's
+// declared amount, so that its caps (the allowance part, the share of the
+// year's wages, the retirement group) hold them as they hold a declared one.
+// Without the kind in the year's table they count whole, as contributions.
+void countSavings(TaxAllowanceService::Declaration &declared, const ProvidentYear &provident, WithholdingInputs &in)
+{
+    for (TaxAllowanceService::Line &l : declared.lines)
+        if (l.kind.code == QLatin1String("provident")) {
+            l.declared = provident.total();
+            return;
+        }
+    in.earlierContributions += provident.earlier;
+    in.recordContribution += provident.record;
+    in.laterContributions += provident.later;
 }
 
 // What the year so far carries into the next record.
@@ -174,16 +193,90 @@ bool WithholdingService::isHandTyped(const Entry &e)
 
 namespace {
 
-const char *const kYearColumns = " select p.*, t.computed_share, t.offered_tax, t.hand_typed "
-                                 " from process p left join process_tax t "
-                                 " on t.process_id = p.process_id and t.work_id = p.work_id and t.per_no = p.per_no ";
+// The columns of a record that the walk through a year reads (dates, the
+// income and its deductions, the contributions, the tax and its mark): the
+// year's earlier records are many and only these are needed of them. The
+// records that are computed are read whole besides (wholeRecords), as their
+// totals are recomputed when the figure is stored.
+const char *const kYearColumns =
+    " select p.process_id, p.work_id, p.per_no, p.per_name, p.salary_date_beg, p.salary_date_end, "
+    " p.salary, p.aft_public, p.sum_piece, p.commission, p.bonus, p.min_late, p.min_leave, p.min_lost, "
+    " p.ot_1, p.ot_2, p.ot_3, p.ot_4, p.ot_5, p.ot_6, p.for_posi, p.for_edu, p.for_house, p.for_transport, "
+    " p.for_communication, p.for_etc1, p.for_etc2, p.sum_tax, p.min_provident, "
+    " t.computed_share, t.offered_tax, t.hand_typed "
+    " from process p left join process_tax t "
+    " on t.process_id = p.process_id and t.work_id = p.work_id and t.per_no = p.per_no ";
+
+const char *const kOvertimeColumns[6] = {"ot_1", "ot_2", "ot_3", "ot_4", "ot_5", "ot_6"};
+
+// The columns of kYearColumns into a record; every amount checked as
+// ProcessRow::read checks it.
+PayRecord readYearRecord(const Sql &q)
+{
+    PayRecord r;
+    r.processId = q.integer("process_id");
+    r.workId = q.integer("work_id");
+    r.perNo = q.string("per_no");
+    r.perName = q.string("per_name");
+    r.salaryDateBeg = q.date("salary_date_beg");
+    r.salaryDateEnd = q.date("salary_date_end");
+    const auto num = [&q, &r](const char *column) {
+        const double value = q.number(column);
+        if (PlainAmount::isSound(value))
+            return value;
+        return StoredAmount::checked(
+            value, column, QStringLiteral("พนักงานรหัส %1 ชื่อ %2 (งวด %3)").arg(r.perNo, r.perName).arg(r.workId));
+    };
+    r.salary = num("salary");
+    r.aftPublic = num("aft_public");
+    r.sumPiece = num("sum_piece");
+    r.commission = num("commission");
+    r.bonus = num("bonus");
+    r.minLate = num("min_late");
+    r.minLeave = num("min_leave");
+    r.minLost = num("min_lost");
+    for (int i = 0; i < 6; ++i)
+        r.ot[i] = num(kOvertimeColumns[i]);
+    r.forPosi = num("for_posi");
+    r.forEdu = num("for_edu");
+    r.forHouse = num("for_house");
+    r.forTransport = num("for_transport");
+    r.forCommunication = num("for_communication");
+    r.forEtc1 = num("for_etc1");
+    r.forEtc2 = num("for_etc2");
+    r.sumTax = num("sum_tax");
+    r.minProvident = num("min_provident");
+    return r;
+}
 
 WithholdingService::Entry readEntry(const Sql &q)
 {
-    WithholdingService::Entry e{ProcessRow::read(q), {}};
+    WithholdingService::Entry e{readYearRecord(q), {}};
     if (!q.isNull("offered_tax"))
         e.mark = {true, q.number("computed_share"), q.number("offered_tax"), q.string("hand_typed") == kYes};
     return e;
+}
+
+// The records computed, whole, by process_id.
+QHash<int, PayRecord> wholeRecords(const Database &db, const char *where, const char *parameter, int value)
+{
+    Sql q(db);
+    q << " select * from process " << where;
+    q.bind(parameter, value).exec();
+    QHash<int, PayRecord> records;
+    while (q.next()) {
+        PayRecord r = ProcessRow::read(q);
+        records.insert(r.processId, std::move(r));
+    }
+    return records;
+}
+
+// The computed records of a year take the place of their narrow reads.
+void wholeIn(QList<WithholdingService::Entry> &year, const QHash<int, PayRecord> &whole)
+{
+    for (WithholdingService::Entry &e : year)
+        if (const auto it = whole.constFind(e.record.processId); it != whole.constEnd())
+            e.record = *it;
 }
 
 }
@@ -255,17 +348,11 @@ QList<WithholdingService::Computed> WithholdingService::walkYear(QList<Entry> &y
             const ProvidentYear provident = ProvidentYear::of(r, earlier, rules.providentSpells.value(r.perNo));
             in.paymentsLeft = PaySlots::paymentsLeft(PaySlots::frequencyOf(slot), slot.salaryDateEnd);
             // A share cap counts against the year's wages as projected. A
-            // member's savings deducted count in place of an amount declared
-            // for the provident fund.
+            // member's savings (deducted and to come) count in place of an
+            // amount declared for the provident fund, within the same caps.
             TaxAllowanceService::Declaration declared = start.allowances;
-            if (provident.member) {
-                declared.lines.removeIf([](const TaxAllowanceService::Line &l) {
-                    return l.kind.code == QLatin1String("provident");
-                });
-                in.earlierContributions += provident.earlier;
-                in.recordContribution += provident.record;
-                in.laterContributions += provident.later;
-            }
+            if (provident.member)
+                countSavings(declared, provident, in);
             in.allowances =
                 declared.counted(in.earlierIncome + in.regular + in.projectedRegular * (in.paymentsLeft - 1));
             Computed c{r.processId, r.perNo, r.perName, r.sumTax, handTyped, computeWithholding(in, rules.tax), r};
@@ -296,6 +383,7 @@ WithholdingService::Computed WithholdingService::compute(int processId) const
     const QString perNo = q.string("per_no");
     const int year = q.date("salary_date_end").year();
     QList<Entry> entries = yearOf(perNo, year);
+    wholeIn(entries, wholeRecords(m_db, " where process_id =:pprocess_id ", "pprocess_id", processId));
     const TaxAllowanceService declared(m_db);
     const TaxAllowanceService::Opening o = declared.opening(perNo, year);
     const QList<Computed> found =
@@ -331,7 +419,9 @@ QList<WithholdingService::Computed> WithholdingService::computeAll(int workId) c
         const TaxAllowanceService::Declaration undeclared = declared.undeclared(year);
         const YearRules rules = rulesOf(year);
         QHash<QString, QList<Entry>> years = yearsOfPeriod(workId, year);
+        const QHash<int, PayRecord> whole = wholeRecords(m_db, " where work_id =:pwork_id ", "pwork_id", workId);
         for (auto it = years.begin(); it != years.end(); ++it) {
+            wholeIn(it.value(), whole);
             const TaxAllowanceService::Opening o = openings.value(it.key());
             const YearStart start{allowances.value(it.key(), undeclared), o.income, o.tax, o.socialSecurity};
             all << walkYear(it.value(), workId, 0, start, rules);
@@ -391,6 +481,14 @@ WithholdingService::FillResult WithholdingService::writeFill(int workId, const Q
         }
     }
     return result;
+}
+
+QString WithholdingService::madeBeforeWarning(int workId) const
+{
+    // A closed period is refused by the fill itself, not warned about.
+    if (ClosedPeriod::closing(m_db, workId))
+        return {};
+    return PeriodOutputs::madeBeforeWarning(workId, PeriodOutputs::lastMade(m_db, workId));
 }
 
 void WithholdingService::storeMark(const PayRecord &record, double share, double offered, bool handTyped) const

@@ -50,6 +50,12 @@ public:
     // figure was not typed by hand, recomputing its totals by PayRecord.
     FillResult fillPeriod(int workId) const;
 
+    // The warning to give before a period's withholding is applied when its
+    // slips or its bank file were made already (they hold the figures from
+    // before); empty when neither was, and for a closed period (which the
+    // fill refuses).
+    QString madeBeforeWarning(int workId) const;
+
     // The pay table's save of a typed tax figure: marks it typed by hand
     // when it differs from the offered one, so that filling keeps it.
     void recordTyped(int processId, double typedTax) const;

@@ -115,6 +115,10 @@ int withholding(AdminCall &call)
     if (explained)
         return explainWithholding(service, workId, *explained);
     if (apply) {
+        // Slips or a bank file made before hold the old figures: said, and
+        // the withholding applied all the same.
+        if (const QString warning = service.madeBeforeWarning(workId); !warning.isEmpty())
+            err() << warning << "\n";
         const auto result = service.fillPeriod(workId);
         err() << "stored " << result.filled << ", kept as typed " << result.kept << "\n";
     }
@@ -176,7 +180,7 @@ int bankFile(AdminCall &call)
         err() << BankFiles::notTransferableMessage(records) << "\n";
     if (leftOut.size() == records.size())
         throw InputError(QStringLiteral("ไม่มีรายการที่โอนเงินได้ จึงไม่ได้เขียนแฟ้มส่งธนาคาร"));
-    BankFileService::writeWhole(file, BankFiles::payTableCsv(records, bank));
+    service.writePayTableFileTo(file, records, bank);
     out() << "Report_Bank.csv of period " << workId << ": " << records.size() - leftOut.size() << " records -> "
           << QFileInfo(file).absoluteFilePath() << "\n";
     return 0;
@@ -200,7 +204,7 @@ int slips(AdminCall &call)
     print.top = s.top;
     print.left = s.left;
     print.copies = s.copies;
-    const SlipService::ExportResult result = SlipService::exportEach(service.company(), lines, print, folder);
+    const SlipService::ExportResult result = service.exportAndNote(service.company(), lines, print, folder);
     if (!result.error.isEmpty()) {
         err() << result.error << "\n";
         out() << "slips of period " << workId << ": " << result.written << " files written\n";

@@ -82,8 +82,10 @@ void ReportPreview::setPdfPathChooser(PathChooser chooser)
 bool ReportPreview::saveAsPdf(const QString &path)
 {
     const WholeFile::Outcome outcome = ReportPainter(m_model).writePdf(path);
-    if (outcome.written())
+    if (outcome.written()) {
+        emit pdfSaved(path);
         return true;
+    }
     if (outcome.kind == WholeFile::Outcome::Kind::Refused)
         Prompt::current().error(outcome.message);
     else

@@ -48,6 +48,10 @@ public:
     // Writes the pages to `path`; shows an error message when that fails.
     bool saveAsPdf(const QString &path);
 
+signals:
+    // The pages were written to a PDF file.
+    void pdfSaved(const QString &path);
+
 private:
     void savePdfTriggered();
     QString choosePdfPath();

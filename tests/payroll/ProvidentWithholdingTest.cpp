@@ -1,5 +1,6 @@
 #include "PayrollFixture.h"
 
+#include "data/Sql.h"
 #include "payroll/FundSettingsService.h"
 #include "payroll/PayPeriodService.h"
 #include "payroll/Pnd1Service.h"
@@ -64,6 +65,36 @@ TEST_P(ProvidentWithholdingTest, FivePercentOfAHundredThousandAMonthWithholds907
     EXPECT_DOUBLE_EQ(withheld(january, "N1"), 10197.92);
     WithholdingService(db()).fillPeriod(january);
     EXPECT_DOUBLE_EQ(withheld(createMonth(2), "P1"), 9075.00);
+}
+
+// A member's savings of the year go through the caps a declared amount goes
+// through: 10,000 as an allowance and the rest up to 15 % of the year's wages,
+// and the retirement group's 500,000. 100,000 a month: 1,200,000 - 100,000
+// expenses - 60,000 personal - 10,500 social security before the fund.
+TEST_P(ProvidentWithholdingTest, AMembersSavingsGoThroughTheCapsOfADeclaredAmount)
+{
+    struct Case
+    {
+        const char *perNo;
+        double rmf;
+        double monthly;
+    };
+    const Case cases[] = {
+        // 35,000 in January and 15,000 a month after: 200,000 counted as
+        // 190,000, as a declared 200,000 is.
+        {"PVD", 0, 6908.33},
+        // 180,000 at 15 % with an RMF of 400,000: 500,000 together.
+        {"RET", 400000, 2660.42},
+    };
+    for (const Case &c : cases) {
+        addHolder(c.perNo, 100000);
+        addMember(c.perNo, 15, {2025, 1, 1});
+        TaxAllowanceService(db()).save(c.perNo, 2026, {{"personal", 60000}, {"rmf", c.rmf}});
+    }
+    const int january = createMonth(1);
+    Sql(db(), "update process set provident_rate = 35, min_provident = 35000 where per_no = 'PVD'").exec();
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(withheld(january, c.perNo), c.monthly) << c.perNo;
 }
 
 TEST_P(ProvidentWithholdingTest, TheYearsSavingsFollowTheMembersSpells)

@@ -61,6 +61,28 @@ TEST(IncomeTaxTool, WithholdingPrintsAndStoresAndThePnd1FileIsByteExact)
                                .toUtf8());
 }
 
+// A bank file made before the withholding: --apply says so on stderr and
+// applies all the same.
+TEST(IncomeTaxTool, ApplyingAfterTheBankFileWarnsAndStillStores)
+{
+    TestDataFolder folder;
+    addEmployee(folder.db(), "E2", 50000, QStringLiteral("นางสาว มณี รัตนา"), "1101700000028");
+    ASSERT_EQ(tool({"pay-period", folder.path(), "2026-01-01", "2026-01-31"}).exitCode, 0);
+    const ToolResult quiet = tool({"withholding", folder.path(), "1", "--apply"});
+    EXPECT_FALSE(quiet.err.contains(QStringLiteral("สร้างแฟ้มส่งธนาคาร"))) << quiet.err.toStdString();
+    Sql(folder.db(), "update process set sum_tax = 0").exec();
+    Sql(folder.db(), "delete from process_tax").exec();
+
+    ASSERT_EQ(tool({"bank-file", folder.path(), "1", folder.path() + "/bank.csv"}).exitCode, 0);
+    const ToolResult applied = tool({"withholding", folder.path(), "1", "--apply"});
+    EXPECT_EQ(applied.exitCode, 0) << applied.err.toStdString();
+    EXPECT_TRUE(applied.err.startsWith(QStringLiteral("งวดเลขที่ 1 มีเอกสารที่ทำไปแล้วก่อนคำนวณภาษีหัก ณ ที่จ่ายครั้งนี้ :\n"
+                                                      "- สร้างแฟ้มส่งธนาคาร เมื่อ ")))
+        << applied.err.toStdString();
+    EXPECT_EQ(applied.out, QString("E2\t1704.17\n"));
+    EXPECT_EQ(scalar(folder.db(), "select sum_tax from process"), "1704.17");
+}
+
 TEST(IncomeTaxTool, RefusalsLeaveNoFile)
 {
     TestDataFolder folder;

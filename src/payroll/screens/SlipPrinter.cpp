@@ -116,7 +116,22 @@ void SlipPrinter::preview(const QList<SlipLine> &lines, bool withExport)
         else
             preview.dialog()->addAction(action);
     }
+    // Printed (the preview is accepted only by its print button) or saved as
+    // a PDF: the slips count as made.
+    bool saved = false;
+    connect(&preview, &ReportPreview::pdfSaved, this, [&saved] { saved = true; });
     m_preview(preview);
+    if (saved || preview.dialog()->result() == QDialog::Accepted)
+        noteMade(lines);
+}
+
+void SlipPrinter::noteMade(const QList<SlipLine> &lines)
+{
+    try {
+        SlipService(m_payTable->db()).noteMade(lines);
+    } catch (const DbError &e) {
+        Prompt::current().error(e.message());
+    }
 }
 
 QString SlipPrinter::chooseFolder()
@@ -136,11 +151,18 @@ void SlipPrinter::exportEach(const QList<SlipLine> &lines)
     progress.setWindowTitle(exportCaption());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
-    const SlipService::ExportResult result =
-        SlipService::exportEach(company(), lines, print(), folder, [&progress](int written, int) {
-            progress.setValue(written);
-            return !progress.wasCanceled();
-        });
+    SlipService::ExportResult result;
+    try {
+        result = SlipService(m_payTable->db()).exportAndNote(company(), lines, print(), folder,
+                                                              [&progress](int written, int) {
+                                                                  progress.setValue(written);
+                                                                  return !progress.wasCanceled();
+                                                              });
+    } catch (const DbError &e) {
+        progress.reset();
+        Prompt::current().error(e.message());
+        return;
+    }
     progress.reset();
     const QString count = QString::number(result.written);
     if (!result.error.isEmpty())

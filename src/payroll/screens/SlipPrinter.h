@@ -43,6 +43,7 @@ private:
     SlipCompany company() const;
     void preview(const QList<SlipLine> &lines, bool withExport);
     QString chooseFolder();
+    void noteMade(const QList<SlipLine> &lines);
 
     Shared &m_shared;
     TRef_Pay_Easy *m_payTable;

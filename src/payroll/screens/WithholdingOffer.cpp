@@ -62,10 +62,14 @@ void WithholdingOffer::fillClicked()
     const int workId = m_hooks.shownPeriod();
     if (!db || workId < 1 || m_hooks.editing())
         return;
-    if (!Prompt::current().askYesNo(QStringLiteral("ต้องการคำนวณภาษีหัก ณ ที่จ่ายของทุกคนในงวดนี้ ? "
-                                                   "(ตัวเลขที่พิมพ์เองจะคงไว้ตามเดิม)")))
-        return;
     try {
+        // Slips or a bank file made already hold the figures from before.
+        const QString made = WithholdingService(*db).madeBeforeWarning(workId);
+        const QString question = QStringLiteral("ต้องการคำนวณภาษีหัก ณ ที่จ่ายของทุกคนในงวดนี้ ? "
+                                                "(ตัวเลขที่พิมพ์เองจะคงไว้ตามเดิม)");
+        if (!Prompt::current().askYesNo(made.isEmpty() ? question : made + QStringLiteral("\n\n") + question,
+                                        made.isEmpty() ? Prompt::Icon::Question : Prompt::Icon::Warning))
+            return;
         const auto result = WithholdingService(*db).fillPeriod(workId);
         m_hooks.reread();
         Prompt::current().information(QStringLiteral("บันทึกภาษีหัก ณ ที่จ่ายแล้ว %1 รายการ "

@@ -112,6 +112,28 @@ TEST_F(SlipPrinterTest, AllSlipsOfThePeriodAndEachSavedAsItsOwnFile)
     EXPECT_EQ(s->current()->perNo, "003");
 }
 
+// Slips count as made when printed or saved, not when only looked at.
+TEST_F(SlipPrinterTest, SlipsSavedOrExportedAreNotedAsMadeAndAPreviewAloneIsNot)
+{
+    ScopedScriptedPrompt prompt;
+    auto s = open();
+    const auto made = [this] { return scalar(folder.db(), "select count(*) from pay_output where work_id = 1"); };
+    printer->setPreview([](ReportPreview &) {});
+    s->findChild<QAbstractButton *>("personal_slip")->click();
+    EXPECT_EQ(made(), "0");
+
+    QTemporaryDir out;
+    printer->setPreview([&](ReportPreview &p) { p.saveAsPdf(QDir(out.path()).filePath("one.pdf")); });
+    s->findChild<QAbstractButton *>("personal_slip")->click();
+    EXPECT_EQ(made(), "1");
+
+    printer->setPreview([](ReportPreview &p) { p.dialog()->findChild<QAction *>("exportEachAction")->trigger(); });
+    printer->setFolderChooser([&] { return out.path(); });
+    s->findChild<QAbstractButton *>("period_slips")->click();
+    EXPECT_EQ(made(), "2");
+    EXPECT_EQ(prompt.texts().size(), 1) << prompt.texts().join('\n').toStdString(); // the export's count alone
+}
+
 TEST_F(SlipPrinterTest, ARecordDeletedMeanwhileIsSaidToBeGone)
 {
     ScopedScriptedPrompt prompt;

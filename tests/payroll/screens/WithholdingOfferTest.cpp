@@ -6,6 +6,7 @@
 
 #include "common/ScriptedPrompt.h"
 #include "payroll/PayPeriodService.h"
+#include "payroll/SlipService.h"
 #include "payroll/screens/TRef_Pay_Easy.h"
 #include "common/Shared.h"
 
@@ -61,6 +62,29 @@ TEST(WithholdingOffer, FillsThePeriodAndOffersTheFigureWhileEditing)
     EXPECT_TRUE(prompt.lastText().endsWith(QStringLiteral("ใช้ 164.58 ในช่อง หัก (ภงด.1) ?")));
     EXPECT_EQ(t.screen->box("sum_tax")->text(), QString("164.58"));
     EXPECT_FALSE(t.button("withholding_fill")->isEnabled()); // not while a record is being edited
+}
+
+// Slips made before the withholding hold the old figures: the question says
+// so, and Yes still applies it.
+TEST(WithholdingOffer, FillingAfterTheSlipsWereMadeWarnsFirst)
+{
+    ScopedScriptedPrompt prompt;
+    PayTableWithTax t(1);
+    const SlipService slips(t.folder.db());
+    slips.noteMade(slips.period(1));
+    prompt.answer(false);
+    t.button("withholding_fill")->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages()[0].question);
+    EXPECT_EQ(prompt.messages()[0].icon, Prompt::Icon::Warning);
+    EXPECT_TRUE(prompt.lastText().contains(QStringLiteral("- พิมพ์สลิปเงินเดือน เมื่อ "))) << prompt.lastText().toStdString();
+    EXPECT_TRUE(prompt.lastText().endsWith(QStringLiteral("ต้องการคำนวณภาษีหัก ณ ที่จ่ายของทุกคนในงวดนี้ ? "
+                                                          "(ตัวเลขที่พิมพ์เองจะคงไว้ตามเดิม)")));
+    EXPECT_EQ(scalar(t.folder.db(), "select sum(sum_tax) from process"), "0"); // No: nothing written
+
+    prompt.answer(true);
+    t.button("withholding_fill")->click();
+    EXPECT_EQ(prompt.lastText(), QStringLiteral("บันทึกภาษีหัก ณ ที่จ่ายแล้ว 2 รายการ คงตัวเลขที่พิมพ์เองไว้ 0 รายการ"));
 }
 
 TEST(WithholdingOffer, HiddenWhereNoTaxIsWithheld)
