@@ -2,6 +2,7 @@
 
 #include "common/MoneyFormat.h"
 #include "common/PlainAmount.h"
+#include "data/BulkInsert.h"
 #include "data/DbError.h"
 #include "data/IncomeTaxTables.h"
 #include "data/Sql.h"
@@ -138,30 +139,42 @@ public:
     }
 
     // Removes the marks of every record of a period at once, before the
-    // period's marks are stored anew.
+    // period's marks are stored anew, which are then written as many rows
+    // at a time; finish() writes the last of them.
     void clearMarksOf(int workId)
     {
-        m_cleared = true;
         Sql clear(m_db);
         clear << " delete from process_tax "
               << " where process_id in (select process_id from process where work_id =:pwork_id) ";
         clear.bind("pwork_id", workId).exec();
+        m_marks = std::make_unique<BulkInsert>(
+            m_db, QStringLiteral("process_tax"),
+            QStringList{"process_id", "work_id", "per_no", "computed_share", "offered_tax", "hand_typed"});
+    }
+    void finish()
+    {
+        if (m_marks)
+            m_marks->finish();
     }
 
     void storeMark(const PayRecord &record, double share, double offered, bool handTyped)
     {
-        if (!m_cleared)
-            m_remove.bind("pprocess_id", record.processId).exec();
+        const QString typed = handTyped ? kYes : QStringLiteral("0");
+        if (m_marks) {
+            m_marks->add({record.processId, record.workId, record.perNo, share, offered, typed});
+            return;
+        }
+        m_remove.bind("pprocess_id", record.processId).exec();
         m_insert.bind("pprocess_id", record.processId).bind("pwork_id", record.workId);
         m_insert.bind("pper_no", record.perNo);
         m_insert.bind("pcomputed_share", share).bind("poffered_tax", offered);
-        m_insert.bind("phand_typed", handTyped ? kYes : QStringLiteral("0")).exec();
+        m_insert.bind("phand_typed", typed).exec();
     }
 
 private:
     const Database &m_db;
     Sql m_tax, m_remove, m_insert;
-    bool m_cleared = false;
+    std::unique_ptr<BulkInsert> m_marks;
 };
 
 double WithholdingService::paidLess(const PayRecord &r)
@@ -480,6 +493,7 @@ WithholdingService::FillResult WithholdingService::writeFill(int workId, const Q
             ++result.filled;
         }
     }
+    writer.finish();
     return result;
 }
 
