@@ -3,8 +3,10 @@
 // each record's withholding by the difference method and storing the
 // figures, their totals and their marks in one transaction) beside a bare
 // SQLite C API baseline on the same file: one ordered read of the same rows
-// (the period's employees' year with the marks), the same figures computed in
-// plain code, and the same updates and marks written in one transaction.
+// (the period's employees' year with the marks), the period's records' totals
+// read and computed again as the service's totals rule does (the fund savings
+// on their rates included), the same figures computed in plain code, and the
+// same six columns and the marks written in one transaction.
 // Usage: bench_withholding [EMPLOYEES]   (default 10000, each with eleven
 // earlier monthly periods of the year). Each side runs three times; the best
 // times are compared, and the last line is "ratio : R (limit 1.5)" with
@@ -28,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -111,15 +114,64 @@ struct Figure
     sqlite3_int64 processId;
     std::string perNo;
     sqlite3_int64 workId;
-    double amount, share, total;
+    double amount, share;
 };
+
+// A record's totals computed again as the service's totals rule computes
+// them when it stores the tax: the piece pay, the additions, the deductions
+// with the fund savings taken on their rates, the net before and after tax.
+struct Totals
+{
+    double sumPiece, sumPlus, sumMin, total;
+};
+
+// To the satang, half away from zero, a half that binary fractions hold as
+// a hair less counted as the half it stands for (as the program rounds).
+double satang(double amount)
+{
+    const double scaled = amount * 100;
+    return std::round(scaled + std::copysign(1e-6, scaled)) / 100;
+}
+
+const char *kTotalsRead =
+    "select process_id, per_piece, qty_piece, aft_public, commission, bonus, salary,"
+    " for_posi + for_edu + for_house + for_transport + for_communication + for_etc1 + for_etc2,"
+    " ot_1 + ot_2 + ot_3 + ot_4 + ot_5 + ot_6,"
+    " min_late + min_leave + min_lost + min_l_etc1 + min_l_etc2 + min_l_etc3,"
+    " min_social + min_tax91 + min_etc1 + min_etc2 + min_etc3, min_plan,"
+    " welfare_rate, welfare_ceiling, provident_rate"
+    " from process where work_id = ?1";
+
+std::unordered_map<sqlite3_int64, Totals> readTotals(sqlite3 *db, int workId)
+{
+    sqlite3_stmt *read = nullptr;
+    check(sqlite3_prepare_v2(db, kTotalsRead, -1, &read, nullptr), db, "prepare totals");
+    sqlite3_bind_int(read, 1, workId);
+    std::unordered_map<sqlite3_int64, Totals> totals;
+    int rc;
+    while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
+        const auto num = [read](int c) { return sqlite3_column_double(read, c); };
+        const double salary = num(6), ceiling = num(13);
+        const double welfareWage = ceiling > 0 && salary > ceiling ? ceiling : salary;
+        const double savings = satang(welfareWage * num(12) / 100) + satang(salary * num(14) / 100);
+        Totals t;
+        t.sumPiece = satang(num(1) * num(2));
+        t.sumPlus = satang(num(7) + num(8) + num(5));
+        t.sumMin = satang(num(9) + num(10) + savings + num(11));
+        t.total = satang(num(3) + t.sumPiece + num(4) + t.sumPlus - t.sumMin);
+        totals.emplace(sqlite3_column_int64(read, 0), t);
+    }
+    check(rc, db, "read totals");
+    sqlite3_finalize(read);
+    return totals;
+}
 
 // Columns of the ordered read: the money of each record and its mark.
 const char *kRead =
     "select p.process_id, p.per_no, p.work_id, p.salary, p.aft_public, p.sum_piece, p.commission, p.bonus,"
     " p.min_late, p.min_leave, p.min_lost, p.ot_1 + p.ot_2 + p.ot_3 + p.ot_4 + p.ot_5 + p.ot_6,"
     " p.for_posi + p.for_edu + p.for_house + p.for_transport + p.for_communication + p.for_etc1 + p.for_etc2,"
-    " p.sum_tax, t.computed_share, p.total"
+    " p.sum_tax, t.computed_share"
     " from process p left join process_tax t on t.process_id = p.process_id"
     " where p.per_no in (select per_no from process where work_id = ?1)"
     " and p.salary_date_end >= ?2 and p.salary_date_end <= ?3"
@@ -156,7 +208,7 @@ double bare(sqlite3 *db, int workId, std::vector<Figure> &figures)
             const double a1 = income + regular - less + irregular;
             const double share = yearTax(a1, c) - shares; // the last payment: what is left
             const double amount = std::max(0.0, std::round(share * 100) / 100);
-            figures.push_back({sqlite3_column_int64(read, 0), who, workId, amount, std::max(0.0, share), num(15)});
+            figures.push_back({sqlite3_column_int64(read, 0), who, workId, amount, std::max(0.0, share)});
         }
         income += regular - less + irregular;
         contributions += social;
@@ -164,11 +216,14 @@ double bare(sqlite3 *db, int workId, std::vector<Figure> &figures)
     }
     check(rc, db, "read");
     sqlite3_finalize(read);
+    const std::unordered_map<sqlite3_int64, Totals> totals = readTotals(db, workId);
 
     check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db, "begin");
     sqlite3_stmt *update = nullptr, *remove = nullptr, *insert = nullptr;
-    check(sqlite3_prepare_v2(db, "update process set sum_tax = ?1, grandtotal = ?2 where process_id = ?3", -1, &update,
-                             nullptr),
+    check(sqlite3_prepare_v2(db,
+                             "update process set sum_piece = ?4, sum_plus = ?5, sum_min = ?6, total = ?7,"
+                             " sum_tax = ?1, grandtotal = ?2 where process_id = ?3",
+                             -1, &update, nullptr),
           db, "prepare update");
     check(sqlite3_prepare_v2(db,
                              "delete from process_tax where process_id in"
@@ -183,9 +238,14 @@ double bare(sqlite3 *db, int workId, std::vector<Figure> &figures)
                              -1, &insert, nullptr),
           db, "prepare insert");
     for (const Figure &f : figures) {
+        const Totals &t = totals.at(f.processId);
         sqlite3_bind_double(update, 1, f.amount);
-        sqlite3_bind_double(update, 2, std::round((f.total - f.amount) * 100) / 100);
+        sqlite3_bind_double(update, 2, satang(t.total - f.amount));
         sqlite3_bind_int64(update, 3, f.processId);
+        sqlite3_bind_double(update, 4, t.sumPiece);
+        sqlite3_bind_double(update, 5, t.sumPlus);
+        sqlite3_bind_double(update, 6, t.sumMin);
+        sqlite3_bind_double(update, 7, t.total);
         check(sqlite3_step(update), db, "update");
         sqlite3_reset(update);
         sqlite3_bind_int64(insert, 1, f.processId);
@@ -205,6 +265,16 @@ double bare(sqlite3 *db, int workId, std::vector<Figure> &figures)
 double periodTax(const Database &db, int workId)
 {
     Sql q(db, "select round(sum(sum_tax), 2) from process where work_id = :pw");
+    q.bind("pw", workId).exec();
+    return q.next() ? q.value(0).toDouble() : -1;
+}
+
+// The stored totals of the period, so that both sides are seen to store the
+// same figures and not only the same tax.
+double periodTotals(const Database &db, int workId)
+{
+    Sql q(db, "select round(sum(sum_piece + sum_plus + sum_min + total + grandtotal), 2) from process "
+              "where work_id = :pw");
     q.bind("pw", workId).exec();
     return q.next() ? q.value(0).toDouble() : -1;
 }
@@ -230,6 +300,7 @@ int main(int argc, char **argv)
 
     double best[2] = {1e9, 1e9};
     double taxes[2] = {0, 0};
+    double totals[2] = {0, 0};
     std::vector<Figure> figures;
     for (int round = 0; round < 3; ++round) {
         resetPeriod(*db, workId);
@@ -238,13 +309,16 @@ int main(int argc, char **argv)
         service.fillPeriod(workId);
         best[0] = std::min(best[0], timer.nsecsElapsed() / 1e9);
         taxes[0] = periodTax(*db, workId);
+        totals[0] = periodTotals(*db, workId);
         resetPeriod(*db, workId);
         best[1] = std::min(best[1], bare(raw, workId, figures));
         taxes[1] = periodTax(*db, workId);
+        totals[1] = periodTotals(*db, workId);
     }
     sqlite3_close(raw);
-    if (std::abs(taxes[0] - taxes[1]) > 0.005) {
-        std::fprintf(stderr, "the bare program computes other figures: %.2f against %.2f\n", taxes[1], taxes[0]);
+    if (std::abs(taxes[0] - taxes[1]) > 0.005 || std::abs(totals[0] - totals[1]) > 0.005) {
+        std::fprintf(stderr, "the bare program computes other figures: tax %.2f against %.2f, totals %.2f against %.2f\n",
+                     taxes[1], taxes[0], totals[1], totals[0]);
         return 1;
     }
     std::printf("employees             : %d\n", employees);
