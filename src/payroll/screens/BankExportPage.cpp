@@ -188,5 +188,8 @@ void BankExportPage::exportClicked()
             BankFileService::exportedMessage(m_service.writePayTableFile(m_shown, m_shownBank)));
     } catch (const InputError &e) {
         Prompt::current().error(e.message());
+    } catch (const DbError &e) {
+        // The note that the file was made is written with it.
+        Prompt::current().error(e.message());
     }
 }

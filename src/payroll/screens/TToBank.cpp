@@ -150,5 +150,8 @@ void TToBank::exportClicked()
         Prompt::current().information(BankFileService::exportedMessage(m_service->writeToBankFile(m_records)));
     } catch (const InputError &e) {
         Prompt::current().error(e.message());
+    } catch (const DbError &e) {
+        // The note that the file was made is written with it.
+        Prompt::current().error(e.message());
     }
 }

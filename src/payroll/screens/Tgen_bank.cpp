@@ -88,5 +88,8 @@ void Tgen_bank::writeFileClicked()
         Prompt::current().information(BankFileService::exportedMessage(m_service->writePayBankFile(m_transfers)));
     } catch (const InputError &e) {
         Prompt::current().error(e.message());
+    } catch (const DbError &e) {
+        // The note that the file was made is written with it.
+        Prompt::current().error(e.message());
     }
 }
