@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // The deduction plans' part of making pay records, inside the transaction of
@@ -42,12 +43,25 @@ public:
     // as having deducted anything.
     PlanDeductions(const Database &db, const QDate &first, const QDate &last, const QString &perNo = {},
                    int replacedProcessId = 0);
+    // The same for several records being taken again at once: none of
+    // `replacedProcessIds` counts as having deducted anything.
+    PlanDeductions(const Database &db, const QDate &first, const QDate &last, const QString &perNo,
+                   const QSet<int> &replacedProcessIds);
+
+    // The plans of records already written (of one period) that are to
+    // take their lines again: read once for all of them, so that a bulk
+    // job re-takes a whole period in one pass. Apply each record whose
+    // amounts changed, then replaceLines().
+    static PlanDeductions retaking(const Database &db, const QList<PayRecord> &records);
 
     // Sets the record's min_plan and totals from its employee's plans.
     void apply(PayRecord &record);
     // After the period's records are written: the lines of every record
     // applied, tied to their process rows.
     void writeLines(int workId) const;
+    // After records already written were applied again: each one's earlier
+    // lines give way to the lines it takes now.
+    void replaceLines() const;
     const QList<Shortfall> &shortfalls() const { return m_shortfalls; }
 
     // A record whose amounts changed after it was made (the pay table's
@@ -75,13 +89,18 @@ private:
     struct Line
     {
         int planId;
+        int processId; // 0 for a record not yet written: found by per_no in writeLines
+        int workId;
         QString perNo;
         double due;
         double amount;
     };
 
     void readPlans(const QString &perNo);
-    void readLines(const QString &perNo, int replacedProcessId);
+    void readLines(const QString &perNo);
+    // Lines of records not yet written take the process_id of their per_no
+    // and `workId`.
+    void insertLines(const QHash<QString, int> &processIds, int workId) const;
     DeductionOrder::Claim claimOf(const PlanState &state, double gross) const;
 
     const Database &m_db;
@@ -89,6 +108,8 @@ private:
     QDate m_last;
     double m_exempt = 0;
     QHash<QString, QList<PlanState>> m_plans; // by per_no, in plan_id order
+    QSet<int> m_replaced;
     QList<Line> m_lines;
+    QList<int> m_applied; // the process_id of each record written before and applied again
     QList<Shortfall> m_shortfalls;
 };

@@ -7,6 +7,7 @@
 #include "payroll/DeductionPlanService.h"
 #include "payroll/DeductionRemittanceReport.h"
 #include "payroll/PayTableService.h"
+#include "payroll/screens/PlanCheckList.h"
 #include "payroll/screens/TRef_Deduction_Plan.h"
 #include "ui/ScreenButtons.h"
 
@@ -17,6 +18,7 @@
 PayPlanLinesRow::PayPlanLinesRow(Hooks hooks, QWidget *parent) : QWidget(parent), m_hooks(std::move(hooks))
 {
     m_preview = [this](const PageModel &pages) { ReportPreview(pages, this).exec(); };
+    m_showCheckList = [](PlanCheckList &list) { list.exec(); };
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     m_lines = new QLabel(this);
@@ -26,12 +28,15 @@ PayPlanLinesRow::PayPlanLinesRow(Hooks hooks, QWidget *parent) : QWidget(parent)
                                     QStringLiteral("เบิกล่วงหน้า เงินกู้ กยศ. อายัดเงินเดือน ของพนักงานคนนี้"));
     m_studentLoans = ScreenButtons::button(QStringLiteral("รายการนำส่ง กยศ."), "remit_student_loans", this);
     m_garnishments = ScreenButtons::button(QStringLiteral("รายการนำส่งเงินอายัด"), "remit_garnishments", this);
+    m_checkList = ScreenButtons::button(QStringLiteral("ตรวจสอบการหัก"), "plan_check", this,
+                                        QStringLiteral("แผนการหักที่หักได้ไม่ครบในงวดนี้ และยอดที่ยกไปงวดต่อไป"));
     row->addWidget(m_lines, 1);
-    for (QPushButton *b : {m_plans, m_studentLoans, m_garnishments})
+    for (QPushButton *b : {m_plans, m_studentLoans, m_garnishments, m_checkList})
         row->addWidget(b);
     connect(m_plans, &QPushButton::clicked, this, &PayPlanLinesRow::plansClicked);
     connect(m_studentLoans, &QPushButton::clicked, this, [this] { remittanceClicked(PlanKind::StudentLoan); });
     connect(m_garnishments, &QPushButton::clicked, this, [this] { remittanceClicked(PlanKind::Garnishment); });
+    connect(m_checkList, &QPushButton::clicked, this, &PayPlanLinesRow::checkListClicked);
 }
 
 void PayPlanLinesRow::showCurrent()
@@ -57,7 +62,7 @@ void PayPlanLinesRow::showCurrent()
 void PayPlanLinesRow::setBrowsing(bool browsing)
 {
     const bool hasRecord = browsing && m_hooks.current();
-    for (QPushButton *b : {m_plans, m_studentLoans, m_garnishments})
+    for (QPushButton *b : {m_plans, m_studentLoans, m_garnishments, m_checkList})
         b->setEnabled(hasRecord);
 }
 
@@ -88,4 +93,14 @@ void PayPlanLinesRow::remittanceClicked(PlanKind kind)
     } catch (const DbError &e) {
         Prompt::current().error(e.message());
     }
+}
+
+void PayPlanLinesRow::checkListClicked()
+{
+    const PayRecord *r = m_hooks.current();
+    const Database *db = m_hooks.db();
+    if (!r || !db)
+        return;
+    PlanCheckList list(*db, r->workId, m_hooks.periodCaption(), this);
+    m_showCheckList(list);
 }
