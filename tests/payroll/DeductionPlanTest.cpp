@@ -271,6 +271,12 @@ TEST_P(DeductionPlanTest, APayTableSaveTakesThePlansAgain)
     const QList<PayRecord> stored = periods->records(workId);
     EXPECT_DOUBLE_EQ(stored[1].minPlan, 7000);
     EXPECT_DOUBLE_EQ(stored[1].sumMin, 7000);
+
+    // The piece-rate screen's save: a fixed tax typed there comes before the advance too.
+    const PayRecord piece = table.save(PayEdit::PieceRate, made[1].processId, {{"min_tax91", 1000}});
+    EXPECT_DOUBLE_EQ(piece.minPlan, 6000);
+    EXPECT_DOUBLE_EQ(piece.grandTotal, 0);
+    EXPECT_DOUBLE_EQ(lineOf(workId, advance), 6000);
 }
 
 // A month as a clerk lives it: the period made with a student-loan notice, a
