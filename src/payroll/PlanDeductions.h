@@ -12,11 +12,13 @@
 #include <QString>
 
 // The deduction plans' part of making pay records, inside the transaction of
-// pay-period generation: for each record, the active plans of its employee
-// claim their instalment or share (and what earlier periods could not
-// deduct), the law's order (DeductionOrder) decides what they take, the
-// record's min_plan and totals follow, and the lines are written beside the
-// records.
+// pay-period generation, and of taking them again inside every transaction
+// that changes a made record's pay (the pay table's save, attendance into
+// pay, the withholding applied: retake, retaking): for each record, the
+// active plans of its employee claim their instalment or share (and what
+// earlier periods could not deduct), the law's order (DeductionOrder)
+// decides what they take, the record's min_plan and totals follow, and the
+// lines are written beside the records.
 //
 // What a plan has deducted is summed from its lines in the records of
 // earlier periods that still exist, never kept in a counter: a record
@@ -65,7 +67,7 @@ public:
     const QList<Shortfall> &shortfalls() const { return m_shortfalls; }
 
     // A record whose amounts changed after it was made (the pay table's
-    // save): its plans take their lines again from the record as it now
+    // and the piece-rate screen's save): its plans take their lines again from the record as it now
     // stands, so overtime added widens a share and tax or absence typed in
     // leaves the net no lower than 0. Sets min_plan and the totals and
     // replaces the record's lines; the caller writes the record.
