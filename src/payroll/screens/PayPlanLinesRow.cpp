@@ -11,6 +11,9 @@
 #include "payroll/screens/TRef_Deduction_Plan.h"
 #include "ui/ScreenButtons.h"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -23,7 +26,10 @@ PayPlanLinesRow::PayPlanLinesRow(Hooks hooks, QWidget *parent) : QWidget(parent)
     row->setContentsMargins(0, 0, 0, 0);
     m_lines = new QLabel(this);
     m_lines->setObjectName(QStringLiteral("plan_lines"));
-    m_lines->setWordWrap(true);
+    // One line whatever the number of plans, cut with "…" to the room it
+    // has (the pay table fills a maximised window); every line in its tip.
+    m_lines->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_lines->installEventFilter(this);
     m_plans = ScreenButtons::button(QStringLiteral("แผนการหักเงิน"), "deduction_plans", this,
                                     QStringLiteral("เบิกล่วงหน้า เงินกู้ กยศ. อายัดเงินเดือน ของพนักงานคนนี้"));
     m_studentLoans = ScreenButtons::button(QStringLiteral("รายการนำส่ง กยศ."), "remit_student_loans", this);
@@ -44,7 +50,9 @@ void PayPlanLinesRow::showCurrent()
     const PayRecord *r = m_hooks.current();
     const Database *db = m_hooks.db();
     if (!r || !db) {
+        m_fullText.clear();
         m_lines->clear();
+        m_lines->setToolTip({});
         return;
     }
     QStringList parts;
@@ -54,9 +62,24 @@ void PayPlanLinesRow::showCurrent()
     } catch (const DbError &e) {
         parts << e.message();
     }
-    m_lines->setText(parts.isEmpty() ? QStringLiteral("หักตามแผน : ไม่มี")
-                                     : QStringLiteral("หักตามแผน : ") + parts.join(QStringLiteral("   ")) +
-                                           QStringLiteral("   (รวม %1)").arg(MoneyFormat::money(r->minPlan)));
+    const QString sum = QStringLiteral("(รวม %1)").arg(MoneyFormat::money(r->minPlan));
+    m_fullText = parts.isEmpty() ? QStringLiteral("หักตามแผน : ไม่มี")
+                                 : QStringLiteral("หักตามแผน : ") + parts.join(QStringLiteral("   ")) +
+                                       QStringLiteral("   ") + sum;
+    m_lines->setToolTip(parts.isEmpty() ? QString() : parts.join(QLatin1Char('\n')) + QLatin1Char('\n') + sum);
+    fitLines();
+}
+
+void PayPlanLinesRow::fitLines()
+{
+    m_lines->setText(m_lines->fontMetrics().elidedText(m_fullText, Qt::ElideRight, std::max(0, m_lines->width())));
+}
+
+bool PayPlanLinesRow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_lines && event->type() == QEvent::Resize)
+        fitLines();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PayPlanLinesRow::setBrowsing(bool browsing)

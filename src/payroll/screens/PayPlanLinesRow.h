@@ -41,12 +41,18 @@ public:
     void setBrowsing(bool browsing);
 
     QLabel *linesLabel() const { return m_lines; }
+    // The shown record's plan lines whole (the label may show them cut).
+    const QString &linesText() const { return m_fullText; }
 
 signals:
     // The plans may have changed: the screen reads its record again.
     void plansClosed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void fitLines();
     void plansClicked();
     void remittanceClicked(PlanKind kind);
     void checkListClicked();
@@ -55,6 +61,7 @@ private:
     std::function<void(const PageModel &)> m_preview;
     std::function<void(PlanCheckList &)> m_showCheckList;
     QLabel *m_lines = nullptr;
+    QString m_fullText;
     QPushButton *m_plans = nullptr;
     QPushButton *m_studentLoans = nullptr;
     QPushButton *m_garnishments = nullptr;

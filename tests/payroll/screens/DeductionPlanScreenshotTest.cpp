@@ -13,6 +13,7 @@
 #include "payroll/DeductionOrder.h"
 #include "payroll/DeductionPlanService.h"
 #include "payroll/PayPeriodService.h"
+#include "payroll/PayTableService.h"
 #include "payroll/screens/SlipPrinter.h"
 #include "payroll/screens/TRef_Pay_Easy.h"
 #include "payroll/screens/PayPlanLinesRow.h"
@@ -157,7 +158,7 @@ TEST(DeductionPlanScreenshot, ThePayTableTheSlipAndTheRemittanceList)
     ASSERT_NE(payTable, nullptr);
     ASSERT_GT(payTable->records().size(), 0);
     ASSERT_EQ(payTable->records().first().perNo, perNo);
-    const QString lines = payTable->findChild<QLabel *>(QStringLiteral("plan_lines"))->text();
+    const QString lines = payTable->planRow()->linesText();
     EXPECT_TRUE(lines.contains(QStringLiteral("อายัดเงินเดือน ผบ.1234/2569 "))) << lines.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("หัก กยศ. กยศ.6712345 1,500.00"))) << lines.toStdString();
     settleEvents();
@@ -207,6 +208,26 @@ TEST(DeductionPlanScreenshot, ThePayTableTheSlipAndTheRemittanceList)
     });
     payTable->findChild<QAbstractButton *>("plan_check")->click();
     EXPECT_TRUE(shown);
+
+    // Six plans still leave the pay table its one line: cut to its room,
+    // every plan in the line's tip.
+    p.kind = PlanKind::Other;
+    p.amount = 100;
+    p.total = 1000;
+    p.consent = QDate(2026, 10, 1);
+    for (const char *ref : {"ประกันความเสียหาย 1/2569", "ประกันความเสียหาย 2/2569", "ประกันความเสียหาย 3/2569"}) {
+        p.reference = QString::fromUtf8(ref);
+        plans.add(p);
+    }
+    PayTableService(db).save(PayEdit::PayTable, payTable->records().first().processId, {});
+    payTable->planRow()->showCurrent();
+    settleEvents();
+    const QLabel *label = payTable->planRow()->linesLabel();
+    EXPECT_TRUE(payTable->planRow()->linesText().contains(QStringLiteral("ประกันความเสียหาย 3/2569")));
+    EXPECT_TRUE(label->toolTip().contains(QStringLiteral("ประกันความเสียหาย 3/2569")));
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    main.shoot(QStringLiteral("mdi_TRef_Pay_Easy_six_plans"));
+    EXPECT_TRUE(main.fitProblems(payTable).isEmpty()) << main.fitProblems(payTable).join('\n').toStdString();
 
     std::optional<PageModel> remittance;
     payTable->planRow()->setPreview([&](const PageModel &m) { remittance = m; });
