@@ -12,6 +12,7 @@
 #include "payroll/PaySlots.h"
 #include "payroll/ClosedPeriod.h"
 #include "payroll/PeriodOutputs.h"
+#include "payroll/PlanDeductions.h"
 #include "payroll/ProcessRow.h"
 #include "payroll/ProvidentYear.h"
 #include "payroll/SocialSecurityRule.h"
@@ -119,7 +120,8 @@ public:
     explicit Writer(const Database &db)
         : m_db(db), m_tax(db, QStringLiteral(" update process "
                                    " set sum_piece =:psum_piece, sum_plus =:psum_plus, sum_min =:psum_min, "
-                                   " total =:ptotal, sum_tax =:psum_tax, grandtotal =:pgrandtotal "
+                                   " total =:ptotal, sum_tax =:psum_tax, grandtotal =:pgrandtotal, "
+                                   " min_plan =:pmin_plan "
                                    " where process_id =:pprocess_id ")),
           m_remove(db, QStringLiteral(" delete from process_tax where process_id =:pprocess_id ")),
           m_insert(db, QStringLiteral(" insert into process_tax (process_id, work_id, per_no, computed_share, "
@@ -133,6 +135,8 @@ public:
     {
         record.sumTax = tax;
         record.computeTotals();
+        retakePlans(record);
+        m_tax.bind("pmin_plan", record.minPlan);
         m_tax.bind("psum_piece", record.sumPiece).bind("psum_plus", record.sumPlus).bind("psum_min", record.sumMin);
         m_tax.bind("ptotal", record.total).bind("psum_tax", record.sumTax).bind("pgrandtotal", record.grandTotal);
         m_tax.bind("pprocess_id", record.processId).execOneRow();
@@ -157,6 +161,27 @@ public:
             m_marks->finish();
     }
 
+    // The deduction plans of the records about to be stored take their
+    // lines again from the tax they are given (read once for the period),
+    // so tax comes before them in the law's order and no net falls below 0.
+    void retakePlansOf(const QList<Computed> &computed)
+    {
+        QList<PayRecord> records;
+        for (const Computed &c : computed)
+            records << c.record;
+        m_plans.emplace(PlanDeductions::retaking(m_db, records));
+    }
+    void retakePlans(PayRecord &record)
+    {
+        if (m_plans)
+            m_plans->apply(record);
+    }
+    void storePlanLines()
+    {
+        if (m_plans)
+            m_plans->replaceLines();
+    }
+
     void storeMark(const PayRecord &record, double share, double offered, bool handTyped)
     {
         const QString typed = handTyped ? kYes : QStringLiteral("0");
@@ -175,6 +200,7 @@ private:
     const Database &m_db;
     Sql m_tax, m_remove, m_insert;
     std::unique_ptr<BulkInsert> m_marks;
+    std::optional<PlanDeductions> m_plans;
 };
 
 double WithholdingService::paidLess(const PayRecord &r)
@@ -482,6 +508,7 @@ WithholdingService::FillResult WithholdingService::writeFill(int workId, const Q
     FillResult result;
     Writer writer(m_db);
     writer.clearMarksOf(workId);
+    writer.retakePlansOf(computed);
     for (const Computed &c : computed) {
         // A typed figure stays; its totals are brought in line all the same.
         writer.storeTax(c.record, c.handTyped ? c.stored : c.withholding.amount);
@@ -494,6 +521,7 @@ WithholdingService::FillResult WithholdingService::writeFill(int workId, const Q
         }
     }
     writer.finish();
+    writer.storePlanLines();
     return result;
 }
 
