@@ -183,10 +183,19 @@ void PlanDeductions::insertLines(const QHash<QString, int> &processIds, int work
 
 void PlanDeductions::replaceLines() const
 {
-    if (!m_applied.isEmpty()) {
-        Sql forget(m_db, QStringLiteral(" delete from deduction_line where process_id =:p_id "));
-        for (int processId : m_applied)
-            forget.bind("p_id", processId).exec();
+    // The lines of many records (a whole period's) go by a few statements,
+    // each naming a few hundred records, not by one statement a record.
+    constexpr qsizetype kChunk = 500;
+    for (qsizetype from = 0; from < m_applied.size(); from += kChunk) {
+        const QList<int> chunk = m_applied.mid(from, kChunk);
+        QStringList names;
+        for (qsizetype i = 0; i < chunk.size(); ++i)
+            names << QStringLiteral(":p_id%1").arg(i);
+        Sql forget(m_db);
+        forget << QStringLiteral(" delete from deduction_line where process_id in (%1) ").arg(names.join(", "));
+        for (qsizetype i = 0; i < chunk.size(); ++i)
+            forget.bind(QStringLiteral("p_id%1").arg(i), chunk[i]);
+        forget.exec();
     }
     insertLines({}, 0);
 }
