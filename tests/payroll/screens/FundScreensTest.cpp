@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TEST(FundScreens, TheRemittanceListPreviewsAndWritesTheFileAsTheToolDoes)
     ASSERT_NE(screen, nullptr);
     main.shoot("mdi_Trep_fund");
     EXPECT_TRUE(main.fitProblems(screen).isEmpty()) << main.fitProblems(screen).join('\n').toStdString();
-    ASSERT_EQ(screen->periodGrid()->rowCount(), 1);
+    ASSERT_EQ(screen->periodGrid()->model()->rowCount(), 1);
 
     QList<PageModel> previews;
     screen->setPreview([&](const PageModel &pages) { previews.append(pages); });
