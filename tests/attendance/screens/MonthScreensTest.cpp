@@ -11,6 +11,7 @@
 #include "attendance/screens/WorkTableScreen.h"
 #include "attendance/screens/TRef_Holiday.h"
 #include "common/ScriptedPrompt.h"
+#include "ui/GridView.h"
 #include "data/Sql.h"
 
 #include <QCalendarWidget>
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -114,9 +116,9 @@ TEST(MonthScreens, LeaveOverARangeInOneEntry)
     ASSERT_NE(screen, nullptr);
     screen->calendar()->setSelectedDate(QDate(2026, 11, 3));
     screen->findChild<QPushButton *>("show_table")->click();
-    ASSERT_GT(screen->rowList()->rowCount(), 0);
-    screen->rowList()->setCurrentCell(0, 0);
-    const QString perNo = screen->rowList()->item(0, 0)->text();
+    ASSERT_GT(screen->rowList()->model()->rowCount(), 0);
+    screen->rowList()->setCurrentIndex(screen->rowList()->model()->index(0, 0));
+    const QString perNo = GridView::text(screen->rowList(), 0, 0);
     screen->findChild<QPushButton *>("edit")->click();
     auto *status = screen->findChild<QListWidget *>("absence_status");
     status->setCurrentRow(4); // ลาป่วย
@@ -138,13 +140,13 @@ TEST(MonthScreens, LeaveOverARangeInOneEntry)
     // Half a day: the afternoon of Monday.
     screen->calendar()->setSelectedDate(QDate(2026, 11, 2));
     screen->findChild<QPushButton *>("show_table")->click();
-    screen->rowList()->setCurrentCell(0, 0);
+    screen->rowList()->setCurrentIndex(screen->rowList()->model()->index(0, 0));
     screen->findChild<QPushButton *>("edit")->click();
     status->setCurrentRow(3); // ลากิจ
     screen->findChild<QRadioButton *>("leave_half_2")->setChecked(true);
     screen->findChild<QPushButton *>("save")->click();
     Sql half(main.folder().db(), "select fg_arrive, leave_half from work_day where per_no = :p and wk_day = '2026-11-02'");
-    half.bind("p", screen->rowList()->item(0, 0)->text()).exec();
+    half.bind("p", GridView::text(screen->rowList(), 0, 0)).exec();
     ASSERT_TRUE(half.next());
     EXPECT_EQ(half.string(0), "3");
     EXPECT_EQ(half.integer(1), 2);
