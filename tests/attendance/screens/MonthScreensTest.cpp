@@ -27,7 +27,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -45,19 +44,19 @@ TEST(MonthScreens, HolidayCalendarFillsTheFixedDatesAndTakesTheMovingOnes)
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->windowTitle(), "วันหยุดประจำปี");
     screen->yearBox()->setValue(2027);
-    EXPECT_EQ(screen->list()->rowCount(), 0);
+    EXPECT_EQ(screen->list()->model()->rowCount(), 0);
     EXPECT_TRUE(screen->findChild<QLabel *>("count")->text().contains("ยังไม่ครบ"));
     screen->findChild<QPushButton *>("fill_fixed")->click();
     EXPECT_TRUE(prompt.lastText().contains("15 วัน")) << prompt.lastText().toStdString();
-    EXPECT_EQ(screen->list()->rowCount(), 15);
-    EXPECT_EQ(screen->list()->item(0, 2)->text(), "วันขึ้นปีใหม่");
+    EXPECT_EQ(screen->list()->model()->rowCount(), 15);
+    EXPECT_EQ(GridView::text(screen->list(), 0, 2), "วันขึ้นปีใหม่");
     // A moving holiday, typed in.
     screen->dateBox()->setDate(QDate(2027, 2, 20));
     screen->nameBox()->setText("วันมาฆบูชา");
     screen->findChild<QPushButton *>("add")->click();
-    EXPECT_EQ(screen->list()->rowCount(), 16);
-    EXPECT_EQ(screen->list()->item(screen->list()->currentRow(), 2)->text(), "วันมาฆบูชา");
-    EXPECT_EQ(screen->list()->item(screen->list()->currentRow(), 1)->text(), "เสาร์");
+    EXPECT_EQ(screen->list()->model()->rowCount(), 16);
+    EXPECT_EQ(GridView::text(screen->list(), screen->list()->currentIndex().row(), 2), "วันมาฆบูชา");
+    EXPECT_EQ(GridView::text(screen->list(), screen->list()->currentIndex().row(), 1), "เสาร์");
     EXPECT_FALSE(screen->findChild<QLabel *>("count")->text().contains("ยังไม่ครบ"));
     // The same date again is refused with its message.
     prompt.clear();
