@@ -37,7 +37,8 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
 Qt::ItemFlags GridTableModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && index.column() < columnTotal() && editable(index.column()))
+    if (index.isValid() && index.row() < rowTotal() && index.column() < columnTotal() &&
+        editable(index.row(), index.column()))
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -45,7 +46,7 @@ Qt::ItemFlags GridTableModel::flags(const QModelIndex &index) const
 bool GridTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (role != Qt::EditRole || !index.isValid() || index.row() >= rowTotal() || index.column() >= columnTotal() ||
-        !editable(index.column()))
+        !editable(index.row(), index.column()))
         return false;
     edit(index.row(), index.column(), value.toString());
     emit dataChanged(index, index);

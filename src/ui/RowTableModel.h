@@ -53,7 +53,7 @@ protected:
     // The colour of a cell for Qt::BackgroundRole or Qt::ForegroundRole;
     // invalid where the grid's own stands.
     virtual QColor colour(int row, int column, int role) const = 0;
-    virtual bool editable(int column) const = 0;
+    virtual bool editable(int row, int column) const = 0;
     virtual void edit(int row, int column, const QString &text) = 0;
 };
 
@@ -80,8 +80,13 @@ public:
         m_hooks[column].foreground = std::move(foreground);
     }
     // Makes a column one the operator types into: what a typed text changes
-    // in the row. The other columns are read-only.
-    void setEdit(int column, Edit edit) { m_hooks[column].edit = std::move(edit); }
+    // in the row; where only some rows take a figure, which. The other
+    // columns are read-only.
+    void setEdit(int column, Edit edit, std::function<bool(const Row &)> rowTakesIt = {})
+    {
+        m_hooks[column].edit = std::move(edit);
+        m_hooks[column].rowTakesIt = std::move(rowTakesIt);
+    }
 
     // The rows shown from now on. Rows that remain keep their place in the
     // view, so a current or selected row that is still there stays so, as
@@ -119,7 +124,11 @@ protected:
         const Colour &of = role == Qt::BackgroundRole ? m_hooks[column].background : m_hooks[column].foreground;
         return of ? of(m_rows[row]) : QColor();
     }
-    bool editable(int column) const override { return bool(m_hooks[column].edit); }
+    bool editable(int row, int column) const override
+    {
+        const Hooks &h = m_hooks[column];
+        return h.edit && (!h.rowTakesIt || h.rowTakesIt(m_rows[row]));
+    }
     void edit(int row, int column, const QString &text) override { m_hooks[column].edit(m_rows[row], text); }
 
 private:
@@ -128,6 +137,7 @@ private:
         Colour background;
         Colour foreground;
         Edit edit;
+        std::function<bool(const Row &)> rowTakesIt;
     };
 
     Columns m_columns;

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,22 +118,33 @@ TEST(LeavePolicyDialog, RefusesFewerPaidDaysThanTheLawAndSavesMore)
     ScopedScriptedPrompt prompt;
     TestDataFolder folder;
     LeavePolicyDialog dialog(folder.db());
-    QTableWidget *table = dialog.table();
+    QAbstractItemModel *table = dialog.table()->model();
     auto rowOf = [&](const QString &name) {
         for (int r = 0; r < table->rowCount(); ++r)
-            if (table->item(r, 0)->text() == name)
+            if (table->index(r, 0).data().toString() == name)
                 return r;
         return -1;
     };
+    // As the grid's editor hands in what was typed.
+    auto type = [&](int row, const QString &typed) {
+        EXPECT_TRUE(table->flags(table->index(row, LeavePolicyDialog::FirmColumn)) & Qt::ItemIsEditable);
+        table->setData(table->index(row, LeavePolicyDialog::FirmColumn), typed);
+    };
+    auto text = [&](int row, int column) { return table->index(row, column).data().toString(); };
     const int sick = rowOf("ลาป่วย"), annual = rowOf("ลาพักร้อน");
     ASSERT_GE(sick, 0);
-    table->item(sick, LeavePolicyDialog::FirmColumn)->setText("20");
-    table->item(annual, LeavePolicyDialog::FirmColumn)->setText("10");
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (text(r, 1) == "ตามแพทย์รับรอง") { // a kind without a figure to set takes none
+            EXPECT_FALSE(table->flags(table->index(r, LeavePolicyDialog::FirmColumn)) & Qt::ItemIsEditable) << r;
+        }
+    }
+    type(sick, "20");
+    type(annual, "10");
     EXPECT_FALSE(dialog.save());
     EXPECT_TRUE(prompt.lastText().contains("อย่างน้อย 30 วัน")) << prompt.lastText().toStdString();
-    EXPECT_EQ(table->item(annual, 3)->text(), "6") << "nothing saved while one figure is refused";
-    table->item(sick, LeavePolicyDialog::FirmColumn)->setText("");
+    EXPECT_EQ(text(annual, 3), "6") << "nothing saved while one figure is refused";
+    type(sick, "");
     EXPECT_TRUE(dialog.save());
-    EXPECT_EQ(table->item(annual, 3)->text(), "10");
+    EXPECT_EQ(text(annual, 3), "10");
     saveScreenshot(&dialog, "LeavePolicyDialog");
 }
