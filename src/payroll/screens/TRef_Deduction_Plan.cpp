@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -45,6 +46,21 @@ QDateEdit *dateBox(const char *name, QWidget *parent)
 }
 
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+// Runs a write of the plans; false, with the refusal or the database's
+// message shown, when it failed.
+bool written(const std::function<void()> &write)
+{
+    try {
+        write();
+        return true;
+    } catch (const InputError &e) {
+        Prompt::current().warning(e.message());
+    } catch (const DbError &e) {
+        Prompt::current().error(e.message());
+    }
+    return false;
+}
 
 }
 
@@ -193,15 +209,8 @@ bool TRef_Deduction_Plan::addPlan()
     const std::optional<DeductionPlan> plan = planOfForm();
     if (!plan)
         return false;
-    try {
-        m_service.add(*plan);
-    } catch (const InputError &e) {
-        Prompt::current().warning(e.message());
+    if (!written([&] { m_service.add(*plan); }))
         return false;
-    } catch (const DbError &e) {
-        Prompt::current().error(e.message());
-        return false;
-    }
     for (QLineEdit *box : {m_reference, m_amount, m_total})
         box->clear();
     load();
@@ -277,15 +286,8 @@ bool TRef_Deduction_Plan::saveEdited()
     if (!plan || !m_editedPlan)
         return false;
     plan->planId = *m_editedPlan;
-    try {
-        m_service.change(*plan);
-    } catch (const InputError &e) {
-        Prompt::current().warning(e.message());
+    if (!written([&] { m_service.change(*plan); }))
         return false;
-    } catch (const DbError &e) {
-        Prompt::current().error(e.message());
-        return false;
-    }
     const int planId = *m_editedPlan;
     leaveEdit();
     load();
