@@ -3,6 +3,7 @@
 #include "common/Prompt.h"
 #include "common/ThaiDateText.h"
 #include "data/DbError.h"
+#include "gui/RecordErrors.h"
 #include "ui/GridView.h"
 #include "ui/ScreenButtons.h"
 
@@ -107,11 +108,5 @@ void PeriodListScreen::runOnChosen(const std::function<void(int)> &work)
     const int workId = chosenPeriod();
     if (workId <= 0)
         return;
-    try {
-        work(workId);
-    } catch (const InputError &e) {
-        Prompt::current().warning(e.message());
-    } catch (const DbError &e) {
-        Prompt::current().error(e.message());
-    }
+    RecordErrors::runTellingRefusal([&] { work(workId); });
 }

@@ -5,6 +5,7 @@
 #include "common/Prompt.h"
 #include "common/TypedDate.h"
 #include "data/DbError.h"
+#include "gui/RecordErrors.h"
 #include "ui/ScreenButtons.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <functional>
 
 namespace {
 
@@ -46,21 +46,6 @@ QDateEdit *dateBox(const char *name, QWidget *parent)
 }
 
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-
-// Runs a write of the plans; false, with the refusal or the database's
-// message shown, when it failed.
-bool written(const std::function<void()> &write)
-{
-    try {
-        write();
-        return true;
-    } catch (const InputError &e) {
-        Prompt::current().warning(e.message());
-    } catch (const DbError &e) {
-        Prompt::current().error(e.message());
-    }
-    return false;
-}
 
 }
 
@@ -209,7 +194,7 @@ bool TRef_Deduction_Plan::addPlan()
     const std::optional<DeductionPlan> plan = planOfForm();
     if (!plan)
         return false;
-    if (!written([&] { m_service.add(*plan); }))
+    if (!RecordErrors::runTellingRefusal([&] { m_service.add(*plan); }))
         return false;
     for (QLineEdit *box : {m_reference, m_amount, m_total})
         box->clear();
@@ -286,7 +271,7 @@ bool TRef_Deduction_Plan::saveEdited()
     if (!plan || !m_editedPlan)
         return false;
     plan->planId = *m_editedPlan;
-    if (!written([&] { m_service.change(*plan); }))
+    if (!RecordErrors::runTellingRefusal([&] { m_service.change(*plan); }))
         return false;
     const int planId = *m_editedPlan;
     leaveEdit();

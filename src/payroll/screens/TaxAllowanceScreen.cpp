@@ -4,6 +4,7 @@
 #include "common/PlainAmount.h"
 #include "common/Prompt.h"
 #include "data/DbError.h"
+#include "gui/RecordErrors.h"
 #include "payroll/TaxAllowanceService.h"
 #include "ui/GridView.h"
 #include "ui/ScreenButtons.h"
@@ -184,13 +185,6 @@ bool TaxAllowanceScreen::save()
         }
         opening[i] = *amount;
     }
-    try {
-        m_service->save(m_perNo, taxYear(), amounts, {opening[0], opening[1], opening[2]});
-        return true;
-    } catch (const InputError &e) {
-        Prompt::current().warning(e.message());
-    } catch (const DbError &e) {
-        Prompt::current().error(e.message());
-    }
-    return false;
+    return RecordErrors::runTellingRefusal(
+        [&] { m_service->save(m_perNo, taxYear(), amounts, {opening[0], opening[1], opening[2]}); });
 }
