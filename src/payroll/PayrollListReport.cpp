@@ -47,8 +47,8 @@ const ColumnDef kColumns[] = {
     {"รวมหัก", "sum_min", 15, [](const PayRecord &r) { return r.sumMin; }},
     {"เพิ่มล่วงเวลา", "msum_ot", 15, [](const PayRecord &r) { return r.overtime(); }},
     {"เพิ่มคอมมิสชั่น", "commission", 15, [](const PayRecord &r) { return r.commission; }},
-    // The allowances and the one-off pay (bonus), so that the additions add up to "รวมเพิ่ม".
-    {"เพิ่มอื่น ๆ", "mother_add", 16, [](const PayRecord &r) { return r.allowances() + r.bonus; }},
+    // The allowances, the one-off pay (bonus) and a leaver's final pay, so that the additions add up to "รวมเพิ่ม".
+    {"เพิ่มอื่น ๆ", "mother_add", 16, [](const PayRecord &r) { return r.allowances() + r.bonus + r.finalPayAmount(); }},
     // Everything added to the pay after social security, as on the slips.
     {"รวมเพิ่ม", "sum_plus", 16, [](const PayRecord &r) { return r.slipAdditions(); }},
     {"รวม", "total", 17, [](const PayRecord &r) { return r.total; }},
