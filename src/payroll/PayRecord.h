@@ -87,6 +87,9 @@ struct PayRecord
     bool isFinalPay() const { return !finalPay.isEmpty(); }
     bool isTaxedApart() const { return finalPay == QLatin1String("2"); }
     double finalPayAmount() const { return severance + noticePay + leavePay; }
+    // The taxable part of the final pay, however it is taxed: the income the
+    // return and the certificate show for it.
+    double finalPayIncome() const { return severance - severanceExempt + noticePay + leavePay; }
     // What the final pay adds to the year's taxable income: all of it but
     // the exempt part of severance, nothing when it is taxed apart.
     double finalPayTaxable() const

@@ -6,6 +6,9 @@
 #include "payroll/FinalPayService.h"
 #include "payroll/PayPeriodService.h"
 #include "payroll/PeriodClosingService.h"
+#include "payroll/Pnd1File.h"
+#include "payroll/Pnd1Service.h"
+#include "payroll/Tawi50Report.h"
 #include "payroll/WithholdingService.h"
 
 #include <QDate>
@@ -313,4 +316,36 @@ TEST_P(FinalPayServiceTest, CommandPrintsTheFiguresAndWritesOnce)
     const ToolResult badReason = tool({"final-pay", folder->path(), "N", "2026-12-15", "fired"});
     EXPECT_NE(badReason.exitCode, 0);
     EXPECT_TRUE(badReason.err.contains(QStringLiteral("เหตุที่ออกจากงาน"))) << badReason.err.toStdString();
+}
+
+// The PND1 lines show the final pay under the kind of a payment made once on
+// leaving (its taxable part), on a line of its own beside the salary; the
+// 50 Tawi joins both on the employee's one certificate.
+TEST_P(FinalPayServiceTest, Pnd1AndTawi50ShowTheFinalPayAsItsOwnKind)
+{
+    addLeaver("N", 30000, QDate(2020, 1, 1));
+    const int december = PayPeriodService(db()).createForAll(QDate(2026, 12, 1), QDate(2026, 12, 31))->workId;
+    FinalPayService::Request r = request("N", QDate(2026, 12, 15), LeavingReason::Dismissal, QDate(2026, 12, 15));
+    r.workId = december;
+    const auto written = service().write(r);
+    WithholdingService(db()).fillPeriod(december);
+
+    const QList<Pnd1Service::Line> lines = Pnd1Service(db()).periodLines(december);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].incomeCode, "1");
+    EXPECT_DOUBLE_EQ(lines[0].amount, 30000);
+    EXPECT_EQ(lines[1].incomeCode, "3");
+    EXPECT_DOUBLE_EQ(lines[1].amount, 46000 + written.pay.leavePay); // the exempt severance is no income
+    const QList<QByteArray> file = Pnd1File::text(Pnd1File::filed(lines)).split('\n');
+    EXPECT_TRUE(file[0].startsWith("1|1|"));
+    EXPECT_TRUE(file[1].startsWith("3|2|"));
+
+    const QList<Pnd1Service::Line> certificates = Pnd1Service(db()).certificateLines(2026);
+    ASSERT_EQ(certificates.size(), 1);
+    EXPECT_DOUBLE_EQ(certificates[0].amount, 30000);
+    EXPECT_DOUBLE_EQ(certificates[0].leavingAmount, 46000 + written.pay.leavePay);
+    const QStringList texts = Tawi50Report({}, 2026, QDate(2027, 1, 15)).layout(certificates).texts(0);
+    EXPECT_TRUE(texts.contains(QStringLiteral("6. อื่น ๆ (ระบุ) เงินได้ที่จ่ายครั้งเดียวเพราะเหตุออกจากงาน")));
+    EXPECT_TRUE(texts.contains(MoneyFormat::money(46000 + written.pay.leavePay)));
+    EXPECT_TRUE(texts.contains(MoneyFormat::money(30000 + 46000 + written.pay.leavePay)));
 }
