@@ -61,8 +61,8 @@ const AmountDef kAdditionDetail[] = {
     {"ค่าชิ้นงาน", [](const PayRecord &r) { return r.sumPiece; }},
     {"เพิ่มโบนัส", [](const PayRecord &r) { return r.bonus; }},
     {"ค่าชดเชย", [](const PayRecord &r) { return r.severance; }},
-    {"ค่าจ้างแทนการบอกกล่าวล่วงหน้า", [](const PayRecord &r) { return r.noticePay; }},
-    {"ค่าจ้างวันหยุดพักผ่อนที่ไม่ได้ใช้", [](const PayRecord &r) { return r.leavePay; }},
+    {"ค่าบอกกล่าว", [](const PayRecord &r) { return r.noticePay; }},
+    {"ค่าวันพักผ่อน", [](const PayRecord &r) { return r.leavePay; }},
 };
 constexpr int kAlwaysShown = 3;
 
