@@ -2,6 +2,7 @@
 
 #include "common/MoneyFormat.h"
 #include "data/DbError.h"
+#include "payroll/AttendanceToPayService.h"
 #include "payroll/ClosedPeriod.h"
 #include "payroll/FinalPayService.h"
 #include "payroll/PayPeriodService.h"
@@ -348,4 +349,28 @@ TEST_P(FinalPayServiceTest, Pnd1AndTawi50ShowTheFinalPayAsItsOwnKind)
     EXPECT_TRUE(texts.contains(QStringLiteral("6. อื่น ๆ (ระบุ) เงินได้ที่จ่ายครั้งเดียวเพราะเหตุออกจากงาน")));
     EXPECT_TRUE(texts.contains(MoneyFormat::money(46000 + written.pay.leavePay)));
     EXPECT_TRUE(texts.contains(MoneyFormat::money(30000 + 46000 + written.pay.leavePay)));
+}
+
+// What else writes a period's records leaves the final pay as it is: made
+// again from the register it is refused, attendance into pay passes it over;
+// deleted, the employment may be paid again.
+TEST_P(FinalPayServiceTest, TheRecordIsKeptByTheOtherWritersOfThePeriod)
+{
+    addLeaver("N", 30000, QDate(2020, 1, 1));
+    const int december = PayPeriodService(db()).createForAll(QDate(2026, 12, 1), QDate(2026, 12, 31))->workId;
+    addDays("N", QDate(2026, 12, 1), 5, "1");
+    FinalPayService::Request r = request("N", QDate(2026, 12, 15), LeavingReason::Dismissal, QDate(2026, 12, 15));
+    r.workId = december;
+    const auto written = service().write(r);
+
+    EXPECT_THROW(PayPeriodService(db()).remakeRecord(written.record.processId, "N"), InputError);
+    EXPECT_EQ(scalar(db(), "select count(*) from process where final_pay = '1'"), "1");
+
+    const AttendanceToPayPlan plan = AttendanceToPayService(db()).preview(december);
+    for (const AttendanceToPayLine &l : plan.lines)
+        EXPECT_FALSE(l.before.isFinalPay()) << l.before.processId;
+    EXPECT_EQ(plan.lines.size(), 1);
+
+    PayPeriodService(db()).deleteRecord(written.record.processId);
+    EXPECT_NO_THROW(service().write(r));
 }
