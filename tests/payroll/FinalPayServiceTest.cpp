@@ -1,4 +1,5 @@
 #include "PayrollFixture.h"
+#include "ReportShots.h"
 
 #include "common/MoneyFormat.h"
 #include "data/DbError.h"
@@ -345,7 +346,11 @@ TEST_P(FinalPayServiceTest, Pnd1AndTawi50ShowTheFinalPayAsItsOwnKind)
     ASSERT_EQ(certificates.size(), 1);
     EXPECT_DOUBLE_EQ(certificates[0].amount, 30000);
     EXPECT_DOUBLE_EQ(certificates[0].leavingAmount, 46000 + written.pay.leavePay);
-    const QStringList texts = Tawi50Report({}, 2026, QDate(2027, 1, 15)).layout(certificates).texts(0);
+    const PageModel tawi50 = Tawi50Report({}, 2026, QDate(2027, 1, 15)).layout(certificates);
+    const QStringList texts = tawi50.texts(0);
+    if (GetParam() == "sqlite") {
+        EXPECT_FALSE(saveReport(tawi50, "tawi50_final_pay").isEmpty());
+    }
     EXPECT_TRUE(texts.contains(QStringLiteral("6. อื่น ๆ (ระบุ) เงินได้ที่จ่ายครั้งเดียวเพราะเหตุออกจากงาน")));
     EXPECT_TRUE(texts.contains(MoneyFormat::money(46000 + written.pay.leavePay)));
     EXPECT_TRUE(texts.contains(MoneyFormat::money(30000 + 46000 + written.pay.leavePay)));
