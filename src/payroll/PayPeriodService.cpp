@@ -242,6 +242,9 @@ QList<PayPeriodService::Period> PayPeriodService::overlapping(const QDate &first
     Sql q(m_db);
     q << " select distinct work_id, salary_date_beg, salary_date_end, salary_round, salary_day from process "
       << " where salary_round =:p_round and salary_date_beg <=:p_last and salary_date_end >=:p_first "
+      // A leaver's final pay in a period of its own is paid beside the
+      // month's period, not in place of it.
+      << " and (final_pay is null or final_pay = '') "
       << " order by work_id ";
     q.bind("p_round", kNormalRound).bind("p_last", last).bind("p_first", first).exec();
     QList<Period> rows;

@@ -283,6 +283,12 @@ TEST_P(FinalPayServiceTest, PeriodOfItsOwn)
     EXPECT_EQ(written.record.salaryDateBeg, QDate(2026, 12, 1));
     EXPECT_EQ(written.record.salaryDateEnd, QDate(2026, 12, 10));
     EXPECT_EQ(processRows(), 2);
+
+    // The month's period is made beside it without an overlap to confirm,
+    // and the final pay becomes an extra record of the month's slot.
+    const int december = PayPeriodService(db()).createForAll(QDate(2026, 12, 1), QDate(2026, 12, 31))->workId;
+    EXPECT_EQ(december, november + 2);
+    EXPECT_TRUE(WithholdingService(db()).compute(written.record.processId).withholding.inputs.extra);
 }
 
 // The command prints the service's figures, one a line, and writes only
