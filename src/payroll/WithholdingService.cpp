@@ -8,6 +8,7 @@
 #include "payroll/FundSettingsService.h"
 #include "payroll/PaySlots.h"
 #include "payroll/ClosedPeriod.h"
+#include "payroll/PlanDeductions.h"
 #include "payroll/ProcessRow.h"
 #include "payroll/ProvidentYear.h"
 #include "payroll/SocialSecurityRule.h"
@@ -99,7 +100,8 @@ public:
     explicit Writer(const Database &db)
         : m_db(db), m_tax(db, QStringLiteral(" update process "
                                    " set sum_piece =:psum_piece, sum_plus =:psum_plus, sum_min =:psum_min, "
-                                   " total =:ptotal, sum_tax =:psum_tax, grandtotal =:pgrandtotal "
+                                   " total =:ptotal, sum_tax =:psum_tax, grandtotal =:pgrandtotal, "
+                                   " min_plan =:pmin_plan "
                                    " where process_id =:pprocess_id ")),
           m_remove(db, QStringLiteral(" delete from process_tax where process_id =:pprocess_id ")),
           m_insert(db, QStringLiteral(" insert into process_tax (process_id, work_id, per_no, computed_share, "
@@ -113,6 +115,8 @@ public:
     {
         record.sumTax = tax;
         record.computeTotals();
+        retakePlans(record);
+        m_tax.bind("pmin_plan", record.minPlan);
         m_tax.bind("psum_piece", record.sumPiece).bind("psum_plus", record.sumPlus).bind("psum_min", record.sumMin);
         m_tax.bind("ptotal", record.total).bind("psum_tax", record.sumTax).bind("pgrandtotal", record.grandTotal);
         m_tax.bind("pprocess_id", record.processId).execOneRow();
@@ -129,6 +133,27 @@ public:
         clear.bind("pwork_id", workId).exec();
     }
 
+    // The deduction plans of the records about to be stored take their
+    // lines again from the tax they are given (read once for the period),
+    // so tax comes before them in the law's order and no net falls below 0.
+    void retakePlansOf(const QList<Computed> &computed)
+    {
+        QList<PayRecord> records;
+        for (const Computed &c : computed)
+            records << c.record;
+        m_plans.emplace(PlanDeductions::retaking(m_db, records));
+    }
+    void retakePlans(PayRecord &record)
+    {
+        if (m_plans)
+            m_plans->apply(record);
+    }
+    void storePlanLines()
+    {
+        if (m_plans)
+            m_plans->replaceLines();
+    }
+
     void storeMark(const PayRecord &record, double share, double offered, bool handTyped)
     {
         if (!m_cleared)
@@ -143,6 +168,7 @@ private:
     const Database &m_db;
     Sql m_tax, m_remove, m_insert;
     bool m_cleared = false;
+    std::optional<PlanDeductions> m_plans;
 };
 
 double WithholdingService::paidLess(const PayRecord &r)
@@ -390,6 +416,7 @@ WithholdingService::FillResult WithholdingService::writeFill(int workId, const Q
     FillResult result;
     Writer writer(m_db);
     writer.clearMarksOf(workId);
+    writer.retakePlansOf(computed);
     for (const Computed &c : computed) {
         // A typed figure stays; its totals are brought in line all the same.
         writer.storeTax(c.record, c.handTyped ? c.stored : c.withholding.amount);
@@ -401,6 +428,7 @@ WithholdingService::FillResult WithholdingService::writeFill(int workId, const Q
             ++result.filled;
         }
     }
+    writer.storePlanLines();
     return result;
 }
 
