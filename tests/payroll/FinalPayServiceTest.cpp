@@ -5,6 +5,7 @@
 #include "data/DbError.h"
 #include "payroll/AttendanceToPayService.h"
 #include "payroll/ClosedPeriod.h"
+#include "payroll/DeductionPlanService.h"
 #include "payroll/FinalPayService.h"
 #include "payroll/PayPeriodService.h"
 #include "payroll/PeriodClosingService.h"
@@ -381,6 +382,20 @@ TEST_P(FinalPayServiceTest, TheRecordIsKeptByTheOtherWritersOfThePeriod)
     for (const AttendanceToPayLine &l : plan.lines)
         EXPECT_FALSE(l.before.isFinalPay()) << l.before.processId;
     EXPECT_EQ(plan.lines.size(), 1);
+
+    // A loan's instalments come from the month's record, never from the final pay.
+    DeductionPlan loan;
+    loan.perNo = "N";
+    loan.kind = PlanKind::Loan;
+    loan.amount = 2000;
+    loan.total = 10000;
+    loan.from = QDate(2026, 1, 1);
+    loan.consent = QDate(2025, 12, 1);
+    loan.reference = "L-1";
+    DeductionPlanService(db()).add(loan);
+    WithholdingService(db()).fillPeriod(december);
+    EXPECT_EQ(scalar(db(), QString("select min_plan from process where process_id = %1").arg(written.record.processId)),
+              "0");
 
     PayPeriodService(db()).deleteRecord(written.record.processId);
     EXPECT_NO_THROW(service().write(r));
