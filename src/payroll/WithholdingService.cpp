@@ -183,7 +183,7 @@ double WithholdingService::regularIncome(const PayRecord &r)
 
 double WithholdingService::irregularIncome(const PayRecord &r)
 {
-    return r.overtime() + r.commission + r.bonus;
+    return r.overtime() + r.commission + r.bonus + r.finalPayTaxable();
 }
 
 double WithholdingService::income(const PayRecord &r)
@@ -264,6 +264,17 @@ QList<WithholdingService::Computed> WithholdingService::walkYear(QList<Entry> &y
         const bool isWanted = processId ? r.processId == processId : r.workId == workId;
         double share = handTyped ? r.sumTax : e.mark.share;
         double withheld = r.sumTax;
+        if (r.isTaxedApart()) {
+            // A final pay taxed apart (s. 48(5)) keeps the tax it was given;
+            // neither its income nor its tax is part of the year's.
+            if (isWanted) {
+                Withholding apart;
+                apart.amount = apart.share = r.sumTax;
+                wanted << Computed{r.processId, r.perNo, r.perName, r.sumTax, false, apart, r};
+            }
+            earlier << r;
+            continue;
+        }
         if (isWanted) {
             WithholdingInputs in;
             in.earlierIncome = carried.income;
@@ -424,6 +435,11 @@ WithholdingService::FillResult WithholdingService::writeFill(int workId, const Q
 void WithholdingService::storeMark(const PayRecord &record, double share, double offered, bool handTyped) const
 {
     Writer(m_db).storeMark(record, share, offered, handTyped);
+}
+
+void WithholdingService::markComputed(const Computed &c) const
+{
+    storeMark(c.record, c.withholding.share, c.withholding.amount, false);
 }
 
 void WithholdingService::recordTyped(int processId, double typedTax) const
