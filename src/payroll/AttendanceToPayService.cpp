@@ -26,8 +26,13 @@ QList<PayRecord> readRecords(const Database &db, int workId)
     q << " Select * from process " << " where work_id =:p_work_id " << " order by per_no, process_id ";
     q.bind("p_work_id", workId).exec();
     QList<PayRecord> records;
-    while (q.next())
-        records.append(ProcessRow::read(q));
+    while (q.next()) {
+        PayRecord r = ProcessRow::read(q);
+        // A leaver's final pay is paid beside the month's record and counts
+        // no attendance of its own: the month's record takes it.
+        if (!r.isFinalPay())
+            records.append(std::move(r));
+    }
     return records;
 }
 

@@ -51,8 +51,8 @@ const ColumnDef kColumns[] = {
     {"รวมหัก", "sum_min", 14, [](const PayRecord &r) { return r.sumMin; }},
     {"เพิ่มล่วงเวลา", "msum_ot", 14, [](const PayRecord &r) { return r.overtime(); }},
     {"เพิ่มคอมมิสชั่น", "commission", 14, [](const PayRecord &r) { return r.commission; }},
-    // The allowances; the one-off pay has its own column beside them.
-    {"เพิ่มอื่น ๆ", "mother_add", 15, [](const PayRecord &r) { return r.allowances(); }},
+    // The allowances and a leaver's final pay; the one-off pay has its own column beside them.
+    {"เพิ่มอื่น ๆ", "mother_add", 15, [](const PayRecord &r) { return r.allowances() + r.finalPayAmount(); }},
     {"โบนัส", "bonus", 15, [](const PayRecord &r) { return r.bonus; }},
     // Everything added to the pay after social security, as on the slips.
     {"รวมเพิ่ม", "sum_plus", 16, [](const PayRecord &r) { return r.slipAdditions(); }},

@@ -123,6 +123,10 @@ void PlanDeductions::apply(PayRecord &record)
     record.computeTotals();
     if (m_replaced.contains(record.processId))
         m_applied.append(record.processId);
+    // A leaver's final pay (severance, notice and leave pay) is paid whole:
+    // the plans take their instalments from the month's record.
+    if (record.isFinalPay())
+        return;
     const auto it = m_plans.find(record.perNo);
     if (it == m_plans.end())
         return;

@@ -60,6 +60,9 @@ const AmountDef kAdditionDetail[] = {
     {"เพิ่มอื่น ๆ", [](const PayRecord &r) { return r.allowances(); }},
     {"ค่าชิ้นงาน", [](const PayRecord &r) { return r.sumPiece; }},
     {"เพิ่มโบนัส", [](const PayRecord &r) { return r.bonus; }},
+    {"ค่าชดเชย", [](const PayRecord &r) { return r.severance; }},
+    {"ค่าบอกกล่าว", [](const PayRecord &r) { return r.noticePay; }},
+    {"ค่าวันพักผ่อน", [](const PayRecord &r) { return r.leavePay; }},
 };
 constexpr int kAlwaysShown = 3;
 

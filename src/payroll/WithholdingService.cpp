@@ -215,7 +215,7 @@ double WithholdingService::regularIncome(const PayRecord &r)
 
 double WithholdingService::irregularIncome(const PayRecord &r)
 {
-    return r.overtime() + r.commission + r.bonus;
+    return r.overtime() + r.commission + r.bonus + r.finalPayTaxable();
 }
 
 double WithholdingService::income(const PayRecord &r)
@@ -233,7 +233,8 @@ bool WithholdingService::isHandTyped(const Entry &e)
 namespace {
 
 // The columns of a record that the walk through a year reads (dates, the
-// income and its deductions, the contributions, the tax and its mark): the
+// income and its deductions, a final pay, the contributions, the tax and its
+// mark): the
 // year's earlier records are many and only these are needed of them. The
 // records that are computed are read whole besides (wholeRecords), as their
 // totals are recomputed when the figure is stored.
@@ -242,6 +243,7 @@ const char *const kYearColumns =
     " p.salary, p.aft_public, p.sum_piece, p.commission, p.bonus, p.min_late, p.min_leave, p.min_lost, "
     " p.ot_1, p.ot_2, p.ot_3, p.ot_4, p.ot_5, p.ot_6, p.for_posi, p.for_edu, p.for_house, p.for_transport, "
     " p.for_communication, p.for_etc1, p.for_etc2, p.sum_tax, p.min_provident, "
+    " p.final_pay, p.severance, p.notice_pay, p.leave_pay, p.severance_exempt, "
     " t.computed_share, t.offered_tax, t.hand_typed "
     " from process p left join process_tax t "
     " on t.process_id = p.process_id and t.work_id = p.work_id and t.per_no = p.per_no ";
@@ -259,6 +261,7 @@ PayRecord readYearRecord(const Sql &q)
     r.perName = q.string("per_name");
     r.salaryDateBeg = q.date("salary_date_beg");
     r.salaryDateEnd = q.date("salary_date_end");
+    r.finalPay = q.string("final_pay");
     const auto num = [&q, &r](const char *column) {
         const double value = q.number(column);
         if (PlainAmount::isSound(value))
@@ -285,6 +288,10 @@ PayRecord readYearRecord(const Sql &q)
     r.forEtc2 = num("for_etc2");
     r.sumTax = num("sum_tax");
     r.minProvident = num("min_provident");
+    r.severance = num("severance");
+    r.noticePay = num("notice_pay");
+    r.leavePay = num("leave_pay");
+    r.severanceExempt = num("severance_exempt");
     return r;
 }
 
@@ -370,6 +377,17 @@ QList<WithholdingService::Computed> WithholdingService::walkYear(QList<Entry> &y
         const bool isWanted = processId ? r.processId == processId : r.workId == workId;
         double share = handTyped ? r.sumTax : e.mark.share;
         double withheld = r.sumTax;
+        if (r.isTaxedApart()) {
+            // A final pay taxed apart (s. 48(5)) keeps the tax it was given;
+            // neither its income nor its tax is part of the year's.
+            if (isWanted) {
+                Withholding apart;
+                apart.amount = apart.share = r.sumTax;
+                wanted << Computed{r.processId, r.perNo, r.perName, r.sumTax, false, apart, r};
+            }
+            earlier << r;
+            continue;
+        }
         if (isWanted) {
             WithholdingInputs in;
             in.earlierIncome = carried.income;
@@ -536,6 +554,11 @@ QString WithholdingService::madeBeforeWarning(int workId) const
 void WithholdingService::storeMark(const PayRecord &record, double share, double offered, bool handTyped) const
 {
     Writer(m_db).storeMark(record, share, offered, handTyped);
+}
+
+void WithholdingService::markComputed(const Computed &c) const
+{
+    storeMark(c.record, c.withholding.share, c.withholding.amount, false);
 }
 
 void WithholdingService::recordTyped(int processId, double typedTax) const
