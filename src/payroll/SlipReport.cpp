@@ -250,7 +250,9 @@ void addLargeSlip(ReportBand &band, const QList<SlipLine> &lines, const SlipComp
     detail(kDeductionDetail, kDeductionsRow, kDeductionsRow - 1);
     detail(kAdditionDetail, kAdditionsRow, kAdditionsRow + 1);
     addPlanLines(s, top + kPlanRow * line, line);
-    s.text([](const SlipLine &l) { return fundLine(l.record); }, {0, top + kNetRow * line, captionLeft - 2, line}, 11);
+    // The plan lines fill the two lines beside the tax and the net, so the
+    // fund line stands on the line below them, above the signatures.
+    s.text([](const SlipLine &l) { return fundLine(l.record); }, {0, top + (kNetRow + 1) * line, captionLeft - 2, line}, 11);
     s.signature(QStringLiteral("เจ้าหน้าที่"), 15, 100, 60);
     s.signature(QStringLiteral("ผู้รับเงิน"), 120, 100, 60);
 }

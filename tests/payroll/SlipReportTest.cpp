@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const SlipCompany kCompany{QStringLiteral("บริษัท ทดสอบ จำกัด"), QStringLiteral(" 99 ถนนพระราม 4 "),
@@ -215,6 +217,9 @@ TEST(SlipReport, BothFormsShowThePlanLines)
         PayRecord r = record("001", 40000, 39250);
         for (const SlipPlanLine &p : c.plans)
             r.minPlan += p.amount;
+        // A welfare fund member: its line shares the left of the slip with the plan lines.
+        r.welfareRate = r.welfareErRate = 0.25;
+        r.computeFundShares();
         r.computeTotals();
         for (SlipLayout layout : {SlipLayout::Large, SlipLayout::Compact}) {
             SCOPED_TRACE(std::string(c.name) + (layout == SlipLayout::Large ? " large" : " compact"));
@@ -229,6 +234,16 @@ TEST(SlipReport, BothFormsShowThePlanLines)
             for (const PlacedItem &item : model.page(0).items) {
                 EXPECT_FALSE(item.cut) << item.text.toStdString();
                 EXPECT_LE(item.rectMm.bottom(), sheet) << item.text.toStdString();
+            }
+            const QList<PlacedItem> &items = model.page(0).items;
+            const auto fund = std::find_if(items.begin(), items.end(), [](const PlacedItem &i) {
+                return i.text.contains(QStringLiteral("เงินสะสม/เงินสมทบ"));
+            });
+            ASSERT_NE(fund, items.end());
+            for (const PlacedItem &item : items) {
+                if (&item == &*fund || item.text.isEmpty())
+                    continue;
+                EXPECT_FALSE(item.rectMm.intersects(fund->rectMm)) << "over the fund line: " << item.text.toStdString();
             }
         }
     }
