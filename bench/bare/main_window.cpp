@@ -15,8 +15,10 @@ public:
     {
         if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType()) {
             m_painted = true;
-            // The loop ends once this paint and its flush are done.
+            // The loop ends once this paint and its flush are done (or, for a
+            // paint before the loop runs, as soon as it starts).
             QCoreApplication::exit(0);
+            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
         return false;
     }
