@@ -112,6 +112,9 @@ void pauseDuringOpening()
 void progress(int done, int total)
 {
     err() << "\r" << done << " / " << total << " employees";
+    // The last count ends its line, so what the command prints next starts a line of its own.
+    if (done >= total)
+        err() << "\n";
     err().flush();
 }
 
