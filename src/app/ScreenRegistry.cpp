@@ -12,6 +12,7 @@
 #include "attendance/screens/TRef_Holiday.h"
 #include "attendance/screens/Tworking.h"
 #include "payroll/screens/AuditLogScreen.h"
+#include "payroll/screens/FinalPayDialog.h"
 #include "payroll/screens/PeriodSummaryScreen.h"
 #include "payroll/screens/SocialSecurityFilingScreen.h"
 #include "payroll/screens/TRef_Fund.h"
@@ -89,6 +90,17 @@ QWidget *employeeRegister(ScreenContext &c)
     return screen;
 }
 
+// The retirement screen offers the leaver's final pay once an employment is ended.
+QWidget *retirement(ScreenContext &c)
+{
+    auto *screen = new TRef_Retire(c.shared);
+    screen->setFinalPayOpener(
+        [](const Database &db, const QString &perNo, const QString &perName, const QDate &lastDay, QWidget *parent) {
+            FinalPayDialog(db, perNo, perName, lastDay, parent).exec();
+        });
+    return screen;
+}
+
 const QHash<QString, Factory> &factories()
 {
     static const QHash<QString, Factory> all = {
@@ -113,7 +125,7 @@ const QHash<QString, Factory> &factories()
         {"TRef_Edu", make<TRef_Edu>()},
         {"TRef_Bank", make<TRef_Bank>()},
         {"TRef_Retire_T", make<TRef_Retire_T>()},
-        {"TRef_Retire", make<TRef_Retire>()},
+        {"TRef_Retire", retirement},
         {"Tdata_payroll_tools", make<Tdata_payroll_tools>()},
         {"TRef_Office", make<TRef_Office>()},
         {"TRef_Sys_Payroll", make<TRef_Sys_Payroll>()},

@@ -205,6 +205,13 @@ Table process()
     c << real("welfare_rate") << real("welfare_er_rate") << real("welfare_ceiling") << real("provident_rate")
       << real("provident_er_rate") << real("min_welfare") << real("min_provident") << real("er_welfare")
       << real("er_provident");
+    // A leaver's final pay (FinalPayService): its kind ("1" taxed with the
+    // year's withholding, "2" taxed apart under s. 48(5), empty in every
+    // other record), severance, wages in place of notice, pay for leave not
+    // taken, the exempt part of severance, and the employment's last day and
+    // reason. The three amounts count in sum_plus.
+    c << text("final_pay", 1) << real("severance") << real("notice_pay") << real("leave_pay")
+      << real("severance_exempt") << date("final_last_day") << text("final_reason", 12);
     return {"process", c, "process_id"};
 }
 

@@ -204,6 +204,20 @@ void funds(const SchemaChange &c)
             Sql(c.db(), QStringLiteral(" update process set %1 = 0 where %1 is null ").arg(column)).exec();
 }
 
+// A leaver's final pay as a record of its own kind: the kind, its amounts
+// (0 in the records made before) and the employment's last day and reason.
+void finalPay(const SchemaChange &c)
+{
+    if (c.addColumn(QStringLiteral("process"), QStringLiteral("final_pay")))
+        Sql(c.db(), QStringLiteral(" update process set final_pay = '' where final_pay is null ")).exec();
+    for (const char *column : {"severance", "notice_pay", "leave_pay", "severance_exempt"})
+        if (c.addColumn(QStringLiteral("process"), QString::fromLatin1(column)))
+            Sql(c.db(), QStringLiteral(" update process set %1 = 0 where %1 is null ").arg(QString::fromLatin1(column)))
+                .exec();
+    c.addColumn(QStringLiteral("process"), QStringLiteral("final_last_day"));
+    c.addColumn(QStringLiteral("process"), QStringLiteral("final_reason"));
+}
+
 // HOW TO ADD A STEP (every change of the schema is one):
 //  1. Describe the new table, column or index in Schema.cpp; a new column
 //     goes at the end of its table.
@@ -239,6 +253,8 @@ const QList<SchemaStep> &all()
         {19, "holiday calendar (holiday) and weekly days off (person_sys.week_off)", holidayCalendar},
         {20, "closed pay periods and the change log (pay_close, audit_log)", closingAndAudit},
         {21, "the welfare fund and the provident fund (welfare_rate, fund_setting, provident_member)", funds},
+        {22, "a leaver's final pay as a record of its own kind (process.final_pay, severance, notice_pay, leave_pay)",
+         finalPay},
     };
     return steps;
 }

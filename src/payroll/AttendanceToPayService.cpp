@@ -9,6 +9,7 @@
 #include "data/Transaction.h"
 #include "payroll/AttendancePayLog.h"
 #include "payroll/ClosedPeriod.h"
+#include "payroll/PlanDeductions.h"
 #include "payroll/ProcessRow.h"
 
 #include <QHash>
@@ -25,8 +26,13 @@ QList<PayRecord> readRecords(const Database &db, int workId)
     q << " Select * from process " << " where work_id =:p_work_id " << " order by per_no, process_id ";
     q.bind("p_work_id", workId).exec();
     QList<PayRecord> records;
-    while (q.next())
-        records.append(ProcessRow::read(q));
+    while (q.next()) {
+        PayRecord r = ProcessRow::read(q);
+        // A leaver's final pay is paid beside the month's record and counts
+        // no attendance of its own: the month's record takes it.
+        if (!r.isFinalPay())
+            records.append(std::move(r));
+    }
     return records;
 }
 
@@ -163,7 +169,7 @@ public:
     {
         m_q << " update process " << " set "
             << " min_late=:pmin_late, min_leave=:pmin_leave, min_lost=:pmin_lost, ot_1=:pot_1, ot_2=:pot_2, "
-            << " sum_piece=:psum_piece, sum_plus=:psum_plus, sum_min=:psum_min, total=:ptotal, "
+            << " sum_piece=:psum_piece, sum_plus=:psum_plus, sum_min=:psum_min, total=:ptotal, min_plan=:pmin_plan, "
             << " grandtotal=:pgrandtotal " << " where process_id =:pprocess_id ";
     }
 
@@ -178,6 +184,7 @@ public:
             .bind("psum_plus", r.sumPlus)
             .bind("psum_min", r.sumMin)
             .bind("ptotal", r.total)
+            .bind("pmin_plan", r.minPlan)
             .bind("pgrandtotal", r.grandTotal)
             .bind("pprocess_id", r.processId);
         m_q.execOneRow();
@@ -190,6 +197,13 @@ private:
 }
 
 AttendanceToPayPlan AttendanceToPayService::preview(int workId, TypedAmounts typed) const
+{
+    std::optional<PlanDeductions> plans;
+    return count(workId, typed, plans);
+}
+
+AttendanceToPayPlan AttendanceToPayService::count(int workId, TypedAmounts typed,
+                                                  std::optional<PlanDeductions> &plans) const
 {
     AttendanceToPayPlan plan;
     plan.workId = workId;
@@ -214,7 +228,23 @@ AttendanceToPayPlan AttendanceToPayService::preview(int workId, TypedAmounts typ
                                                     units, written.value(records[i].processId), typed));
         plan.lines.last().leaveReasons = reasons;
     }
+    retakePlans(plan, plans);
     return plan;
+}
+
+// A record whose amounts change takes its deduction plans again from what
+// it then holds, so the law's order and floors hold and no net falls
+// below 0; the preview shows the net that will be written.
+void AttendanceToPayService::retakePlans(AttendanceToPayPlan &plan, std::optional<PlanDeductions> &plans) const
+{
+    QList<PayRecord> changing;
+    for (const AttendanceToPayLine &line : std::as_const(plan.lines))
+        if (line.changesRecord())
+            changing << line.before;
+    plans.emplace(PlanDeductions::retaking(m_db, changing));
+    for (AttendanceToPayLine &line : plan.lines)
+        if (line.changesRecord())
+            plans->apply(line.after);
 }
 
 std::optional<AttendanceToPayPlan> AttendanceToPayService::apply(int workId, TypedAmounts typed,
@@ -224,7 +254,8 @@ std::optional<AttendanceToPayPlan> AttendanceToPayService::apply(int workId, Typ
     Transaction tx(m_db);
     tx.serializeWritersOf(QStringLiteral("process"));
     ClosedPeriod::refuseIfClosed(tx, workId);
-    AttendanceToPayPlan plan = preview(workId, typed);
+    std::optional<PlanDeductions> plans;
+    AttendanceToPayPlan plan = count(workId, typed, plans);
     if (shown && !plan.sameAs(*shown))
         throw InputError(QStringLiteral("ข้อมูลเวลาทำงานหรือรายการเงินเดือนของงวดเลขที่ %1 ถูกเปลี่ยนแปลง"
                                         "หลังจากแสดงตัวอย่าง ยังไม่ได้บันทึก กรุณาตรวจสอบตัวอย่างใหม่อีกครั้ง")
@@ -244,6 +275,8 @@ std::optional<AttendanceToPayPlan> AttendanceToPayService::apply(int workId, Typ
         if (progress && !progress(done, total))
             return std::nullopt; // the transaction rolls back
     }
+    if (plans)
+        plans->replaceLines();
     log.finish();
     tx.commit();
     return plan;

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "payroll/AttendanceToPayPlan.h"
+#include "payroll/PlanDeductions.h"
 
 #include <QDate>
 #include <functional>
@@ -12,7 +13,8 @@
 // prices them at the employee's per-unit rates (cfg_late, cfg_leave,
 // cfg_lost per minute and per day, cfg_ot1 and cfg_ot2 per hour) and writes
 // min_late, min_leave, min_lost, ot_1 and ot_2 with the totals recomputed by
-// PayRecord::computeTotals(). A day of leave is deducted only where the law
+// PayRecord::computeTotals(); a record that changes takes its deduction
+// plans again (PlanDeductions) from what it then holds. A day of leave is deducted only where the law
 // does not make the employer pay it (LeaveLedger: beyond the paid days of its
 // kind, or of a kind without pay; half of a day paid at half pay), and the
 // line tells why for each deducted day. Only what was counted is written: an amount of
@@ -51,6 +53,11 @@ public:
                                              const Progress &progress = {}) const;
 
 private:
+    // The plan counted now; `plans` keeps the deduction plans the changing
+    // records took again, for apply() to write their lines.
+    AttendanceToPayPlan count(int workId, TypedAmounts typed, std::optional<PlanDeductions> &plans) const;
+    void retakePlans(AttendanceToPayPlan &plan, std::optional<PlanDeductions> &plans) const;
+
     const Database &m_db;
     QDate m_today;
 };

@@ -160,6 +160,78 @@ void DeductionPlanService::remove(int planId) const
     tx.commit();
 }
 
+std::optional<DeductionPlan> DeductionPlanService::plan(int planId) const
+{
+    Sql q(m_db);
+    q << QStringLiteral(" select %1 from deduction_plan d ").arg(DeductionPlanRow::columns(QStringLiteral("d")))
+      << " where d.plan_id =:pplan_id ";
+    q.bind("pplan_id", planId).exec();
+    if (!q.next())
+        return std::nullopt;
+    return DeductionPlanRow::read(q);
+}
+
+void DeductionPlanService::change(const DeductionPlan &edited) const
+{
+    Transaction tx(m_db);
+    // A period being closed meanwhile waits for this change, or this change
+    // sees it closed.
+    tx.serializeWritersOf(QStringLiteral("process"));
+    const std::optional<DeductionPlan> stored = plan(edited.planId);
+    if (!stored)
+        throw InputError(QStringLiteral("ไม่พบแผนนี้แล้ว อาจถูกลบโดยผู้ใช้อื่น"));
+    DeductionPlan changed = *stored;
+    changed.amount = edited.amount;
+    changed.share = edited.share;
+    changed.to = edited.to;
+    changed.consent = edited.consent;
+    changed.reference = edited.reference.trimmed();
+    refuseInvalid(changed);
+    refuseChangingClosed(*stored, changed);
+    Sql q(m_db);
+    q << " update deduction_plan set plan_amount =:pplan_amount, plan_share =:pplan_share, plan_to =:pplan_to, "
+      << " consent_date =:pconsent_date, plan_ref =:pplan_ref " << " where plan_id =:pplan_id ";
+    q.bind("pplan_amount", optionalAmount(changed.amount))
+        .bind("pplan_share", optionalAmount(changed.share))
+        .bind("pplan_to", changed.to)
+        .bind("pconsent_date", changed.consent)
+        .bind("pplan_ref", changed.reference)
+        .bind("pplan_id", changed.planId)
+        .execOneRow();
+    tx.commit();
+}
+
+void DeductionPlanService::refuseChangingClosed(const DeductionPlan &stored, const DeductionPlan &changed) const
+{
+    // The records of closed periods in which the plan deducted.
+    Sql q(m_db);
+    q << " select p.work_id, p.salary_date_beg, p.salary_date_end, l.line_amount from deduction_line l "
+      << " join process p on p.process_id = l.process_id and p.work_id = l.work_id and p.per_no = l.per_no "
+      << " join pay_close c on c.work_id = l.work_id "
+      << " where l.plan_id =:pplan_id and c.closed = '1' and l.line_amount <> 0 "
+      << " order by p.salary_date_end ";
+    q.bind("pplan_id", stored.planId).exec();
+    while (q.next()) {
+        const int workId = q.integer("work_id");
+        const QDate beg = q.date("salary_date_beg");
+        const QDate end = q.date("salary_date_end");
+        const QString period = QStringLiteral("แผนนี้หักเงินในงวดเลขที่ %1 (%2 - %3) ซึ่งปิดงวดแล้ว ")
+                                   .arg(workId)
+                                   .arg(TypedDate::text(beg), TypedDate::text(end));
+        if (changed.to.isValid() && changed.to < beg)
+            throw InputError(period + QStringLiteral("วันที่สิ้นสุดต้องไม่ก่อนวันที่ %1 ถ้าต้องการหยุดหักให้กำหนดวันที่สิ้นสุด"
+                                                     "ในงวดที่ยังไม่ได้ปิด")
+                                          .arg(TypedDate::text(beg)));
+        if (PlanKinds::isFirmDeduction(changed.kind) && changed.consent.isValid() && changed.consent > end)
+            throw InputError(period + QStringLiteral("วันที่ลูกจ้างยินยอมต้องไม่หลังวันที่ %1").arg(TypedDate::text(end)));
+        if (changed.reference != stored.reference)
+            throw InputError(period + QStringLiteral("ใบสลิปและรายการนำส่งของงวดนั้นระบุเลขที่อ้างอิง \"%1\" "
+                                                     "จึงเปลี่ยนเลขที่อ้างอิงไม่ได้ ถ้าเป็นคำสั่งฉบับใหม่ให้สิ้นสุดแผนนี้"
+                                                     "แล้วเพิ่มแผนใหม่")
+                                          .arg(stored.reference));
+    }
+}
+
 void DeductionPlanService::removeEmployee(const Database &db, const QString &perNo)
 {
     Sql remove(db);

@@ -54,6 +54,18 @@ public:
     // Removes a plan that has not deducted in any record; one that has is
     // history and is ended instead.
     void remove(int planId) const;
+    // The plan screen's edit in place of a plan (`edited.planId`): its
+    // amount or share, last day, consent date and reference; its employee,
+    // kind, first day and total stay. Checked as add() checks a plan, and
+    // refused where a closed period already deducted for it and the change
+    // would say otherwise of what was paid there: a last day before that
+    // period, a consent given after it, another reference than its slips
+    // and remittance list name. Periods already made keep their lines until
+    // a record is taken again (saved, re-made, attendance or withholding
+    // applied); periods made from now on deduct by the plan as changed.
+    void change(const DeductionPlan &edited) const;
+    // The plan as stored; none when it no longer exists.
+    std::optional<DeductionPlan> plan(int planId) const;
 
     // The employee-deletion hook: the employee's plans go, except those that
     // deducted in a pay record, which the record's slip and its period's
@@ -74,6 +86,9 @@ public:
         DeductionPlan plan;
         double taken = 0;
         double carried = 0;
+        // What the period was due to deduct: its own instalment or share and
+        // what earlier periods could not deduct.
+        double due() const { return taken + carried; }
     };
     QList<Carried> carried(int workId) const;
     // "รหัส 001 ชื่อ ... : อายัดเงินเดือน (...) หักงวดนี้ 5,000.00 ค้างหักยกไปงวดต่อไป 2,500.00 บาท" one a line.
@@ -105,6 +120,7 @@ public:
 
 private:
     void refuseInvalid(const DeductionPlan &plan) const;
+    void refuseChangingClosed(const DeductionPlan &stored, const DeductionPlan &changed) const;
 
     const Database &m_db;
 };

@@ -23,6 +23,23 @@ std::optional<LeavingReason> fromName(const QString &name)
     return std::nullopt;
 }
 
+QString name(LeavingReason reason)
+{
+    switch (reason) {
+    case LeavingReason::Dismissal:
+        return QStringLiteral("dismissal");
+    case LeavingReason::DismissalS119:
+        return QStringLiteral("s119");
+    case LeavingReason::Resignation:
+        return QStringLiteral("resignation");
+    case LeavingReason::Retirement:
+        return QStringLiteral("retirement");
+    case LeavingReason::FixedTerm:
+        return QStringLiteral("fixed-term");
+    }
+    return {};
+}
+
 QString thaiName(LeavingReason reason)
 {
     switch (reason) {

@@ -23,6 +23,8 @@ enum class LeavingReason {
 namespace LeavingReasons {
 // dismissal, s119, resignation, retirement, fixed-term
 std::optional<LeavingReason> fromName(const QString &name);
+// The name fromName() reads back.
+QString name(LeavingReason reason);
 QString thaiName(LeavingReason reason);
 }
 

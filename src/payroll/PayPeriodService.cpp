@@ -242,6 +242,9 @@ QList<PayPeriodService::Period> PayPeriodService::overlapping(const QDate &first
     Sql q(m_db);
     q << " select distinct work_id, salary_date_beg, salary_date_end, salary_round, salary_day from process "
       << " where salary_round =:p_round and salary_date_beg <=:p_last and salary_date_end >=:p_first "
+      // A leaver's final pay in a period of its own is paid beside the
+      // month's period, not in place of it.
+      << " and (final_pay is null or final_pay = '') "
       << " order by work_id ";
     q.bind("p_round", kNormalRound).bind("p_last", last).bind("p_first", first).exec();
     QList<Period> rows;
@@ -448,11 +451,18 @@ void PayPeriodService::remakeRecord(int processId, const QString &perNo) const
     Transaction tx(m_db);
     tx.serializeWritersOf(QStringLiteral("process"));
     Sql q(m_db);
-    q << " select work_id, per_no, per_name, salary_date_beg, salary_date_end from process "
+    q << " select work_id, per_no, per_name, salary_date_beg, salary_date_end, final_pay from process "
       << " where process_id =:p_id ";
     q.bind("p_id", processId).exec();
     if (!q.next())
         throw DbError::deletedByOther(q.text());
+    // Made again from the register it would become an ordinary record and
+    // its severance, notice and leave pay would be lost.
+    if (!q.string("final_pay").isEmpty())
+        throw InputError(QStringLiteral("รายการที่เลือกเป็นรายการจ่ายเงินเมื่อออกจากงานของพนักงาน %1 "
+                                        "\"*แก้ไข\" สร้างข้อมูลใหม่จากทะเบียนไม่ได้ ถ้าต้องการคำนวณใหม่ให้ลบรายการนี้ "
+                                        "แล้วคำนวณเงินที่ต้องจ่ายเมื่อออกจากงานอีกครั้ง")
+                             .arg(employeeText(q.string("per_no"), q.string("per_name"))));
     if (q.string("per_no").compare(perNo, Qt::CaseInsensitive) != 0)
         throw InputError(QStringLiteral("รายการที่เลือกเป็นของพนักงาน %1 \"*แก้ไข\" สร้างข้อมูลใหม่ได้เฉพาะพนักงานคนเดิม "
                                         "ถ้าต้องการเพิ่มพนักงานอื่นให้ใช้ \"เพิ่มรายบุคคล\"")

@@ -70,7 +70,8 @@ public:
     int nextPeriodNumber() const;
 
     // The periods of the normal round whose days share at least one day with
-    // first..last, in number order.
+    // first..last, in number order; a final pay's records are no period of
+    // the round.
     QList<Period> overlapping(const QDate &first, const QDate &last) const;
     // "งวดเลขที่ 3 (01/12/2026 - 31/12/2026)" for each period, one a line.
     static QString periodLines(const QList<Period> &periods);

@@ -60,13 +60,13 @@ void PayRecord::computeTotals()
     for (double *amount : {&salary, &aftPublic, &commission, &minLate, &minLeave, &minLost, &minLEtc1, &minLEtc2,
                            &minLEtc3, &forPosi, &forEdu, &forHouse, &forTransport, &forCommunication, &forEtc1,
                            &forEtc2, &forEtc3, &minSocial, &minTax91, &minEtc1, &minEtc2, &minEtc3, &minPlan, &taxMin,
-                           &taxPlus, &sumTax, &bonus})
+                           &taxPlus, &sumTax, &bonus, &severance, &noticePay, &leavePay, &severanceExempt})
         roundToSatang(*amount);
     for (double &amount : ot)
         roundToSatang(amount);
     computeFundShares();
     sumPiece = MoneyFormat::roundedToSatang(perPiece * qtyPiece);
-    sumPlus = MoneyFormat::roundedToSatang(allowances() + overtime() + bonus);
+    sumPlus = MoneyFormat::roundedToSatang(allowances() + overtime() + bonus + finalPayAmount());
     sumMin = MoneyFormat::roundedToSatang(deductions());
     total = MoneyFormat::roundedToSatang(aftPublic + sumPiece + commission + sumPlus - sumMin);
     grandTotal = MoneyFormat::roundedToSatang(total - sumTax);

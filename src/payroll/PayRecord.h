@@ -74,8 +74,31 @@ struct PayRecord
     double minWelfare = 0, minProvident = 0; // min_welfare, min_provident
     double erWelfare = 0, erProvident = 0;   // er_welfare, er_provident
 
+    // --- a leaver's final pay (FinalPayService), 0 in every other record ---
+    // finalPay: the record's kind, empty for an ordinary record, "1" a final
+    // pay taxed with the year's withholding, "2" one taxed apart (s. 48(5)).
+    QString finalPay;        // final_pay
+    double severance = 0;    // severance: ค่าชดเชย (s. 118), counted in sum_plus
+    double noticePay = 0;    // notice_pay: wages in place of notice (s. 17/1), counted in sum_plus
+    double leavePay = 0;     // leave_pay: pay for annual leave not taken (s. 67), counted in sum_plus
+    double severanceExempt = 0; // severance_exempt: the part of severance exempt from income tax
+    QDate finalLastDay;      // final_last_day: the last day of the employment ended
+    QString finalReason;     // final_reason: LeavingReasons' name of why it ended
+    bool isFinalPay() const { return !finalPay.isEmpty(); }
+    bool isTaxedApart() const { return finalPay == QLatin1String("2"); }
+    double finalPayAmount() const { return severance + noticePay + leavePay; }
+    // The taxable part of the final pay, however it is taxed: the income the
+    // return and the certificate show for it.
+    double finalPayIncome() const { return severance - severanceExempt + noticePay + leavePay; }
+    // What the final pay adds to the year's taxable income: all of it but
+    // the exempt part of severance, nothing when it is taxed apart.
+    double finalPayTaxable() const
+    {
+        return finalPay == QLatin1String("1") ? severance - severanceExempt + noticePay + leavePay : 0;
+    }
+
     // --- totals, computed by computeTotals() ---
-    double sumPlus = 0;      // sum_plus: allowances() + overtime() + bonus
+    double sumPlus = 0;      // sum_plus: allowances() + overtime() + bonus + finalPayAmount()
     double sumMin = 0;       // sum_min: all eleven deductions, the plans' lines and the fund savings, deductions()
     double taxMin = 0;       // tax_min, tax_plus: always 0; kept for the stored layout
     double taxPlus = 0;
@@ -104,5 +127,8 @@ struct PayRecord
     double welfareWage() const;
     // What a slip shows as additions: overtime, piece amount, commission and
     // allowances.
-    double slipAdditions() const { return overtime() + sumPiece + commission + allowances() + bonus; }
+    double slipAdditions() const
+    {
+        return overtime() + sumPiece + commission + allowances() + bonus + finalPayAmount();
+    }
 };

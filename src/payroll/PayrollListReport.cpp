@@ -15,12 +15,13 @@ const QString kDataFont = QStringLiteral("CordiaUPC");
 constexpr qreal kDataSize = 9;
 constexpr qreal kCaptionSize = 9;
 
-// A4 landscape is 297 mm wide; between the 10 mm margins 277 mm. The name
+// A4 landscape is 297 mm wide; between the 5 mm margins 287 mm. The name
 // column is wide and the line tall enough to sign for the money on it. The
 // amount columns are as wide as their usual figures; the captions and the
 // sums, which are wider, stand on two staggered lines, so each may run over
 // its neighbour's place, which is empty on its line.
-constexpr qreal kWidth = 277;
+constexpr qreal kMargin = 5;
+constexpr qreal kWidth = 287;
 constexpr qreal kLine = 5.5;
 constexpr qreal kRowHeight = 8;
 constexpr qreal kGap = 1.2;
@@ -34,29 +35,34 @@ struct ColumnDef
     Figure figure; // none: a text column
 };
 const ColumnDef kColumns[] = {
-    {"เลขที่", "per_no", 14, nullptr},
-    {"ชื่อพนักงาน / ลายเซ็นรับเงิน", "per_name", 33, nullptr},
-    {"เงินเดือน", "salary", 17, [](const PayRecord &r) { return r.salary; }},
-    {"ประกันสังคม", "mpublic", 14, [](const PayRecord &r) { return r.socialSecurity(); }},
-    {"หลังประกันสังคม", "aft_public", 17, [](const PayRecord &r) { return r.aftPublic; }},
-    {"หักสาย", "min_late", 14, [](const PayRecord &r) { return r.minLate; }},
-    {"หักขาด", "min_lost", 14, [](const PayRecord &r) { return r.minLost; }},
-    {"หักอื่น ๆ", "mother_min", 14, [](const PayRecord &r) { return r.otherDeductions(); }},
+    {"เลขที่", "per_no", 12, nullptr},
+    {"ชื่อพนักงาน / ลายเซ็นรับเงิน", "per_name", 28, nullptr},
+    {"เงินเดือน", "salary", 16, [](const PayRecord &r) { return r.salary; }},
+    {"ประกันสังคม", "mpublic", 13, [](const PayRecord &r) { return r.socialSecurity(); }},
+    {"หลังประกันสังคม", "aft_public", 16, [](const PayRecord &r) { return r.aftPublic; }},
+    {"หักสาย", "min_late", 13, [](const PayRecord &r) { return r.minLate; }},
+    {"หักขาด", "min_lost", 13, [](const PayRecord &r) { return r.minLost; }},
+    {"หักอื่น ๆ", "mother_min", 13, [](const PayRecord &r) { return r.otherDeductions(); }},
     // The employee's savings for the welfare and the provident fund.
-    {"หักกองทุน", "mfund", 14, [](const PayRecord &r) { return r.fundDeductions(); }},
-    {"รวมหัก", "sum_min", 15, [](const PayRecord &r) { return r.sumMin; }},
-    {"เพิ่มล่วงเวลา", "msum_ot", 15, [](const PayRecord &r) { return r.overtime(); }},
-    {"เพิ่มคอมมิสชั่น", "commission", 15, [](const PayRecord &r) { return r.commission; }},
-    // The allowances and the one-off pay (bonus), so that the additions add up to "รวมเพิ่ม".
-    {"เพิ่มอื่น ๆ", "mother_add", 16, [](const PayRecord &r) { return r.allowances() + r.bonus; }},
+    {"หักกองทุน", "mfund", 13, [](const PayRecord &r) { return r.fundDeductions(); }},
+    // The deduction plans' lines of the record together (advances, loans,
+    // student-loan and garnishment orders); the slips show them one by one.
+    {"หักตามแผน", "min_plan", 14, [](const PayRecord &r) { return r.minPlan; }},
+    {"รวมหัก", "sum_min", 14, [](const PayRecord &r) { return r.sumMin; }},
+    {"เพิ่มล่วงเวลา", "msum_ot", 14, [](const PayRecord &r) { return r.overtime(); }},
+    {"เพิ่มคอมมิสชั่น", "commission", 14, [](const PayRecord &r) { return r.commission; }},
+    // The allowances and a leaver's final pay; the one-off pay has its own column beside them.
+    {"เพิ่มอื่น ๆ", "mother_add", 15, [](const PayRecord &r) { return r.allowances() + r.finalPayAmount(); }},
+    {"โบนัส", "bonus", 15, [](const PayRecord &r) { return r.bonus; }},
     // Everything added to the pay after social security, as on the slips.
     {"รวมเพิ่ม", "sum_plus", 16, [](const PayRecord &r) { return r.slipAdditions(); }},
     {"รวม", "total", 17, [](const PayRecord &r) { return r.total; }},
-    {"หักภาษี", "sum_tax", 14, [](const PayRecord &r) { return r.sumTax; }},
+    {"หักภาษี", "sum_tax", 13, [](const PayRecord &r) { return r.sumTax; }},
     {"ยอดสุทธิ", "grandtotal", 18, [](const PayRecord &r) { return r.grandTotal; }},
 };
 constexpr int kColumnCount = int(std::size(kColumns));
-const char *const kSummed[] = {"salary", "mpublic", "msum_ot", "commission", "sum_tax", "grandtotal"};
+const char *const kSummed[] = {"salary", "mpublic", "msum_ot", "commission", "sum_tax", "grandtotal", "min_plan",
+                               "bonus"};
 
 QRectF columnRect(int index, qreal top, qreal height)
 {
@@ -177,7 +183,7 @@ QStringList PayrollListReport::captions()
 
 ReportDefinition PayrollListReport::definition() const
 {
-    ReportDefinition report(ReportPageSetup::a4(QPageLayout::Landscape).setMargins(10, 10, 10, 8));
+    ReportDefinition report(ReportPageSetup::a4(QPageLayout::Landscape).setMargins(kMargin, 10, kMargin, 8));
     report.setDocumentName(kTitle);
     addPageHeader(report);
     addDetail(report);

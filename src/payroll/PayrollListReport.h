@@ -12,9 +12,10 @@
 
 // The payroll list of one pay period, A4 landscape: on every page the title
 // "รายงานการจ่ายเงินเดือน", the company name, the period caption, "หน้า"
-// with the page number and the sixteen column captions; one line per record
+// with the page number and the column captions; one line per record
 // (the name column wide enough to sign for the money); at the end "รวม" with
-// the sums of salary, social security, overtime, commission, tax and net;
+// the sums of salary, social security, overtime, commission, tax and net,
+// the deduction plans and the bonus;
 // at the foot of every page the lines on which the officer ("เจ้าหน้าที่")
 // and the authorised signatory ("ผู้มีอำนาจ") sign.
 //

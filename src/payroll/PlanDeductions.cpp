@@ -27,11 +27,36 @@ void activeIn(Sql &q, const QDate &first, const QDate &last, const QString &perN
 
 PlanDeductions::PlanDeductions(const Database &db, const QDate &first, const QDate &last, const QString &perNo,
                                int replacedProcessId)
-    : m_db(db), m_first(first), m_last(last), m_exempt(GarnishmentExempt::amountOn(db, last))
+    : PlanDeductions(db, first, last, perNo, replacedProcessId > 0 ? QSet<int>{replacedProcessId} : QSet<int>{})
+{
+}
+
+PlanDeductions::PlanDeductions(const Database &db, const QDate &first, const QDate &last, const QString &perNo,
+                               const QSet<int> &replacedProcessIds)
+    : m_db(db), m_first(first), m_last(last), m_exempt(GarnishmentExempt::amountOn(db, last)),
+      m_replaced(replacedProcessIds)
 {
     readPlans(perNo);
     if (!m_plans.isEmpty())
-        readLines(perNo, replacedProcessId);
+        readLines(perNo);
+}
+
+PlanDeductions PlanDeductions::retaking(const Database &db, const QList<PayRecord> &records)
+{
+    QDate first, last;
+    QSet<int> replaced;
+    QString perNo = records.isEmpty() ? QString() : records.first().perNo;
+    for (const PayRecord &r : records) {
+        if (!first.isValid() || r.salaryDateBeg < first)
+            first = r.salaryDateBeg;
+        if (!last.isValid() || r.salaryDateEnd > last)
+            last = r.salaryDateEnd;
+        replaced.insert(r.processId);
+        if (r.perNo != perNo)
+            perNo.clear();
+    }
+    // One employee's record reads that employee's plans only.
+    return PlanDeductions(db, first, last, perNo, replaced);
 }
 
 void PlanDeductions::readPlans(const QString &perNo)
@@ -47,17 +72,18 @@ void PlanDeductions::readPlans(const QString &perNo)
     }
 }
 
-void PlanDeductions::readLines(const QString &perNo, int replacedProcessId)
+void PlanDeductions::readLines(const QString &perNo)
 {
     Sql q(m_db);
-    q << " select l.plan_id, d.per_no, l.line_due, l.line_amount, p.salary_date_beg, p.salary_date_end "
+    q << " select l.plan_id, l.process_id, d.per_no, l.line_due, l.line_amount, p.salary_date_beg, p.salary_date_end "
       << " from deduction_line l "
       << " join deduction_plan d on d.plan_id = l.plan_id "
       << " join process p on p.process_id = l.process_id and p.work_id = l.work_id and p.per_no = l.per_no ";
     activeIn(q, m_first, m_last, perNo);
-    q << " and l.process_id <> :p_replaced ";
-    q.bind("p_replaced", replacedProcessId).exec();
+    q.exec();
     while (q.next()) {
+        if (m_replaced.contains(q.integer("process_id")))
+            continue;
         auto it = m_plans.find(q.string("per_no"));
         if (it == m_plans.end())
             continue;
@@ -95,8 +121,14 @@ void PlanDeductions::apply(PayRecord &record)
 {
     record.minPlan = 0;
     record.computeTotals();
-    const auto it = m_plans.constFind(record.perNo);
-    if (it == m_plans.constEnd())
+    if (m_replaced.contains(record.processId))
+        m_applied.append(record.processId);
+    // A leaver's final pay (severance, notice and leave pay) is paid whole:
+    // the plans take their instalments from the month's record.
+    if (record.isFinalPay())
+        return;
+    const auto it = m_plans.find(record.perNo);
+    if (it == m_plans.end())
         return;
     const double gross = DeductionOrder::grossPay(record);
     QList<DeductionOrder::Claim> claims;
@@ -110,11 +142,14 @@ void PlanDeductions::apply(PayRecord &record)
     double sum = 0;
     for (const DeductionOrder::Take &t : DeductionOrder::apply(record, claims, m_exempt)) {
         sum += t.taken;
-        m_lines.append(Line{t.claim.planId, record.perNo, t.claim.own, t.taken});
+        m_lines.append(Line{t.claim.planId, record.processId, record.workId, record.perNo, t.claim.own, t.taken});
+        const auto plan = std::find_if(it->begin(), it->end(), [&t](const PlanState &s) {
+            return s.plan.planId == t.claim.planId;
+        });
+        // A second record of the employee with the same days (an extra
+        // record of the period) does not take the plan again.
+        plan->takenThisPeriod = true;
         if (t.shortBy() > 0.004) {
-            const auto plan = std::find_if(it->begin(), it->end(), [&t](const PlanState &s) {
-                return s.plan.planId == t.claim.planId;
-            });
             m_shortfalls.append(Shortfall{record.perNo, record.perName, plan->plan, t.claim.wanted, t.taken, t.limit});
         }
     }
@@ -127,25 +162,44 @@ void PlanDeductions::writeLines(int workId) const
     if (m_lines.isEmpty())
         return;
     QHash<QString, int> processIds;
-    Sql q(m_db);
-    q << " select process_id, per_no from process " << " where work_id =:p_work_id ";
-    q.bind("p_work_id", workId).exec();
-    while (q.next())
-        processIds.insert(q.string("per_no"), q.integer("process_id"));
+    const bool unwritten = std::any_of(m_lines.begin(), m_lines.end(), [](const Line &l) { return !l.processId; });
+    if (unwritten) {
+        Sql q(m_db);
+        q << " select process_id, per_no from process " << " where work_id =:p_work_id ";
+        q.bind("p_work_id", workId).exec();
+        while (q.next())
+            processIds.insert(q.string("per_no"), q.integer("process_id"));
+    }
+    insertLines(processIds, workId);
+}
 
+void PlanDeductions::insertLines(const QHash<QString, int> &processIds, int workId) const
+{
+    if (m_lines.isEmpty())
+        return;
     BulkInsert insert(m_db, QStringLiteral("deduction_line"),
                       {"plan_id", "process_id", "work_id", "per_no", "line_due", "line_amount"});
     for (const Line &l : m_lines)
-        insert.add({l.planId, processIds.value(l.perNo), workId, l.perNo, l.due, l.amount});
+        insert.add({l.planId, l.processId ? l.processId : processIds.value(l.perNo), l.processId ? l.workId : workId,
+                    l.perNo, l.due, l.amount});
     insert.finish();
+}
+
+void PlanDeductions::replaceLines() const
+{
+    if (!m_applied.isEmpty()) {
+        Sql forget(m_db, QStringLiteral(" delete from deduction_line where process_id =:p_id "));
+        for (int processId : m_applied)
+            forget.bind("p_id", processId).exec();
+    }
+    insertLines({}, 0);
 }
 
 void PlanDeductions::retake(const Database &db, PayRecord &record)
 {
-    PlanDeductions plans(db, record.salaryDateBeg, record.salaryDateEnd, record.perNo, record.processId);
+    PlanDeductions plans = retaking(db, {record});
     plans.apply(record);
-    forgetRecord(db, record.processId);
-    plans.writeLines(record.workId);
+    plans.replaceLines();
 }
 
 void PlanDeductions::forgetRecord(const Database &db, int processId)

@@ -16,7 +16,7 @@ QByteArray text(const QList<Pnd1Service::Line> &lines)
                                  .arg(l.paid.day(), 2, 10, QLatin1Char('0'))
                                  .arg(l.paid.month(), 2, 10, QLatin1Char('0'))
                                  .arg(l.paid.year() + 543, 4, 10, QLatin1Char('0'));
-        const QStringList fields = {QStringLiteral("1"), QString::number(l.seq), l.payee.taxId, l.payee.title,
+        const QStringList fields = {l.incomeCode, QString::number(l.seq), l.payee.taxId, l.payee.title,
                                     l.payee.firstName, l.payee.lastName, date,
                                     MoneyFormat::twoDecimals(l.amount), MoneyFormat::twoDecimals(l.tax),
                                     QStringLiteral("1")};

@@ -9,7 +9,8 @@
 // line per employee, "incomecode|seq|taxid|title|first|last|DDMMYYYY|base|tax|condition",
 // the date in the Buddhist era, amounts with two decimals and no grouping,
 // UTF-8, every line ended by CR LF. Income code "1" is salary under section
-// 40(1); condition "1" is tax withheld at source.
+// 40(1), "3" a payment made once on leaving employment; condition "1" is tax
+// withheld at source.
 namespace Pnd1File {
 
 QByteArray text(const QList<Pnd1Service::Line> &lines);

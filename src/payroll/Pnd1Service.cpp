@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -88,10 +89,18 @@ QList<Pnd1Service::Line> Pnd1Service::linesOf(const QString &where, const QVaria
     QList<Line> lines;
     while (q.next()) {
         const PayRecord r = ProcessRow::read(q);
-        if (lines.isEmpty() || lines.last().payee.perNo != r.perNo) {
+        // A final pay is income of its own kind, on a line of its own
+        // beside the employee's salary.
+        const QString code = QString::fromLatin1(r.isFinalPay() ? kLeavingCode : kSalaryCode);
+        qsizetype at = -1;
+        for (qsizetype i = lines.size() - 1; i >= 0 && lines[i].payee.perNo == r.perNo; --i)
+            if (lines[i].incomeCode == code)
+                at = i;
+        if (at < 0) {
             const PersonFacts f = facts.value(r.perNo, {q.string("per_name"), {}, {}, {}});
             Line line;
             line.seq = int(lines.size()) + 1;
+            line.incomeCode = code;
             line.payee = IncomeTaxPayee::withName(r.perNo, f.name.isEmpty() ? q.string("per_name") : f.name);
             // The register's title; a name that starts with one gives it
             // where the register has none.
@@ -100,10 +109,11 @@ QList<Pnd1Service::Line> Pnd1Service::linesOf(const QString &where, const QVaria
             line.payee.taxId = f.taxId;
             line.payee.address = f.address;
             lines << line;
+            at = lines.size() - 1;
         }
-        Line &line = lines.last();
+        Line &line = lines[at];
         line.paid = std::max(line.paid, q.date("salary_date_end"));
-        line.amount += WithholdingService::income(r);
+        line.amount += r.isFinalPay() ? r.finalPayIncome() : WithholdingService::income(r);
         line.tax += q.number("sum_tax");
         line.socialSecurity += r.socialSecurity();
         line.providentFund += q.number("min_provident");
@@ -128,7 +138,15 @@ QList<Pnd1Service::Line> Pnd1Service::yearLines(int year) const
     const TaxAllowanceService allowances(m_db);
     // What was brought forward into the year counts as earlier records do.
     const QHash<QString, TaxAllowanceService::Opening> openings = allowances.openings(year);
+    QSet<QString> salaried;
+    for (const Line &line : std::as_const(lines))
+        if (line.incomeCode == QLatin1String(kSalaryCode))
+            salaried.insert(line.payee.perNo);
     for (Line &line : lines) {
+        // What was brought forward is salary: on the salary line, or on the
+        // only line of one paid nothing else in the year.
+        if (line.incomeCode != QLatin1String(kSalaryCode) && salaried.contains(line.payee.perNo))
+            continue;
         // The savings deducted in the year; an amount declared stands only
         // for one who had none deducted.
         if (line.providentFund == 0)
@@ -145,7 +163,29 @@ QList<Pnd1Service::Line> Pnd1Service::yearLines(int year) const
 
 QList<Pnd1Service::Line> Pnd1Service::certificateLines(int year) const
 {
-    QList<Line> lines = yearLines(year);
+    // One certificate per employee: a final pay joins the salary's line.
+    QList<Line> lines;
+    for (const Line &l : yearLines(year)) {
+        const bool leaving = l.incomeCode == QLatin1String(kLeavingCode);
+        if (!lines.isEmpty() && lines.last().payee.perNo == l.payee.perNo) {
+            Line &joined = lines.last();
+            joined.paid = std::max(joined.paid, l.paid);
+            (leaving ? joined.leavingAmount : joined.amount) += l.amount;
+            (leaving ? joined.leavingTax : joined.tax) += l.tax;
+            joined.socialSecurity += l.socialSecurity;
+            joined.providentFund = std::max(joined.providentFund, l.providentFund);
+            continue;
+        }
+        Line line = l;
+        line.seq = int(lines.size()) + 1;
+        line.incomeCode = QString::fromLatin1(kSalaryCode);
+        if (leaving) {
+            line.leavingAmount = l.amount;
+            line.leavingTax = l.tax;
+            line.amount = line.tax = 0;
+        }
+        lines << line;
+    }
     Transaction tx(m_db);
     tx.serializeWritersOf(QStringLiteral("tawi50_number"));
     Sql q(m_db, QStringLiteral(" select per_no, book_no, cert_no from tawi50_number where tax_year =:ptax_year "));

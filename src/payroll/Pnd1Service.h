@@ -32,7 +32,17 @@ public:
         double providentFund = 0; // deducted (min_provident); for a year without any, as declared (ล.ย.01)
         int book = 0;             // the 50 Tawi's book and number (เล่มที่ / เลขที่), 0 until given
         int number = 0;
+        // The kind of income of the return's line: "1" salary and wages of
+        // section 40(1), "3" a payment made once on leaving employment (a
+        // leaver's final pay: its taxable part), each on a line of its own.
+        QString incomeCode = QStringLiteral("1");
+        // On a 50 Tawi certificate, the final pay beside the salary of the
+        // same employee's line.
+        double leavingAmount = 0;
+        double leavingTax = 0;
     };
+    static constexpr const char *kSalaryCode = "1";
+    static constexpr const char *kLeavingCode = "3";
     struct Period
     {
         int workId = 0;

@@ -22,6 +22,7 @@ const QStringList &insertColumns()
         "min_plan",
         "welfare_rate", "welfare_er_rate", "welfare_ceiling", "provident_rate", "provident_er_rate",
         "min_welfare", "min_provident", "er_welfare", "er_provident",
+        "final_pay", "severance", "notice_pay", "leave_pay", "severance_exempt", "final_last_day", "final_reason",
     };
     return columns;
 }
@@ -44,6 +45,8 @@ QVariantList values(const PayRecord &r)
     v << r.minPlan;
     v << r.welfareRate << r.welfareErRate << r.welfareCeiling << r.providentRate << r.providentErRate
       << r.minWelfare << r.minProvident << r.erWelfare << r.erProvident;
+    v << r.finalPay << r.severance << r.noticePay << r.leavePay << r.severanceExempt << r.finalLastDay
+      << r.finalReason;
     return v;
 }
 
@@ -119,6 +122,13 @@ PayRecord read(const Sql &q)
     r.minProvident = num("min_provident");
     r.erWelfare = num("er_welfare");
     r.erProvident = num("er_provident");
+    r.finalPay = q.string("final_pay");
+    r.severance = num("severance");
+    r.noticePay = num("notice_pay");
+    r.leavePay = num("leave_pay");
+    r.severanceExempt = num("severance_exempt");
+    r.finalLastDay = q.date("final_last_day");
+    r.finalReason = q.string("final_reason");
     return r;
 }
 

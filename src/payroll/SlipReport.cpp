@@ -60,6 +60,9 @@ const AmountDef kAdditionDetail[] = {
     {"เพิ่มอื่น ๆ", [](const PayRecord &r) { return r.allowances(); }},
     {"ค่าชิ้นงาน", [](const PayRecord &r) { return r.sumPiece; }},
     {"เพิ่มโบนัส", [](const PayRecord &r) { return r.bonus; }},
+    {"ค่าชดเชย", [](const PayRecord &r) { return r.severance; }},
+    {"ค่าบอกกล่าว", [](const PayRecord &r) { return r.noticePay; }},
+    {"ค่าวันพักผ่อน", [](const PayRecord &r) { return r.leavePay; }},
 };
 constexpr int kAlwaysShown = 3;
 
@@ -144,18 +147,31 @@ QString periodCaption(const SlipLine &l)
     return PayrollListReport::periodCaption(l.record);
 }
 
-// The deduction plans' lines of the large slip, two to a line on the two
-// lines below the additions; when there are more than the four places, the
-// last place sums the rest, so the lines still add up to "รวมหัก".
+// The deduction plans' lines of a slip: on the large slip two to a line on
+// the two lines below the additions, on the compact one a line each under
+// the amounts; when there are more than the places, the last place sums the
+// rest, so the lines still add up to "รวมหัก".
 constexpr int kPlanRow = 6;
-constexpr int kPlanPlaces = 4;
 
-SlipPlanLine planPlace(const SlipLine &l, int place)
+// Where the plan lines stand: `count` places, `perLine` to a line, each
+// `place` wide with its caption `caption` wide and the amount in the rest.
+struct PlanPlaces
+{
+    int count;
+    int perLine;
+    qreal place;
+    qreal caption;
+    qreal size;
+};
+constexpr PlanPlaces kLargePlanPlaces{4, 2, 63, 43, 11};
+constexpr PlanPlaces kCompactPlanPlaces{3, 1, 75, 55, 9};
+
+SlipPlanLine planPlace(const SlipLine &l, int place, int places)
 {
     const QList<SlipPlanLine> &lines = l.planLines;
     if (place >= lines.size())
         return {};
-    if (place < kPlanPlaces - 1 || lines.size() == kPlanPlaces)
+    if (place < places - 1 || lines.size() == places)
         return lines[place];
     SlipPlanLine rest{QStringLiteral("หักตามแผนอื่น ๆ"), 0};
     for (qsizetype i = place; i < lines.size(); ++i)
@@ -163,16 +179,18 @@ SlipPlanLine planPlace(const SlipLine &l, int place)
     return rest;
 }
 
-void addPlanLines(SlipBand &s, qreal top, qreal line)
+void addPlanLines(SlipBand &s, qreal top, qreal line, const PlanPlaces &places = kLargePlanPlaces)
 {
-    for (int place = 0; place < kPlanPlaces; ++place) {
-        const qreal y = top + (place / 2) * line;
-        const qreal left = (place % 2) * 63;
-        s.text([place](const SlipLine &l) { return planPlace(l, place).caption; }, {left, y, 43, line}, 11);
-        s.text([place](const SlipLine &l) {
-            const SlipPlanLine p = planPlace(l, place);
+    const int count = places.count;
+    for (int place = 0; place < count; ++place) {
+        const qreal y = top + (place / places.perLine) * line;
+        const qreal left = (place % places.perLine) * places.place;
+        s.text([place, count](const SlipLine &l) { return planPlace(l, place, count).caption; },
+               {left, y, places.caption, line}, places.size);
+        s.text([place, count](const SlipLine &l) {
+            const SlipPlanLine p = planPlace(l, place, count);
             return p.caption.isEmpty() ? QString() : MoneyFormat::money(p.amount);
-        }, {left + 43, y, 19, line}, 11).setAlign(ReportAlign::Right);
+        }, {left + places.caption, y, places.place - places.caption - 1, line}, places.size).setAlign(ReportAlign::Right);
     }
 }
 
@@ -279,9 +297,13 @@ void addCompactSlip(ReportBand &band, const QList<SlipLine> &lines, const QStrin
         }
         y += line;
     }
-    s.text([](const SlipLine &l) { return fundLine(l.record); }, {0, y + 0.5, width, 2 * line}, 9);
-    s.signature(QStringLiteral("เจ้าหน้าที่"), 0, y + 14, 35);
-    s.signature(QStringLiteral("ผู้รับเงิน"), 40, y + 14, 35);
+    // The deduction plans' lines under the amounts, as on the large slip.
+    constexpr qreal planLine = 4;
+    addPlanLines(s, y + 0.5, planLine, kCompactPlanPlaces);
+    y += kCompactPlanPlaces.count * planLine;
+    s.text([](const SlipLine &l) { return fundLine(l.record); }, {0, y + 0.5, width, 2 * planLine}, 9);
+    s.signature(QStringLiteral("เจ้าหน้าที่"), 0, y + 9.5, 35);
+    s.signature(QStringLiteral("ผู้รับเงิน"), 40, y + 9.5, 35);
 }
 
 QString trimmedWithBlank(const QString &part)
@@ -330,7 +352,9 @@ PageModel layout(const SlipCompany &company, const QList<SlipLine> &lines, const
         addLargeSlip(band, lines, company, print.payDate);
         report.setCopies(print.copies);
     } else {
-        band.setHeight(110);
+        // Its plan lines make it taller; it still ends above the sheet's
+        // lower edge with a top margin of 20 mm.
+        band.setHeight(117);
         addCompactSlip(band, lines, company.name, print.payDate);
     }
     return report.layout(SlipRows(lines));

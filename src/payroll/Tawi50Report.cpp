@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cmath>
 #include "common/report/ReportRow.h"
 #include "common/report/VariantMapRows.h"
 
@@ -47,6 +48,13 @@ const char *const kIncomeKinds[] = {
 // The ways the tax was borne; this program withholds it, way (1).
 const char *const kWays[] = {"(1) หัก ณ ที่จ่าย", "(2) ออกให้ตลอดไป", "(3) ออกให้ครั้งเดียว", "(4) อื่น ๆ (ระบุ) ........"};
 
+constexpr int kOtherRow = 6;
+
+bool leaves(const Pnd1Service::Line &l)
+{
+    return std::abs(l.leavingAmount) >= 0.005 || std::abs(l.leavingTax) >= 0.005;
+}
+
 QVariantMap rowValues(const Pnd1Service::Line &l, int copy)
 {
     return {{"copy", QString::fromUtf8(kCopies[copy])},
@@ -58,7 +66,16 @@ QVariantMap rowValues(const Pnd1Service::Line &l, int copy)
             {"address", l.payee.address},
             {"amount", l.amount},
             {"tax", l.tax},
-            {"tax_words", BahtText(MoneyFormat::twoDecimals(l.tax))},
+            // A final pay: income paid once on leaving employment, on the
+            // row of other income, beside the salary; the row stays as the
+            // form prints it otherwise.
+            {"other_kind", leaves(l) ? QStringLiteral("6. อื่น ๆ (ระบุ) เงินได้ที่จ่ายครั้งเดียวเพราะเหตุออกจากงาน")
+                                     : QString::fromUtf8(kIncomeKinds[kOtherRow])},
+            {"leaving_amount", leaves(l) ? MoneyFormat::money(l.leavingAmount) : QString()},
+            {"leaving_tax", leaves(l) ? MoneyFormat::money(l.leavingTax) : QString()},
+            {"total_amount", l.amount + l.leavingAmount},
+            {"total_tax", l.tax + l.leavingTax},
+            {"tax_words", BahtText(MoneyFormat::twoDecimals(l.tax + l.leavingTax))},
             {"social", MoneyFormat::money(l.socialSecurity)},
             {"provident", MoneyFormat::money(l.providentFund)}};
 }
@@ -147,8 +164,14 @@ void addIncome(ReportBand &b, qreal top, int taxYear)
     b.add(caption(QStringLiteral("จำนวนเงินที่จ่าย"), kAmountLeft, top + 1, kAmountWidth, 12).setAlign(ReportAlign::Right));
     b.add(caption(QStringLiteral("ภาษีที่หัก และนำส่งไว้"), kTaxLeft, top + 1, kTaxWidth, 12).setAlign(ReportAlign::Right));
     b.add(ReportItem::rule({0, top + head}, {kWidth, top + head}));
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < kOtherRow; ++i)
         b.add(text(QString::fromUtf8(kIncomeKinds[i]), 2, top + head + i * kLine, kDateLeft - 4, 13));
+    const qreal other = top + head + kOtherRow * kLine;
+    b.add(ReportItem::field(QStringLiteral("other_kind"), {2, other, kDateLeft - 6, kLine})
+              .setFont(kDataFont, 13)
+              .setSmallestPointSize(9));
+    b.add(value(QStringLiteral("leaving_amount"), kAmountLeft, other, kAmountWidth, ReportAlign::Right));
+    b.add(value(QStringLiteral("leaving_tax"), kTaxLeft, other, kTaxWidth, ReportAlign::Right));
     const qreal first = top + head;
     b.add(text(QStringLiteral("ปีภาษี %1").arg(taxYear + 543), kDateLeft, first, kDateWidth, 13));
     b.add(value(QStringLiteral("amount"), kAmountLeft, first, kAmountWidth, ReportAlign::Right)
@@ -158,9 +181,9 @@ void addIncome(ReportBand &b, qreal top, int taxYear)
     const qreal total = top + head + rows;
     b.add(ReportItem::rule({0, total}, {kWidth, total}));
     b.add(caption(QStringLiteral("รวมเงินที่จ่ายและภาษีที่หักนำส่ง"), 2, total + 0.5, 100));
-    b.add(value(QStringLiteral("amount"), kAmountLeft, total + 0.5, kAmountWidth, ReportAlign::Right)
+    b.add(value(QStringLiteral("total_amount"), kAmountLeft, total + 0.5, kAmountWidth, ReportAlign::Right)
               .setNumberFormat(ReportNumberFormat::amount).setBold());
-    b.add(value(QStringLiteral("tax"), kTaxLeft, total + 0.5, kTaxWidth, ReportAlign::Right)
+    b.add(value(QStringLiteral("total_tax"), kTaxLeft, total + 0.5, kTaxWidth, ReportAlign::Right)
               .setNumberFormat(ReportNumberFormat::amount).setBold());
 }
 

@@ -8,6 +8,7 @@
 #include "payroll/FundSettingsService.h"
 #include "payroll/PaySlots.h"
 #include "payroll/ClosedPeriod.h"
+#include "payroll/PlanDeductions.h"
 #include "payroll/ProcessRow.h"
 #include "payroll/ProvidentYear.h"
 #include "payroll/SocialSecurityRule.h"
@@ -99,7 +100,8 @@ public:
     explicit Writer(const Database &db)
         : m_db(db), m_tax(db, QStringLiteral(" update process "
                                    " set sum_piece =:psum_piece, sum_plus =:psum_plus, sum_min =:psum_min, "
-                                   " total =:ptotal, sum_tax =:psum_tax, grandtotal =:pgrandtotal "
+                                   " total =:ptotal, sum_tax =:psum_tax, grandtotal =:pgrandtotal, "
+                                   " min_plan =:pmin_plan "
                                    " where process_id =:pprocess_id ")),
           m_remove(db, QStringLiteral(" delete from process_tax where process_id =:pprocess_id ")),
           m_insert(db, QStringLiteral(" insert into process_tax (process_id, work_id, per_no, computed_share, "
@@ -113,6 +115,8 @@ public:
     {
         record.sumTax = tax;
         record.computeTotals();
+        retakePlans(record);
+        m_tax.bind("pmin_plan", record.minPlan);
         m_tax.bind("psum_piece", record.sumPiece).bind("psum_plus", record.sumPlus).bind("psum_min", record.sumMin);
         m_tax.bind("ptotal", record.total).bind("psum_tax", record.sumTax).bind("pgrandtotal", record.grandTotal);
         m_tax.bind("pprocess_id", record.processId).execOneRow();
@@ -129,6 +133,27 @@ public:
         clear.bind("pwork_id", workId).exec();
     }
 
+    // The deduction plans of the records about to be stored take their
+    // lines again from the tax they are given (read once for the period),
+    // so tax comes before them in the law's order and no net falls below 0.
+    void retakePlansOf(const QList<Computed> &computed)
+    {
+        QList<PayRecord> records;
+        for (const Computed &c : computed)
+            records << c.record;
+        m_plans.emplace(PlanDeductions::retaking(m_db, records));
+    }
+    void retakePlans(PayRecord &record)
+    {
+        if (m_plans)
+            m_plans->apply(record);
+    }
+    void storePlanLines()
+    {
+        if (m_plans)
+            m_plans->replaceLines();
+    }
+
     void storeMark(const PayRecord &record, double share, double offered, bool handTyped)
     {
         if (!m_cleared)
@@ -143,6 +168,7 @@ private:
     const Database &m_db;
     Sql m_tax, m_remove, m_insert;
     bool m_cleared = false;
+    std::optional<PlanDeductions> m_plans;
 };
 
 double WithholdingService::paidLess(const PayRecord &r)
@@ -157,7 +183,7 @@ double WithholdingService::regularIncome(const PayRecord &r)
 
 double WithholdingService::irregularIncome(const PayRecord &r)
 {
-    return r.overtime() + r.commission + r.bonus;
+    return r.overtime() + r.commission + r.bonus + r.finalPayTaxable();
 }
 
 double WithholdingService::income(const PayRecord &r)
@@ -238,6 +264,17 @@ QList<WithholdingService::Computed> WithholdingService::walkYear(QList<Entry> &y
         const bool isWanted = processId ? r.processId == processId : r.workId == workId;
         double share = handTyped ? r.sumTax : e.mark.share;
         double withheld = r.sumTax;
+        if (r.isTaxedApart()) {
+            // A final pay taxed apart (s. 48(5)) keeps the tax it was given;
+            // neither its income nor its tax is part of the year's.
+            if (isWanted) {
+                Withholding apart;
+                apart.amount = apart.share = r.sumTax;
+                wanted << Computed{r.processId, r.perNo, r.perName, r.sumTax, false, apart, r};
+            }
+            earlier << r;
+            continue;
+        }
         if (isWanted) {
             WithholdingInputs in;
             in.earlierIncome = carried.income;
@@ -379,6 +416,7 @@ WithholdingService::FillResult WithholdingService::writeFill(int workId, const Q
     FillResult result;
     Writer writer(m_db);
     writer.clearMarksOf(workId);
+    writer.retakePlansOf(computed);
     for (const Computed &c : computed) {
         // A typed figure stays; its totals are brought in line all the same.
         writer.storeTax(c.record, c.handTyped ? c.stored : c.withholding.amount);
@@ -390,12 +428,18 @@ WithholdingService::FillResult WithholdingService::writeFill(int workId, const Q
             ++result.filled;
         }
     }
+    writer.storePlanLines();
     return result;
 }
 
 void WithholdingService::storeMark(const PayRecord &record, double share, double offered, bool handTyped) const
 {
     Writer(m_db).storeMark(record, share, offered, handTyped);
+}
+
+void WithholdingService::markComputed(const Computed &c) const
+{
+    storeMark(c.record, c.withholding.share, c.withholding.amount, false);
 }
 
 void WithholdingService::recordTyped(int processId, double typedTax) const

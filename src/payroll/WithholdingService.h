@@ -55,6 +55,9 @@ public:
     void recordTyped(int processId, double typedTax) const;
     // Gives a record back to the computation: the next fill replaces it.
     void releaseTyped(int processId) const;
+    // Marks a record's figure as the one computed, inside the caller's
+    // transaction, so that filling the period replaces it as its own.
+    void markComputed(const Computed &computed) const;
 
     // The tax year of a record: the year of the period's last day (the
     // day the pay is paid).

@@ -12,6 +12,7 @@
 #include "payroll/BankFileService.h"
 #include "data/GarnishmentExempt.h"
 #include "payroll/DeductionPlanService.h"
+#include "payroll/FinalPayService.h"
 #include "payroll/PayPeriodService.h"
 #include "payroll/PayTableService.h"
 #include "payroll/PayrollListReport.h"
@@ -373,6 +374,41 @@ int audit(AdminCall &call)
     return 0;
 }
 
+// A leaver's final pay, as the retirement screen's final-pay page computes
+// it: one figure a line (name, a tab, the amount) and, without --dry-run,
+// the record of its own kind written in the period given or in one of its
+// own. The way each figure was reached goes to the error stream.
+int finalPay(AdminCall &call)
+{
+    FinalPayService::Request request;
+    const bool dryRun = call.flag(QStringLiteral("--dry-run"));
+    request.separate = call.flag(QStringLiteral("--separate"));
+    if (const auto notice = call.option(QStringLiteral("--notice")))
+        request.noticeDay = AdminCall::date(*notice);
+    if (const auto period = call.option(QStringLiteral("--period")))
+        request.workId = AdminCall::period(*period);
+    const QStringList &args = call.positional(4);
+    request.perNo = args[1];
+    request.lastDay = AdminCall::date(args[2]);
+    const std::optional<LeavingReason> reason = LeavingReasons::fromName(args[3]);
+    if (!reason)
+        throw InputError(QStringLiteral("เหตุที่ออกจากงาน \"%1\" ไม่ถูกต้อง ใช้ได้ : dismissal, s119, resignation, "
+                                        "retirement, fixed-term")
+                             .arg(args[3]));
+    request.reason = *reason;
+    const FinalPayService service(call.db());
+    const FinalPayService::Result result = dryRun ? service.preview(request) : service.write(request);
+    for (const auto &[name, amount] : result.pay.figures())
+        out() << name << "\t"
+              << (name == QLatin1String("service_days") ? QString::number(qRound(amount)) : MoneyFormat::twoDecimals(amount))
+              << "\n";
+    for (const QString &line : result.how())
+        err() << line << "\n";
+    err() << (dryRun ? "dry run, nothing written\n" : "written: record ")
+          << (dryRun ? QString() : QStringLiteral("%1 in period %2\n").arg(result.record.processId).arg(result.record.workId));
+    return 0;
+}
+
 }
 
 namespace AdminCommands {
@@ -427,6 +463,11 @@ QList<AdminCommand> pay()
          QStringLiteral("the change log, a line per changed column (when, user, workstation, table, key, column, "
                         "old, new)"),
          Needs::Database, audit},
+        {QStringLiteral("final-pay"),
+         QStringLiteral("DIR PER_NO LAST_DAY REASON [--notice DATE] [--period N] [--separate] [--dry-run]"),
+         QStringLiteral("a leaver's final pay (REASON dismissal, s119, resignation, retirement or fixed-term): "
+                        "severance, notice and leave pay and their tax, written as a record of its own kind"),
+         Needs::Database, finalPay},
     };
 }
 

@@ -4,10 +4,14 @@
 #include "data/GarnishmentExempt.h"
 #include "payroll/DeductionPlanService.h"
 #include "payroll/PayPeriodService.h"
+#include "payroll/AttendanceToPayService.h"
 #include "payroll/PayTableService.h"
+#include "payroll/PeriodClosingService.h"
+#include "payroll/WithholdingService.h"
 
 #include <QDate>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -267,4 +271,158 @@ TEST_P(DeductionPlanTest, APayTableSaveTakesThePlansAgain)
     const QList<PayRecord> stored = periods->records(workId);
     EXPECT_DOUBLE_EQ(stored[1].minPlan, 7000);
     EXPECT_DOUBLE_EQ(stored[1].sumMin, 7000);
+
+    // The piece-rate screen's save: a fixed tax typed there comes before the advance too.
+    const PayRecord piece = table.save(PayEdit::PieceRate, made[1].processId, {{"min_tax91", 1000}});
+    EXPECT_DOUBLE_EQ(piece.minPlan, 6000);
+    EXPECT_DOUBLE_EQ(piece.grandTotal, 0);
+    EXPECT_DOUBLE_EQ(lineOf(workId, advance), 6000);
+}
+
+// A month as a clerk lives it: the period made with a student-loan notice, a
+// garnishment, an advance and a staff loan; then fifteen days of absence
+// brought in from attendance, then the withholding applied. Each step takes
+// the plans again in its own transaction: tax, social security, the student
+// loan and the garnishment keep their amounts, the advance and the loan get
+// what is left, the net stays at 0 and what was not deducted is carried to
+// the next month.
+TEST_P(DeductionPlanTest, AttendanceAndWithholdingTakeThePlansAgain)
+{
+    setPercentage(5);
+    GarnishmentExempt::setRow(db(), {QDate(2020, 1, 1), 20000});
+    addHolder("001", 30000);
+    Sql(db(), QStringLiteral("update person set cfg_lost = 1000 where per_no = '001'")).exec();
+    const QDate consent(2025, 12, 1);
+    DeductionPlan studentLoanPlan = plan("001", PlanKind::StudentLoan, 2000, std::nullopt);
+    DeductionPlan garnishmentPlan = share("001", PlanKind::Garnishment, 30);
+    DeductionPlan advancePlan = plan("001", PlanKind::Advance, 5000, 5000);
+    DeductionPlan loanPlan = plan("001", PlanKind::Loan, 3000, 6000, consent);
+    for (DeductionPlan *p : {&studentLoanPlan, &garnishmentPlan, &advancePlan, &loanPlan})
+        p->from = QDate(2026, 1, 1);
+    const int studentLoan = plans->add(studentLoanPlan);
+    const int garnishment = plans->add(garnishmentPlan);
+    const int advance = plans->add(advancePlan);
+    const int loan = plans->add(loanPlan);
+
+    const int january = periods->createForAll(QDate(2026, 1, 1), QDate(2026, 1, 31))->workId;
+    const PayRecord made = periods->records(january).value(0);
+    EXPECT_DOUBLE_EQ(made.minPlan, 2000 + 9000 + 5000 + 3000);
+    const double socialSecurity = made.socialSecurity();
+
+    // Fifteen working days made and never stamped: absent, 1,000 a day.
+    int absent = 0;
+    for (QDate d(2026, 1, 5); absent < 15; d = d.addDays(1)) {
+        if (d.dayOfWeek() > 5)
+            continue;
+        insert("work_day", {{"wk_day", d}, {"per_no", "001"}, {"per_name", "x"}, {"fg_day", "0"}, {"fg_round", "0"},
+                            {"wk_start", QTime(8, 0)}, {"wk_end", QTime(17, 0)}, {"fg_arrive", "0"},
+                            {"count_late", QTime(0, 0)}});
+        ++absent;
+    }
+    const AttendanceToPayService attendance(db(), QDate(2026, 2, 1));
+    const AttendanceToPayPlan preview = attendance.preview(january);
+    ASSERT_EQ(preview.lines.size(), 1);
+    EXPECT_DOUBLE_EQ(preview.lines[0].after.grandTotal, 0); // the preview shows the net as it will be written
+    attendance.apply(january, TypedAmounts::Keep, &preview);
+
+    auto check = [&](double tax) {
+        const PayRecord r = periods->records(january).value(0);
+        const double left = 30000 - socialSecurity - 15000 - tax - 2000 - 9000;
+        EXPECT_DOUBLE_EQ(r.minLost, 15000);
+        EXPECT_DOUBLE_EQ(r.sumTax, tax);
+        EXPECT_DOUBLE_EQ(lineOf(january, studentLoan), 2000);
+        EXPECT_DOUBLE_EQ(lineOf(january, garnishment), 9000);
+        EXPECT_NEAR(lineOf(january, advance), left, 0.001);
+        EXPECT_DOUBLE_EQ(lineOf(january, loan), 0);
+        EXPECT_NEAR(r.minPlan, 11000 + left, 0.001);
+        EXPECT_DOUBLE_EQ(r.grandTotal, 0);
+        return left;
+    };
+    check(0);
+
+    WithholdingService(db()).fillPeriod(january);
+    const double tax = periods->records(january).value(0).sumTax;
+    EXPECT_GT(tax, 0);
+    const double advanceInJanuary = check(tax);
+
+    const QList<DeductionPlanService::Carried> carried = plans->carried(january);
+    ASSERT_EQ(carried.size(), 2);
+    EXPECT_EQ(carried[0].plan.planId, advance);
+    EXPECT_NEAR(carried[0].carried, 5000 - advanceInJanuary, 0.001);
+    EXPECT_EQ(carried[1].plan.planId, loan);
+    EXPECT_DOUBLE_EQ(carried[1].carried, 3000);
+
+    // February, no absence: the advance takes its rest, the loan its 10 %
+    // (what January owed waits), the orders their amounts.
+    const int february = periods->createForAll(QDate(2026, 2, 1), QDate(2026, 2, 28))->workId;
+    EXPECT_NEAR(lineOf(february, advance), 5000 - advanceInJanuary, 0.001);
+    EXPECT_DOUBLE_EQ(lineOf(february, loan), 3000);
+    EXPECT_DOUBLE_EQ(lineOf(february, garnishment), 9000);
+    EXPECT_DOUBLE_EQ(lineOf(february, studentLoan), 2000);
+    EXPECT_DOUBLE_EQ(balanceOf(advance).balance(), 0);
+    EXPECT_DOUBLE_EQ(balanceOf(loan).balance(), 3000);
+    EXPECT_GE(periods->records(february).value(0).grandTotal, 0);
+}
+
+// A plan edited in place on the plan screen: the new amount deducts from the
+// next period on while the closed period keeps what it deducted; a last day,
+// a consent or a reference that would say otherwise of the closed period is
+// refused and leaves the plan as it was; the change is in the audit log.
+TEST_P(DeductionPlanTest, APlanEditedInPlaceChangesTheNextPeriodsOnly)
+{
+    addHolder("001", 40000);
+    DeductionPlan loanPlan = plan("001", PlanKind::Loan, 3000, 12000, QDate(2024, 12, 20));
+    loanPlan.reference = QStringLiteral("L-1");
+    const int loan = plans->add(loanPlan);
+    const PayRecord january = month(1);
+    PeriodClosingService(db()).close(january.workId, {QStringLiteral("manager"), 1});
+    Sql(db(), QStringLiteral("delete from audit_log")).exec();
+
+    DeductionPlan edited = *plans->plan(loan);
+    edited.amount = 2000;
+    plans->change(edited);
+    EXPECT_EQ(scalar(db(), "select count(*) from audit_log where table_name = 'deduction_plan' "
+                           "and column_name = 'plan_amount'"),
+              "1");
+
+    struct Refused
+    {
+        const char *name;
+        std::function<void(DeductionPlan &)> edit;
+        const char *says;
+    };
+    const Refused refused[] = {
+        {"a last day before the closed period", [](DeductionPlan &p) { p.to = first(1).addDays(-1); }, "วันที่สิ้นสุด"},
+        {"a consent after the closed period", [](DeductionPlan &p) { p.consent = first(2); }, "ยินยอม"},
+        {"another reference", [](DeductionPlan &p) { p.reference = QStringLiteral("L-2"); }, "เลขที่อ้างอิง"},
+        {"no consent", [](DeductionPlan &p) { p.consent = {}; }, "ยินยอม"},
+        {"no amount", [](DeductionPlan &p) { p.amount.reset(); }, "จำนวนเงิน"},
+    };
+    for (const Refused &r : refused) {
+        SCOPED_TRACE(r.name);
+        DeductionPlan p = *plans->plan(loan);
+        r.edit(p);
+        try {
+            plans->change(p);
+            ADD_FAILURE() << "not refused";
+        } catch (const InputError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(r.says))) << e.message().toStdString();
+        }
+        const DeductionPlan stored = *plans->plan(loan);
+        EXPECT_DOUBLE_EQ(stored.amount.value_or(0), 2000);
+        EXPECT_EQ(stored.reference, "L-1");
+        EXPECT_FALSE(stored.to.isValid());
+    }
+
+    const PayRecord february = month(2);
+    EXPECT_DOUBLE_EQ(lineOf(january.workId, loan), 3000);
+    EXPECT_DOUBLE_EQ(lineOf(february.workId, loan), 2000);
+    EXPECT_DOUBLE_EQ(balanceOf(loan).balance(), 7000);
+
+    // Ended with the open February: March deducts nothing.
+    edited = *plans->plan(loan);
+    edited.to = last(2);
+    plans->change(edited);
+    EXPECT_DOUBLE_EQ(month(3).minPlan, 0);
+    EXPECT_DOUBLE_EQ(balanceOf(loan).balance(), 7000);
 }

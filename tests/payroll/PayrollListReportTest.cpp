@@ -23,7 +23,7 @@ PageModel listOf(const QList<PayRecord> &records)
 
 }
 
-TEST(PayrollListReport, OneLinePerRecordUnderTheSixteenCaptions)
+TEST(PayrollListReport, OneLinePerRecordUnderItsCaptions)
 {
     PayRecord a = record("001", 20000, 19250);
     a.ot = {300, 200};
@@ -33,6 +33,8 @@ TEST(PayrollListReport, OneLinePerRecordUnderTheSixteenCaptions)
     a.forPosi = 1000;
     a.forEtc3 = 300; // kept in the row, counted nowhere: not in "เพิ่มอื่น ๆ"
     a.commission = 50;
+    a.bonus = 2000;
+    a.minPlan = 300;
     a.sumTax = 40;
     a.computeTotals();
     const PageModel model = listOf({a});
@@ -40,17 +42,19 @@ TEST(PayrollListReport, OneLinePerRecordUnderTheSixteenCaptions)
     const QStringList texts = model.texts(0);
     const QStringList captions = PayrollListReport::captions();
     EXPECT_EQ(captions, (QStringList{"เลขที่", "ชื่อพนักงาน / ลายเซ็นรับเงิน", "เงินเดือน", "ประกันสังคม",
-                                     "หลังประกันสังคม", "หักสาย", "หักขาด", "หักอื่น ๆ", "หักกองทุน", "รวมหัก",
-                                     "เพิ่มล่วงเวลา",
-                                     "เพิ่มคอมมิสชั่น", "เพิ่มอื่น ๆ", "รวมเพิ่ม", "รวม", "หักภาษี", "ยอดสุทธิ"}));
+                                     "หลังประกันสังคม", "หักสาย", "หักขาด", "หักอื่น ๆ", "หักกองทุน", "หักตามแผน",
+                                     "รวมหัก", "เพิ่มล่วงเวลา",
+                                     "เพิ่มคอมมิสชั่น", "เพิ่มอื่น ๆ", "โบนัส", "รวมเพิ่ม", "รวม", "หักภาษี",
+                                     "ยอดสุทธิ"}));
     const qsizetype first = texts.indexOf(captions.first());
     ASSERT_GE(first, 0);
-    EXPECT_EQ(texts.mid(first, 17), captions);
-    // The record's line, in the columns' order.
-    const QStringList line = texts.mid(first + 17, 17);
+    EXPECT_EQ(texts.mid(first, 19), captions);
+    // The record's line, in the columns' order: the plans' lines and the
+    // bonus in columns of their own, the allowances alone in "เพิ่มอื่น ๆ".
+    const QStringList line = texts.mid(first + 19, 19);
     EXPECT_EQ(line, (QStringList{"001", "พนักงาน 001", "20,000.00", "750.00", "19,250.00", "100.00", "0.00",
-                                 "30.00", "0.00", "130.00", "500.00", "50.00", "1,000.00", "1,550.00", "20,670.00", "40.00",
-                                 "20,630.00"}));
+                                 "30.00", "0.00", "300.00", "430.00", "500.00", "50.00", "1,000.00", "2,000.00",
+                                 "3,550.00", "22,370.00", "40.00", "22,330.00"}));
     for (const char *t : {"รายงานการจ่ายเงินเดือน", "บริษัท ทดสอบ จำกัด", "หน้า", "1", "เจ้าหน้าที่", "ผู้มีอำนาจ"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     EXPECT_TRUE(texts.contains("เลขที่งวด 4 วันที่ 01/01/2026 ถึงวันที่ 31/01/2026"));

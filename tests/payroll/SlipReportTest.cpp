@@ -185,3 +185,51 @@ TEST(SlipReport, TheHeadingIsBuiltFromTheGivenParts)
     EXPECT_EQ(SlipReport::contactLine(faxOnly), " Fax. 02-333");
     EXPECT_EQ(SlipReport::contactLine(SlipCompany()), "");
 }
+
+// The deduction plans' lines on both forms: each plan with its caption and
+// amount, the last place (the fourth of the large slip, the third of the
+// compact one) summing the rest when there are more, so the lines add up to
+// min_plan; nothing is cut and the compact slip ends above the sheet's lower
+// edge with a top margin of 20 mm.
+TEST(SlipReport, BothFormsShowThePlanLines)
+{
+    using Shown = QList<QPair<QString, QString>>; // caption, amount
+    struct Case
+    {
+        const char *name;
+        QList<SlipPlanLine> plans;
+        Shown large;
+        Shown compact;
+    };
+    const Shown two{{"หัก กยศ. 1234567890123", "1,500.00"}, {"อายัดเงินเดือน ผบ.1234/2567", "12,345.67"}};
+    const Case cases[] = {
+        {"two plans", {{"หัก กยศ. 1234567890123", 1500}, {"อายัดเงินเดือน ผบ.1234/2567", 12345.67}}, two, two},
+        {"five plans",
+         {{"หัก กยศ. A", 100}, {"อายัดเงินเดือน B", 200}, {"หักเบิกล่วงหน้า", 300}, {"หักเงินกู้", 400},
+          {"หักค่าเสียหาย/ประกัน", 500}},
+         {{"หัก กยศ. A", "100.00"}, {"อายัดเงินเดือน B", "200.00"}, {"หักเบิกล่วงหน้า", "300.00"},
+          {"หักตามแผนอื่น ๆ", "900.00"}},
+         {{"หัก กยศ. A", "100.00"}, {"อายัดเงินเดือน B", "200.00"}, {"หักตามแผนอื่น ๆ", "1,200.00"}}},
+    };
+    for (const Case &c : cases) {
+        PayRecord r = record("001", 40000, 39250);
+        for (const SlipPlanLine &p : c.plans)
+            r.minPlan += p.amount;
+        r.computeTotals();
+        for (SlipLayout layout : {SlipLayout::Large, SlipLayout::Compact}) {
+            SCOPED_TRACE(std::string(c.name) + (layout == SlipLayout::Large ? " large" : " compact"));
+            SlipPrint print = printOf(layout);
+            print.top = 20;
+            const PageModel model = SlipReport::layout(kCompany, {{r, QStringLiteral("บัญชี"), c.plans}}, print);
+            ASSERT_EQ(model.pageCount(), 1);
+            for (const auto &[caption, amount] : layout == SlipLayout::Large ? c.large : c.compact)
+                EXPECT_EQ(after(model, 0, caption), amount) << caption.toStdString();
+            EXPECT_EQ(after(model, 0, "รวมหัก"), MoneyFormat::money(r.sumMin));
+            const qreal sheet = model.pageSetup().paperRect().height();
+            for (const PlacedItem &item : model.page(0).items) {
+                EXPECT_FALSE(item.cut) << item.text.toStdString();
+                EXPECT_LE(item.rectMm.bottom(), sheet) << item.text.toStdString();
+            }
+        }
+    }
+}

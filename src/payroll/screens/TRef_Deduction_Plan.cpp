@@ -73,6 +73,9 @@ TRef_Deduction_Plan::TRef_Deduction_Plan(const Database &db, QString perNo, cons
     auto *rowButtons = new QHBoxLayout;
     auto *end = ScreenButtons::button(QStringLiteral("สิ้นสุดแผนที่เลือก"), "end_plan", this);
     auto *remove = ScreenButtons::button(QStringLiteral("ลบแผนที่เลือก"), "remove_plan", this);
+    m_edit = ScreenButtons::button(QStringLiteral("แก้ไขแผนที่เลือก"), "edit_plan", this,
+                                   QStringLiteral("แก้ไขจำนวนที่หัก วันที่สิ้นสุด วันที่ยินยอม หรือเลขที่อ้างอิง"));
+    rowButtons->addWidget(m_edit);
     rowButtons->addWidget(end);
     rowButtons->addWidget(remove);
     rowButtons->addStretch();
@@ -85,7 +88,9 @@ TRef_Deduction_Plan::TRef_Deduction_Plan(const Database &db, QString perNo, cons
     bottom->addWidget(close);
     layout->addLayout(bottom);
 
-    connect(m_add, &QPushButton::clicked, this, &TRef_Deduction_Plan::addPlan);
+    connect(m_add, &QPushButton::clicked, this, [this] { m_editedPlan ? saveEdited() : addPlan(); });
+    connect(m_edit, &QPushButton::clicked, this, &TRef_Deduction_Plan::editSelected);
+    connect(m_cancelEdit, &QPushButton::clicked, this, &TRef_Deduction_Plan::leaveEdit);
     connect(end, &QPushButton::clicked, this, &TRef_Deduction_Plan::endSelected);
     connect(remove, &QPushButton::clicked, this, &TRef_Deduction_Plan::removeSelected);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -97,6 +102,7 @@ TRef_Deduction_Plan::~TRef_Deduction_Plan() = default;
 QWidget *TRef_Deduction_Plan::buildForm()
 {
     auto *group = new QGroupBox(QStringLiteral("เพิ่มแผนการหัก"), this);
+    m_form = group;
     auto *columns = new QHBoxLayout(group);
     auto *left = new QFormLayout;
     auto *right = new QFormLayout;
@@ -138,7 +144,13 @@ QWidget *TRef_Deduction_Plan::buildForm()
     right->addRow(m_toGiven, m_to);
     right->addRow(m_consentGiven, m_consent);
     m_add = ScreenButtons::button(QStringLiteral("เพิ่มแผน"), "add_plan", group, QStringLiteral("บันทึกแผนนี้"), 120);
-    right->addRow(QString(), m_add);
+    m_cancelEdit = ScreenButtons::button(QStringLiteral("ยกเลิกการแก้ไข"), "cancel_edit", group, {}, 120);
+    m_cancelEdit->hide();
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_add);
+    buttons->addWidget(m_cancelEdit);
+    buttons->addStretch();
+    right->addRow(QString(), buttons);
     return group;
 }
 
@@ -178,37 +190,11 @@ const DeductionPlanService::Balance *TRef_Deduction_Plan::selected() const
 
 bool TRef_Deduction_Plan::addPlan()
 {
-    DeductionPlan plan;
-    plan.perNo = m_perNo;
-    plan.kind = PlanKinds::fromCode(m_kind->currentData().toString()).value_or(PlanKind::Other);
-    plan.reference = m_reference->text();
-    QString amount = m_amount->text().trimmed();
-    const bool isShare = amount.endsWith(QLatin1Char('%'));
-    if (isShare)
-        amount.chop(1);
-    const auto figure = PlainAmount::typed(amount);
-    if (!figure || amount.isEmpty()) {
-        Prompt::current().warning(QStringLiteral("จำนวนที่หักต่องวดต้องเป็นตัวเลข (เช่น 1500) หรือสัดส่วน (เช่น 30%)"));
-        m_amount->setFocus();
+    const std::optional<DeductionPlan> plan = planOfForm();
+    if (!plan)
         return false;
-    }
-    (isShare ? plan.share : plan.amount) = *figure;
-    if (!m_total->text().trimmed().isEmpty()) {
-        const auto total = PlainAmount::typed(m_total->text());
-        if (!total) {
-            Prompt::current().warning(QStringLiteral("ยอดที่ต้องหักทั้งหมดต้องเป็นตัวเลข หรือเว้นว่าง"));
-            m_total->setFocus();
-            return false;
-        }
-        plan.total = *total;
-    }
-    plan.from = m_from->date();
-    if (m_toGiven->isChecked())
-        plan.to = m_to->date();
-    if (m_consentGiven->isChecked())
-        plan.consent = m_consent->date();
     try {
-        m_service.add(plan);
+        m_service.add(*plan);
     } catch (const InputError &e) {
         Prompt::current().warning(e.message());
         return false;
@@ -221,6 +207,109 @@ bool TRef_Deduction_Plan::addPlan()
     load();
     m_table->selectRow(int(m_rows.size()) - 1);
     return true;
+}
+
+std::optional<DeductionPlan> TRef_Deduction_Plan::planOfForm()
+{
+    DeductionPlan plan;
+    plan.perNo = m_perNo;
+    plan.kind = PlanKinds::fromCode(m_kind->currentData().toString()).value_or(PlanKind::Other);
+    plan.reference = m_reference->text();
+    QString amount = m_amount->text().trimmed();
+    const bool isShare = amount.endsWith(QLatin1Char('%'));
+    if (isShare)
+        amount.chop(1);
+    const auto figure = PlainAmount::typed(amount);
+    if (!figure || amount.isEmpty()) {
+        Prompt::current().warning(QStringLiteral("จำนวนที่หักต่องวดต้องเป็นตัวเลข (เช่น 1500) หรือสัดส่วน (เช่น 30%)"));
+        m_amount->setFocus();
+        return std::nullopt;
+    }
+    (isShare ? plan.share : plan.amount) = *figure;
+    if (!m_total->text().trimmed().isEmpty()) {
+        const auto total = PlainAmount::typed(m_total->text());
+        if (!total) {
+            Prompt::current().warning(QStringLiteral("ยอดที่ต้องหักทั้งหมดต้องเป็นตัวเลข หรือเว้นว่าง"));
+            m_total->setFocus();
+            return std::nullopt;
+        }
+        plan.total = *total;
+    }
+    plan.from = m_from->date();
+    if (m_toGiven->isChecked())
+        plan.to = m_to->date();
+    if (m_consentGiven->isChecked())
+        plan.consent = m_consent->date();
+    return plan;
+}
+
+void TRef_Deduction_Plan::editSelected()
+{
+    const DeductionPlanService::Balance *b = selected();
+    if (!b)
+        return;
+    const DeductionPlan &p = b->plan;
+    m_editedPlan = p.planId;
+    m_kind->setCurrentIndex(m_kind->findData(PlanKinds::code(p.kind)));
+    m_reference->setText(p.reference);
+    m_amount->setText(DeductionPlanService::amountText(p).remove(QLatin1Char(',')));
+    m_total->setText(p.total ? MoneyFormat::plainDecimal(*p.total) : QString());
+    m_from->setDate(p.from);
+    m_toGiven->setChecked(p.to.isValid());
+    if (p.to.isValid())
+        m_to->setDate(p.to);
+    m_consentGiven->setChecked(p.consent.isValid());
+    if (p.consent.isValid())
+        m_consent->setDate(p.consent);
+    // The kind, the first day and the total make the plan what it is: a
+    // different one is a new plan.
+    for (QWidget *w : std::initializer_list<QWidget *>{m_kind, m_total, m_from})
+        w->setEnabled(false);
+    m_form->setTitle(QStringLiteral("แก้ไขแผนการหัก %1").arg(PlanKinds::name(p.kind)));
+    m_add->setText(QStringLiteral("บันทึกการแก้ไข"));
+    m_cancelEdit->show();
+    m_amount->setFocus();
+}
+
+bool TRef_Deduction_Plan::saveEdited()
+{
+    std::optional<DeductionPlan> plan = planOfForm();
+    if (!plan || !m_editedPlan)
+        return false;
+    plan->planId = *m_editedPlan;
+    try {
+        m_service.change(*plan);
+    } catch (const InputError &e) {
+        Prompt::current().warning(e.message());
+        return false;
+    } catch (const DbError &e) {
+        Prompt::current().error(e.message());
+        return false;
+    }
+    const int planId = *m_editedPlan;
+    leaveEdit();
+    load();
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].plan.planId == planId)
+            m_table->selectRow(i);
+    Prompt::current().information(QStringLiteral("บันทึกการแก้ไขแล้ว มีผลกับงวดที่สร้างต่อจากนี้ และรายการของงวดที่ยังไม่ปิด"
+                                                 "เมื่อคำนวณใหม่ (บันทึกในตารางจ่ายเงิน สร้างใหม่ โอนเวลาทำงาน "
+                                                 "หรือคำนวณภาษี) งวดที่สร้างแล้วคงยอดเดิมจนกว่าจะคำนวณใหม่"));
+    return true;
+}
+
+void TRef_Deduction_Plan::leaveEdit()
+{
+    m_editedPlan.reset();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_kind, m_total, m_from})
+        w->setEnabled(true);
+    for (QLineEdit *box : {m_reference, m_amount, m_total})
+        box->clear();
+    m_toGiven->setChecked(false);
+    m_consentGiven->setChecked(false);
+    m_form->setTitle(QStringLiteral("เพิ่มแผนการหัก"));
+    m_add->setText(QStringLiteral("เพิ่มแผน"));
+    m_cancelEdit->hide();
 }
 
 void TRef_Deduction_Plan::endSelected()

@@ -2,6 +2,7 @@
 
 #include "common/MoneyFormat.h"
 #include "common/Prompt.h"
+#include "common/TypedDate.h"
 #include "data/DbError.h"
 #include "ui/EnterChain.h"
 #include "ui/LineBox.h"
@@ -419,10 +420,15 @@ void TRef_Retire::endSaveClicked()
         }
         return;
     }
+    const QString perName = holderBox(HolderBox::PerName)->text();
     reload();
     closeEndPanel();
     returnTo(m_bookmarkId);
     m_search->load();
+    if (m_finalPayOpener &&
+        Prompt::current().askYesNo(QStringLiteral("ต้องการคำนวณเงินที่ต้องจ่ายเมื่อออกจากงาน (ค่าชดเชย "
+                                                  "ค่าจ้างแทนการบอกกล่าวล่วงหน้า ค่าจ้างวันหยุดพักผ่อน) หรือไม่ ?")))
+        m_finalPayOpener(db(), ending.perNo, perName, TypedDate::read(ending.endDate).value_or(QDate()), this);
 }
 
 void TRef_Retire::takeBackClicked()

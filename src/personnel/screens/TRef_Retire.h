@@ -5,7 +5,9 @@
 #include "ui/RecordBrowser.h"
 #include "common/Shared.h"
 
+#include <QDate>
 #include <QList>
+#include <functional>
 #include <array>
 #include <memory>
 
@@ -39,6 +41,13 @@ public:
     QWidget *endPanel() const;
 
     static QString helpVideo();
+
+    // What the screen offers once an employment is ended: the leaver's final
+    // pay (severance, notice and leave pay). The payroll sets it where the
+    // program has one; without it nothing is offered.
+    using FinalPayOpener = std::function<void(const Database &db, const QString &perNo, const QString &perName,
+                                              const QDate &lastDay, QWidget *parent)>;
+    void setFinalPayOpener(FinalPayOpener opener) { m_finalPayOpener = std::move(opener); }
 
 protected:
     void firstActivation() override;
@@ -93,4 +102,5 @@ private:
     QLineEdit *m_takeBackPosiNo = nullptr, *m_takeBackPerNo = nullptr;
     QPushButton *m_takeBackCancel = nullptr, *m_takeBackConfirm = nullptr;
     EnterChain *m_enter = nullptr;
+    FinalPayOpener m_finalPayOpener;
 };
