@@ -282,6 +282,11 @@ double bare(const QString &file, const char *first, const char *last, int *recor
         for (double v : {welfare.employee, welfare.employer, welfare.ceiling, providentRate, providentErRate,
                          minWelfare, minProvident, erWelfare, erProvident})
             sqlite3_bind_double(insert, c++, v);
+        sqlite3_bind_null(insert, c++); // final_pay: an ordinary record
+        for (int k = 0; k < 4; ++k) // severance, notice_pay, leave_pay, severance_exempt
+            sqlite3_bind_double(insert, c++, 0);
+        sqlite3_bind_null(insert, c++); // final_last_day
+        sqlite3_bind_null(insert, c++); // final_reason
         check(sqlite3_step(insert), db, "insert");
         sqlite3_reset(insert);
         ++written;

@@ -292,6 +292,8 @@ double bare(const QByteArray &conninfo, const char *first, const char *last, int
             block += '\t';
             appendNumber(block, v);
         }
+        // An ordinary record: no final pay kind, amounts, last day or reason.
+        block += "\t\\N\t0\t0\t0\t0\t\\N\t\\N";
         block += '\n';
         ++written;
         if (block.size() >= 512 * 1024) {
