@@ -18,7 +18,7 @@
 #include "payroll/SlipReport.h"
 #include "payroll/SlipService.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -53,7 +53,7 @@ double bareFiles(const QList<Pages> &slips, const QPageLayout &layout, const QSt
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const int employees = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
     QTemporaryDir dir;
     DataFolder::create({dir.path(), "admin", "admin", {}});

@@ -120,6 +120,19 @@ bool runDelete(const std::function<void()> &operation, const std::function<void(
     return runWith(&onDeleteError, operation, refresh);
 }
 
+bool runTellingRefusal(const std::function<void()> &operation)
+{
+    try {
+        operation();
+        return true;
+    } catch (const InputError &e) {
+        Prompt::current().warning(e.message());
+    } catch (const DbError &e) {
+        Prompt::current().error(e.message());
+    }
+    return false;
+}
+
 bool runPost(const std::function<void()> &operation, const std::function<void()> &refresh)
 {
     return runWith(&onPostError, operation, refresh);

@@ -21,6 +21,10 @@ Action onPostError(const std::exception &error, const std::function<void()> &ref
 bool runDelete(const std::function<void()> &operation, const std::function<void()> &refresh);
 bool runPost(const std::function<void()> &operation, const std::function<void()> &refresh);
 
+// Runs a read or a write whose refusal (InputError) is shown as a warning and
+// whose database failure as an error. Returns true when it succeeded.
+bool runTellingRefusal(const std::function<void()> &operation);
+
 // The message of a transactional save that failed and was rolled back.
 QString lockMessage();
 

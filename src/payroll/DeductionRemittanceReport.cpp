@@ -1,5 +1,6 @@
 #include "payroll/DeductionRemittanceReport.h"
 
+#include "common/report/NumberedAmountList.h"
 #include "common/report/ReportDefinition.h"
 #include "common/report/ReportRow.h"
 #include "common/report/VariantMapRows.h"
@@ -14,20 +15,16 @@ constexpr qreal kLine = 6.5;
 
 using Rows = QList<DeductionPlanService::Remittance>;
 
-struct ColumnDef
+const NumberedAmountList &columns()
 {
-    const char *caption;
-    const char *column;
-    qreal left, width;
-};
-const ColumnDef kColumns[] = {
-    {"ที่", "", 0, 10},
-    {"รหัสพนักงาน", "per_no", 10, 28},
-    {"ชื่อพนักงาน", "per_name", 39, 70},
-    {"เลขที่อ้างอิง", "plan_ref", 110, 45},
-    {"จำนวนเงิน", "amount", 156, kWidth - 156},
-};
-const ColumnDef &kAmount = kColumns[std::size(kColumns) - 1];
+    static const NumberedAmountList list({{QStringLiteral("ที่"), {}, 0, 10},
+                                          {QStringLiteral("รหัสพนักงาน"), QStringLiteral("per_no"), 10, 28},
+                                          {QStringLiteral("ชื่อพนักงาน"), QStringLiteral("per_name"), 39, 70},
+                                          {QStringLiteral("เลขที่อ้างอิง"), QStringLiteral("plan_ref"), 110, 45},
+                                          {QStringLiteral("จำนวนเงิน"), QStringLiteral("amount"), 156, kWidth - 156}},
+                                         kFont, kAmountFormat, kLine);
+    return list;
+}
 
 // The lines as report rows, read by the columns' names.
 VariantMapRows reportRows(const Rows &rows)
@@ -41,14 +38,9 @@ VariantMapRows reportRows(const Rows &rows)
     return out;
 }
 
-QRectF cell(const ColumnDef &c, qreal top)
-{
-    return {c.left, top, c.width, kLine};
-}
-
 ReportItem text(const QString &s, const QRectF &rect, qreal size = 12)
 {
-    return ReportItem::label(s, rect).setFont(kFont, size);
+    return columns().text(s, rect, size);
 }
 
 // One list: the header with the company, the title, the period and the
@@ -69,35 +61,18 @@ PageModel list(const QString &companyName, const QString &period, PlanKind kind,
         y += kLine;
     }
     header.add(ReportItem::rule({0, y}, {kWidth, y}));
-    for (const ColumnDef &c : kColumns)
-        header.add(text(QString::fromUtf8(c.caption), cell(c, y + 1)).setBold()
-                       .setAlign(&c == &kAmount ? ReportAlign::Right : ReportAlign::Left));
+    columns().addCaptions(header, y + 1);
     header.add(ReportItem::rule({0, y + 8.5}, {kWidth, y + 8.5}));
 
-    ReportBand &detail = report.detail();
-    detail.setHeight(kLine);
-    detail.add(ReportItem::runningNumber(cell(kColumns[0], 0)).setFont(kFont, 12));
-    for (const ColumnDef &c : kColumns) {
-        if (!*c.column)
-            continue;
-        ReportItem item = ReportItem::field(QString::fromLatin1(c.column), cell(c, 0)).setFont(kFont, 12);
-        if (&c == &kAmount)
-            item.setAlign(ReportAlign::Right).setNumberFormat(kAmountFormat);
-        detail.add(item);
-    }
+    columns().fillDetail(report.detail());
 
     ReportBand &summary = report.summary();
     summary.setHeight(10);
     summary.add(ReportItem::rule({0, 1}, {kWidth, 1}));
     summary.add(text(QStringLiteral("รวมเงินนำส่ง %1 รายการ").arg(rows.size()), {39, 2, 110, kLine}).setBold());
-    summary.add(ReportItem::sum(QStringLiteral("amount"), cell(kAmount, 2)).setFont(kFont, 12).setBold()
-                    .setAlign(ReportAlign::Right).setNumberFormat(kAmountFormat));
+    columns().addSum(summary, 2);
 
-    ReportBand &footer = report.pageFooter();
-    footer.setHeight(8);
-    footer.add(text(QStringLiteral("หน้า"), {kWidth - 30, 1, 15, kLine}).setAlign(ReportAlign::Right));
-    footer.add(ReportItem::pageNumber(QStringLiteral("%1"), {kWidth - 14, 1, 14, kLine}).setFont(kFont, 12)
-                   .setAlign(ReportAlign::Right));
+    columns().fillPageFooter(report.pageFooter(), kWidth);
     return report.layout(reportRows(rows));
 }
 

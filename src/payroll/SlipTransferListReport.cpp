@@ -1,6 +1,7 @@
 #include "payroll/SlipTransferListReport.h"
 
 #include "common/TypedDate.h"
+#include "common/report/NumberedAmountList.h"
 #include "common/report/ReportDefinition.h"
 #include "common/report/ReportRow.h"
 #include "common/report/ReportRowSource.h"
@@ -13,20 +14,17 @@ const QString kAmountFormat = QStringLiteral("##,###,##0.00");
 constexpr qreal kWidth = 195.9;
 constexpr qreal kLine = 6.5;
 
-struct ColumnDef
+const NumberedAmountList &columns()
 {
-    const char *caption;
-    const char *column;
-    qreal left, width;
-};
-const ColumnDef kColumns[] = {
-    {"ที่", "", 0, 9},
-    {"รหัสพนักงาน", "per_no", 9, 24},
-    {"ชื่อพนักงาน", "per_name", 34, 52},
-    {"เลขที่ตำแหน่ง", "posi_no", 87, 24},
-    {"ชื่อตำแหน่ง", "posi_name", 112, 58},
-    {"จำนวนเงิน", "grandtotal", 171, kWidth - 171},
-};
+    static const NumberedAmountList list({{QStringLiteral("ที่"), {}, 0, 9},
+                                          {QStringLiteral("รหัสพนักงาน"), QStringLiteral("per_no"), 9, 24},
+                                          {QStringLiteral("ชื่อพนักงาน"), QStringLiteral("per_name"), 34, 52},
+                                          {QStringLiteral("เลขที่ตำแหน่ง"), QStringLiteral("posi_no"), 87, 24},
+                                          {QStringLiteral("ชื่อตำแหน่ง"), QStringLiteral("posi_name"), 112, 58},
+                                          {QStringLiteral("จำนวนเงิน"), QStringLiteral("grandtotal"), 171, kWidth - 171}},
+                                         kFont, kAmountFormat, kLine);
+    return list;
+}
 
 class Rows : public ReportRowSource
 {
@@ -55,11 +53,6 @@ private:
     const TransferList &m_lines;
 };
 
-QRectF cell(const ColumnDef &c, qreal top)
-{
-    return {c.left, top, c.width, kLine};
-}
-
 }
 
 QString title()
@@ -69,10 +62,7 @@ QString title()
 
 QStringList captions()
 {
-    QStringList out;
-    for (const ColumnDef &c : kColumns)
-        out << QString::fromUtf8(c.caption);
-    return out;
+    return columns().captions();
 }
 
 PageModel layout(const TransferList &lines, const QDate &lastDay)
@@ -85,40 +75,22 @@ PageModel layout(const TransferList &lines, const QDate &lastDay)
     header.add(ReportItem::label(QStringLiteral("วันสิ้นสุดงวด ") + TypedDate::text(lastDay), {0, 9, kWidth, kLine})
                    .setFont(kFont, 12).setAlign(ReportAlign::Centre));
     header.add(ReportItem::rule({0, 17}, {kWidth, 17}));
-    for (const ColumnDef &c : kColumns)
-        header.add(ReportItem::label(QString::fromUtf8(c.caption), cell(c, 18)).setFont(kFont, 12).setBold()
-                       .setAlign(&c == &kColumns[std::size(kColumns) - 1] ? ReportAlign::Right : ReportAlign::Left));
+    columns().addCaptions(header, 18);
     header.add(ReportItem::rule({0, 25}, {kWidth, 25}));
 
-    ReportBand &detail = report.detail();
-    detail.setHeight(kLine);
-    detail.add(ReportItem::runningNumber(cell(kColumns[0], 0)).setFont(kFont, 12));
-    for (const ColumnDef &c : kColumns) {
-        if (!*c.column)
-            continue;
-        ReportItem item = ReportItem::field(QString::fromLatin1(c.column), cell(c, 0)).setFont(kFont, 12);
-        if (&c == &kColumns[std::size(kColumns) - 1])
-            item.setAlign(ReportAlign::Right).setNumberFormat(kAmountFormat);
-        detail.add(item);
-    }
+    columns().fillDetail(report.detail());
 
     ReportBand &summary = report.summary();
     summary.setHeight(16);
     summary.add(ReportItem::rule({0, 1}, {kWidth, 1}));
     summary.add(ReportItem::label(QStringLiteral("รวมเป็นเงินทั้งสิ้น"), {99, 2, 60, kLine}).setFont(kFont, 12).setBold());
-    summary.add(ReportItem::sum(QStringLiteral("grandtotal"), cell(kColumns[5], 2)).setFont(kFont, 12).setBold()
-                    .setAlign(ReportAlign::Right).setNumberFormat(kAmountFormat));
+    columns().addSum(summary, 2);
     summary.add(ReportItem::label(QStringLiteral("จำนวน"), {99, 8.5, 20, kLine}).setFont(kFont, 12));
     summary.add(ReportItem::label(QString::number(lines.size()), {120, 8.5, 20, kLine}).setFont(kFont, 12)
                     .setAlign(ReportAlign::Right));
     summary.add(ReportItem::label(QStringLiteral("รายการ"), {142, 8.5, 20, kLine}).setFont(kFont, 12));
 
-    ReportBand &footer = report.pageFooter();
-    footer.setHeight(8);
-    footer.add(ReportItem::label(QStringLiteral("หน้า"), {kWidth - 30, 1, 15, kLine}).setFont(kFont, 12)
-                   .setAlign(ReportAlign::Right));
-    footer.add(ReportItem::pageNumber(QStringLiteral("%1"), {kWidth - 14, 1, 14, kLine}).setFont(kFont, 12)
-                   .setAlign(ReportAlign::Right));
+    columns().fillPageFooter(report.pageFooter(), kWidth);
     return report.layout(Rows(lines));
 }
 

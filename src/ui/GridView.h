@@ -12,6 +12,10 @@ namespace GridView {
 // selected, no row numbers.
 QTableView *readOnly(const QString &objectName, QAbstractItemModel *model, QWidget *parent = nullptr);
 
+// A grid whose editable columns (those given an edit) are typed into, a
+// cell at a time; no row numbers.
+QTableView *editable(const QString &objectName, QAbstractItemModel *model, QWidget *parent = nullptr);
+
 // The text of a cell as the grid shows it.
 QString text(const QTableView *grid, int row, int column);
 

@@ -62,3 +62,36 @@ TEST(RowTableModel, FillingAgainKeepsTheCurrentRowThatRemains)
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_FALSE(grid.currentIndex().isValid());
 }
+
+// A typed column changes its row and tells the screen; the other columns, and
+// the rows the column does not take a figure of, stay read-only. Colours are given per column and row; none leaves the grid's own.
+TEST(RowTableModel, TypedColumnsAndMarkedRows)
+{
+    RowTableModel<Pay> model(payColumns());
+    model.setRows({{"E1", 100}, {"E2", 0}});
+    model.setEdit(
+        1, [](Pay &p, const QString &typed) { p.amount = typed.toDouble(); },
+        [](const Pay &p) { return p.perNo != "E2"; });
+    model.setColours(1, [](const Pay &p) { return p.amount == 0 ? QColor(Qt::gray) : QColor(); },
+                     [](const Pay &) { return QColor(Qt::darkGray); });
+    QList<int> edited;
+    QObject::connect(&model, &GridTableModel::edited, [&](int row, int column) { edited << row << column; });
+
+    EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.setData(model.index(0, 0), "E9"));
+    EXPECT_EQ(model.rows()[0].perNo, "E1");
+    ASSERT_TRUE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_EQ(model.index(0, 1).data(Qt::EditRole).toString(), "100.00");
+    EXPECT_TRUE(model.setData(model.index(0, 1), "250"));
+    EXPECT_DOUBLE_EQ(model.rows()[0].amount, 250);
+    EXPECT_EQ(edited, QList<int>({0, 1}));
+    EXPECT_FALSE(model.setData(model.index(5, 1), "1")); // no such row
+    EXPECT_FALSE(model.flags(model.index(1, 1)) & Qt::ItemIsEditable); // a row that takes no figure
+    EXPECT_FALSE(model.setData(model.index(1, 1), "7"));
+    EXPECT_DOUBLE_EQ(model.rows()[1].amount, 0);
+
+    EXPECT_FALSE(model.index(0, 1).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(model.index(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::gray));
+    EXPECT_EQ(model.index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkGray));
+    EXPECT_FALSE(model.index(1, 0).data(Qt::BackgroundRole).isValid());
+}

@@ -6,6 +6,7 @@
 #include "common/Prompt.h"
 #include "ui/ReportPreview.h"
 #include "data/DbError.h"
+#include "ui/GridView.h"
 #include "ui/ScreenButtons.h"
 
 #include <QComboBox>
@@ -14,14 +15,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kBuddhistEra = 543;
 
-struct GridColumn
+struct ColumnDef
 {
     const char *caption;
     const char *key;
@@ -29,7 +30,7 @@ struct GridColumn
     bool number;
 };
 
-const GridColumn kGrid[] = {
+const ColumnDef kGrid[] = {
     {"รหัสพนักงาน", "per_no", 90, false},   {"ชื่อ - สกุล", "per_name", 200, false},
     {"ประเภทการลา", "kind", 150, false},    {"ลาแล้ว\n(วัน)", "taken", 60, true},
     {"สิทธิ์ได้รับ\nค่าจ้าง", "entitlement", 90, true}, {"ได้รับ\nค่าจ้างแล้ว", "paid", 70, true},
@@ -72,15 +73,13 @@ LeaveBalanceScreen::LeaveBalanceScreen(Shared &shared, const QString &perNo, QWi
         bar->addWidget(b);
     bar->addStretch();
 
-    m_grid = new QTableWidget(0, int(std::size(kGrid)), this);
-    m_grid->setObjectName(QStringLiteral("balances"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->verticalHeader()->hide();
-    QStringList captions;
-    for (const GridColumn &c : kGrid)
-        captions << QString::fromUtf8(c.caption);
-    m_grid->setHorizontalHeaderLabels(captions);
+    RowTableModel<QVariantMap>::Columns columns;
+    for (const ColumnDef &c : kGrid)
+        columns << mapColumn(QString::fromUtf8(c.caption), QString::fromLatin1(c.key),
+                             c.number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    m_rows = new RowTableModel<QVariantMap>(columns, this);
+    m_grid = GridView::readOnly(QStringLiteral("balances"), m_rows, this);
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (int i = 0; i < int(std::size(kGrid)); ++i)
         m_grid->setColumnWidth(i, kGrid[i].width);
     m_grid->horizontalHeader()->setStretchLastSection(true);
@@ -144,16 +143,10 @@ void LeaveBalanceScreen::load()
         m_balances.clear();
         Prompt::current().error(e.message());
     }
-    m_grid->setRowCount(int(m_balances.size()));
-    for (int r = 0; r < m_balances.size(); ++r) {
-        const QVariantMap row = LeaveBalanceReport::row(m_balances[r]);
-        for (int c = 0; c < int(std::size(kGrid)); ++c) {
-            auto *item = new QTableWidgetItem(row.value(QString::fromLatin1(kGrid[c].key)).toString());
-            item->setTextAlignment(kGrid[c].number ? Qt::AlignRight | Qt::AlignVCenter
-                                                   : Qt::AlignLeft | Qt::AlignVCenter);
-            m_grid->setItem(r, c, item);
-        }
-    }
+    QList<QVariantMap> rows;
+    for (const auto &balance : std::as_const(m_balances))
+        rows << LeaveBalanceReport::row(balance);
+    m_rows->setRows(rows);
     m_summary->setText(m_balances.isEmpty() ? QStringLiteral("ไม่มีการลาในปี พ.ศ. %1").arg(m_year->value())
                                             : QStringLiteral("วันลาที่ได้รับค่าจ้างตามกฎหมายคุ้มครองแรงงานไม่ถูกหัก"
                                                              "ค่าจ้าง ส่วนที่เกินสิทธิ์หรือไม่ได้รับค่าจ้างจะถูกหัก"

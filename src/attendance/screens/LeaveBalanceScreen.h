@@ -3,6 +3,7 @@
 #include "attendance/LeaveLedger.h"
 #include "common/report/PageModel.h"
 #include "ui/ChildScreen.h"
+#include "ui/RowTableModel.h"
 #include "common/Shared.h"
 
 #include <functional>
@@ -11,7 +12,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 
 // "วันลาและสิทธิ์การลา": each employee's leave of a year by kind, as the
 // leave ledger counts it from the work-day rows (LeaveBalanceService): days
@@ -33,7 +34,7 @@ public:
 
     QSpinBox *yearBox() const { return m_year; }
     QComboBox *employeeBox() const { return m_employee; }
-    QTableWidget *grid() const { return m_grid; }
+    QTableView *grid() const { return m_grid; }
     QSize sizeHint() const override;
 
 protected:
@@ -54,6 +55,7 @@ private:
     QList<LeaveBalance> m_balances;
     QSpinBox *m_year = nullptr;
     QComboBox *m_employee = nullptr;
-    QTableWidget *m_grid = nullptr;
+    RowTableModel<QVariantMap> *m_rows = nullptr;
+    QTableView *m_grid = nullptr;
     QLabel *m_summary = nullptr;
 };

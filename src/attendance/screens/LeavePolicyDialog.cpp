@@ -5,6 +5,7 @@
 #include "common/MoneyFormat.h"
 #include "common/Prompt.h"
 #include "data/DbError.h"
+#include "ui/GridView.h"
 #include "ui/ScreenButtons.h"
 
 #include <QDateEdit>
@@ -12,8 +13,35 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+
+namespace {
+
+const QString kAsCertified = QStringLiteral("ตามแพทย์รับรอง");
+
+}
+
+RowTableModel<LeavePolicyDialog::PolicyLine>::Columns LeavePolicyDialog::columns()
+{
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    return {{QStringLiteral("ประเภทการลา"),
+             [](const PolicyLine &p) {
+                 const LeaveKinds::Kind *kind = LeaveKinds::find(p.line.kind);
+                 return kind && kind->payShare < 1 ? p.line.name + QStringLiteral(" (จ่ายครึ่งหนึ่ง)") : p.line.name;
+             }},
+            {QStringLiteral("ตามกฎหมาย (วัน)"),
+             [](const PolicyLine &p) {
+                 return p.line.settable ? MoneyFormat::plainDecimal(p.line.legalDays) : kAsCertified;
+             },
+             right},
+            {QStringLiteral("บริษัทกำหนด (วัน)"), [](const PolicyLine &p) { return p.firmTyped; }, right},
+            {QStringLiteral("ได้รับค่าจ้าง (วัน)"),
+             [](const PolicyLine &p) {
+                 return p.line.settable ? MoneyFormat::plainDecimal(p.line.paidDays) : kAsCertified;
+             },
+             right}};
+}
 
 LeavePolicyDialog::LeavePolicyDialog(const Database &db, QWidget *parent) : QDialog(parent), m_db(db)
 {
@@ -24,11 +52,11 @@ LeavePolicyDialog::LeavePolicyDialog(const Database &db, QWidget *parent) : QDia
     m_from->setCalendarPopup(true);
     connect(m_from, &QDateEdit::dateChanged, this, &LeavePolicyDialog::load);
 
-    m_table = new QTableWidget(0, 4, this);
-    m_table->setObjectName(QStringLiteral("policy"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("ประเภทการลา"), QStringLiteral("ตามกฎหมาย (วัน)"),
-                                        QStringLiteral("บริษัทกำหนด (วัน)"), QStringLiteral("ได้รับค่าจ้าง (วัน)")});
-    m_table->verticalHeader()->hide();
+    m_lines = new RowTableModel<PolicyLine>(columns(), this);
+    m_lines->setEdit(
+        FirmColumn, [](PolicyLine &p, const QString &typed) { p.firmTyped = typed; },
+        [](const PolicyLine &p) { return p.line.settable; });
+    m_table = GridView::editable(QStringLiteral("policy"), m_lines, this);
     m_table->setColumnWidth(0, 220);
     for (int c = 1; c < 4; ++c)
         m_table->setColumnWidth(c, 120);
@@ -70,45 +98,32 @@ void LeavePolicyDialog::load()
     } catch (const DbError &e) {
         Prompt::current().error(e.message());
     }
-    m_table->setRowCount(int(lines.size()));
-    for (int r = 0; r < lines.size(); ++r) {
-        const LeavePolicyService::Line &l = lines[r];
-        auto cell = [&](int c, const QString &text, bool editable) {
-            auto *item = new QTableWidgetItem(text);
-            item->setFlags(editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
-            if (c > 0)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_table->setItem(r, c, item);
-        };
-        const QString all = QStringLiteral("ตามแพทย์รับรอง");
-        const LeaveKinds::Kind *kind = LeaveKinds::find(l.kind);
-        cell(0, kind && kind->payShare < 1 ? l.name + QStringLiteral(" (จ่ายครึ่งหนึ่ง)") : l.name, false);
-        m_table->item(r, 0)->setData(Qt::UserRole, l.kind);
-        cell(1, l.settable ? MoneyFormat::plainDecimal(l.legalDays) : all, false);
+    QList<PolicyLine> shown;
+    for (const LeavePolicyService::Line &l : std::as_const(lines)) {
+        // The firm's figure as read, to save only what was changed.
         const QString firm = l.firmDays >= 0 ? MoneyFormat::plainDecimal(l.firmDays) : QString();
-        cell(FirmColumn, firm, l.settable);
-        m_table->item(r, FirmColumn)->setData(Qt::UserRole, firm); // as shown, to save only what was changed
-        cell(3, l.settable ? MoneyFormat::plainDecimal(l.paidDays) : all, false);
+        shown.append({l, firm, firm});
     }
+    m_lines->setRows(shown);
 }
 
 bool LeavePolicyDialog::save()
 {
     QList<LeavePolicyService::FirmDays> changed;
     try {
-        for (int r = 0; r < m_table->rowCount(); ++r) {
-            const QTableWidgetItem *firm = m_table->item(r, FirmColumn);
-            const QString text = firm ? firm->text().trimmed() : QString();
-            if (!firm || !(firm->flags() & Qt::ItemIsEditable) || text.isEmpty()
-                || text == firm->data(Qt::UserRole).toString())
+        const QList<PolicyLine> &lines = m_lines->rows();
+        for (int r = 0; r < lines.size(); ++r) {
+            const QString text = lines[r].firmTyped.trimmed();
+            if (!lines[r].line.settable || text.isEmpty() || text == lines[r].firmRead)
                 continue;
             bool ok = false;
             const double days = text.toDouble(&ok);
             if (!ok) {
-                m_table->setCurrentCell(r, FirmColumn);
-                throw InputError(QStringLiteral("จำนวนวันของ %1 ต้องเป็นตัวเลข : %2").arg(m_table->item(r, 0)->text(), text));
+                m_table->setCurrentIndex(m_lines->index(r, FirmColumn));
+                throw InputError(QStringLiteral("จำนวนวันของ %1 ต้องเป็นตัวเลข : %2")
+                                     .arg(m_lines->text(r, 0), text));
             }
-            changed.append({m_table->item(r, 0)->data(Qt::UserRole).toString(), days});
+            changed.append({lines[r].line.kind, days});
         }
         if (!changed.isEmpty())
             LeavePolicyService(m_db).setFirmDays(m_from->date(), changed);

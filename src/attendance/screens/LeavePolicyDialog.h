@@ -1,10 +1,13 @@
 #pragma once
 
+#include "attendance/LeavePolicyService.h"
+#include "ui/RowTableModel.h"
+
 #include <QDialog>
 
 class Database;
 class QDateEdit;
-class QTableWidget;
+class QTableView;
 
 // "กำหนดสิทธิ์การลา": the paid days of each kind of leave, the law's beside
 // the firm's, in force on the day chosen. The firm's figure is typed in its
@@ -17,7 +20,7 @@ class LeavePolicyDialog : public QDialog
 public:
     LeavePolicyDialog(const Database &db, QWidget *parent = nullptr);
 
-    QTableWidget *table() const { return m_table; }
+    QTableView *table() const { return m_table; }
     QDateEdit *fromBox() const { return m_from; }
     // Saves the firm's figures typed; false when one was refused.
     bool save();
@@ -25,9 +28,18 @@ public:
     static constexpr int FirmColumn = 2;
 
 private:
+    // A kind's line with the firm's figure as typed beside the one read.
+    struct PolicyLine
+    {
+        LeavePolicyService::Line line;
+        QString firmRead;
+        QString firmTyped;
+    };
+    static RowTableModel<PolicyLine>::Columns columns();
     void load();
 
     const Database &m_db;
     QDateEdit *m_from = nullptr;
-    QTableWidget *m_table = nullptr;
+    RowTableModel<PolicyLine> *m_lines = nullptr;
+    QTableView *m_table = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "common/TypedDate.h"
 #include "data/DbError.h"
 #include "gui/RecordErrors.h"
+#include "ui/GridView.h"
 #include "ui/ScreenButtons.h"
 
 #include <QCheckBox>
@@ -16,13 +17,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QScopedValueRollback>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
 const QSize kScreenSize(860, 600);
 const int kBuddhistEra = 543;
+
+RowTableModel<HolidayCalendar::Holiday>::Columns holidayColumns()
+{
+    using Holiday = HolidayCalendar::Holiday;
+    return {{QStringLiteral("วันที่"), [](const Holiday &h) { return TypedDate::text(h.day); }},
+            {QStringLiteral("วัน"), [](const Holiday &h) { return HolidayCalendar::weekdayName(h.day.dayOfWeek()); }},
+            {QStringLiteral("ชื่อวันหยุด"), [](const Holiday &h) { return h.name; }}};
+}
 const QString kDeleteQuestion = QStringLiteral("ต้องการลบข้อมูลนี้ ?");
 
 }
@@ -51,13 +61,8 @@ TRef_Holiday::TRef_Holiday(Shared &shared, QWidget *parent)
     ScreenButtons::closesScreen(m_close, this);
     top->addWidget(m_close);
 
-    m_list = new QTableWidget(0, 3, this);
-    m_list->setObjectName(QStringLiteral("holidays"));
-    m_list->setHorizontalHeaderLabels({QStringLiteral("วันที่"), QStringLiteral("วัน"), QStringLiteral("ชื่อวันหยุด")});
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->verticalHeader()->hide();
+    m_listed = new RowTableModel<HolidayCalendar::Holiday>(holidayColumns(), this);
+    m_list = GridView::readOnly(QStringLiteral("holidays"), m_listed, this);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->setColumnWidth(0, 110);
     m_list->setColumnWidth(1, 90);
@@ -79,7 +84,10 @@ TRef_Holiday::TRef_Holiday(Shared &shared, QWidget *parent)
     layout->addLayout(middle, 1);
 
     connect(m_year, &QSpinBox::valueChanged, this, [this] { reload(); });
-    connect(m_list, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) { rowChanged(row); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        if (!m_listQuiet)
+            rowChanged(current.row());
+    });
     connect(m_fill, &QPushButton::clicked, this, &TRef_Holiday::fillClicked);
     move(5, 5);
     resize(kScreenSize);
@@ -152,7 +160,7 @@ void TRef_Holiday::firstActivation()
 
 void TRef_Holiday::reactivated()
 {
-    const int row = m_list->currentRow();
+    const int row = m_list->currentIndex().row();
     reload(row >= 0 && row < m_holidays.size() ? m_holidays[row].day : QDate());
     showWeek();
 }
@@ -181,17 +189,12 @@ void TRef_Holiday::reload(const QDate &select)
     } catch (const DbError &e) {
         Prompt::current().error(e.message());
     }
-    const QSignalBlocker blocker(m_list);
-    m_list->setRowCount(int(m_holidays.size()));
+    const QScopedValueRollback quiet(m_listQuiet, true);
+    m_listed->setRows(m_holidays);
     int selected = m_holidays.isEmpty() ? -1 : 0;
-    for (int i = 0; i < m_holidays.size(); ++i) {
-        const HolidayCalendar::Holiday &h = m_holidays[i];
-        m_list->setItem(i, 0, new QTableWidgetItem(TypedDate::text(h.day)));
-        m_list->setItem(i, 1, new QTableWidgetItem(HolidayCalendar::weekdayName(h.day.dayOfWeek())));
-        m_list->setItem(i, 2, new QTableWidgetItem(h.name));
-        if (h.day == select)
+    for (int i = 0; i < m_holidays.size(); ++i)
+        if (m_holidays[i].day == select)
             selected = i;
-    }
     const int count = int(m_holidays.size());
     const bool enough = count >= HolidayCalendar::kLegalMinimum;
     m_count->setText(QStringLiteral("จำนวน : %1 วัน   (กฎหมายกำหนดวันหยุดตามประเพณีไม่น้อยกว่า %2 วันต่อปี%3)")
@@ -200,7 +203,7 @@ void TRef_Holiday::reload(const QDate &select)
                          .arg(enough ? QString() : QStringLiteral(" ... ยังไม่ครบ")));
     m_count->setStyleSheet(enough ? QString() : QStringLiteral("color: #b00000;"));
     if (selected >= 0)
-        m_list->setCurrentCell(selected, 0);
+        m_list->setCurrentIndex(m_listed->index(selected, 0));
     rowChanged(selected);
     if (!select.isValid() && selected < 0)
         m_date->setDate(QDate(year, QDate::currentDate().month(), 1));
@@ -243,7 +246,7 @@ void TRef_Holiday::addClicked()
 
 void TRef_Holiday::changeClicked()
 {
-    const int row = m_list->currentRow();
+    const int row = m_list->currentIndex().row();
     if (row < 0 || row >= m_holidays.size())
         return;
     const QDate was = m_holidays[row].day;
@@ -258,7 +261,7 @@ void TRef_Holiday::changeClicked()
 
 void TRef_Holiday::deleteClicked()
 {
-    const int row = m_list->currentRow();
+    const int row = m_list->currentIndex().row();
     if (row < 0 || row >= m_holidays.size())
         return;
     if (!Prompt::current().askYesNo(kDeleteQuestion))

@@ -2,6 +2,7 @@
 
 #include "attendance/HolidayCalendar.h"
 #include "ui/ChildScreen.h"
+#include "ui/RowTableModel.h"
 #include "common/Shared.h"
 
 #include <array>
@@ -13,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 
 // "วันหยุดประจำปี": the firm's annual holidays of one year (date, name),
 // with the count the law asks for (at least 13), a command that puts in the
@@ -29,7 +30,7 @@ public:
 
     QSize sizeHint() const override;
     QSpinBox *yearBox() const { return m_year; }
-    QTableWidget *list() const { return m_list; }
+    QTableView *list() const { return m_list; }
     QDateEdit *dateBox() const { return m_date; }
     QLineEdit *nameBox() const { return m_name; }
     QCheckBox *weekdayBox(int day) const { return m_weekdays[day - 1]; }
@@ -54,7 +55,11 @@ private:
     QList<HolidayCalendar::Holiday> m_holidays;
     QSpinBox *m_year = nullptr;
     QLabel *m_buddhistYear = nullptr;
-    QTableWidget *m_list = nullptr;
+    RowTableModel<HolidayCalendar::Holiday> *m_listed = nullptr;
+    QTableView *m_list = nullptr;
+    // Set while the screen fills the list itself: the boxes follow the
+    // current row only when the operator moves it.
+    bool m_listQuiet = false;
     QLabel *m_count = nullptr;
     QDateEdit *m_date = nullptr;
     QLineEdit *m_name = nullptr;

@@ -12,6 +12,7 @@
 #include "data/DbError.h"
 #include "personnel/PersonPhotoFolder.h"
 #include "ui/EnterChain.h"
+#include "ui/GridView.h"
 #include "gui/RecordErrors.h"
 #include "ui/ScreenButtons.h"
 #include "ui/TypedBox.h"
@@ -29,8 +30,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -51,7 +53,15 @@ const QString kTimeHint = QStringLiteral("รูปแบบ เช่น 8:31 =
 const QString kNormalRound = QStringLiteral("0");
 const QString kOvertimeRound = QStringLiteral("5");
 
-const char *const kListTitles[] = {"รหัสพนักงาน", "ชื่อพนักงาน", "เวลามา", "#", "เวลากลับ", "#"};
+RowTableModel<WorkDayRow>::Columns listColumns()
+{
+    return {{QStringLiteral("รหัสพนักงาน"), [](const WorkDayRow &r) { return r.perNo; }},
+            {QStringLiteral("ชื่อพนักงาน"), [](const WorkDayRow &r) { return r.perName; }},
+            {QStringLiteral("เวลามา"), [](const WorkDayRow &r) { return TypedTime::timeText(r.wkIn); }},
+            {QStringLiteral("#"), [](const WorkDayRow &r) { return r.fgArrive; }},
+            {QStringLiteral("เวลากลับ"), [](const WorkDayRow &r) { return TypedTime::timeText(r.wkOut); }},
+            {QStringLiteral("#"), [](const WorkDayRow &r) { return r.fgOut; }}};
+}
 
 bool isStamped(const QTime &t)
 {
@@ -238,25 +248,20 @@ QWidget *Tgen_arrive_easy::buildSearch()
 
 QWidget *Tgen_arrive_easy::buildList()
 {
-    QStringList titles;
-    for (const char *t : kListTitles)
-        titles << QString::fromUtf8(t);
-    m_list = new QTableWidget(0, int(titles.size()), this);
-    m_list->setObjectName(QStringLiteral("rows"));
-    m_list->setHorizontalHeaderLabels(titles);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->verticalHeader()->hide();
+    m_listed = new RowTableModel<WorkDayRow>(listColumns(), this);
+    m_list = GridView::readOnly(QStringLiteral("rows"), m_listed, this);
     m_list->setColumnWidth(0, 95);
     m_list->setColumnWidth(1, 200);
     m_list->setColumnWidth(2, 80);
     m_list->setColumnWidth(3, 30);
     m_list->setColumnWidth(4, 80);
     m_list->horizontalHeader()->setStretchLastSection(true);
-    connect(m_list, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { showRow(false); });
-    connect(m_list, &QTableWidget::cellClicked, this, [this](int row, int) { listClicked(row); });
-    connect(m_list, &QTableWidget::cellDoubleClicked, this, [this](int, int) { editClicked(); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!m_listQuiet)
+            showRow(false);
+    });
+    connect(m_list, &QTableView::clicked, this, [this](const QModelIndex &at) { listClicked(at.row()); });
+    connect(m_list, &QTableView::doubleClicked, this, [this] { editClicked(); });
     return m_list;
 }
 
@@ -471,7 +476,7 @@ QString Tgen_arrive_easy::fgRound() const
 
 const WorkDayRow *Tgen_arrive_easy::currentRow() const
 {
-    const int row = m_list->currentRow();
+    const int row = m_list->currentIndex().row();
     return row >= 0 && row < m_rows.size() ? &m_rows[row] : nullptr;
 }
 
@@ -498,9 +503,9 @@ void Tgen_arrive_easy::loadList(int moveTo)
     setEditing(false);
     if (!m_rows.isEmpty()) {
         const int row = qBound(0, moveTo, int(m_rows.size()) - 1);
-        const QSignalBlocker blocker(m_list);
-        m_list->setCurrentCell(row, 0);
-        m_list->scrollToItem(m_list->item(row, 0));
+        const QScopedValueRollback quiet(m_listQuiet, true);
+        m_list->setCurrentIndex(m_listed->index(row, 0));
+        m_list->scrollTo(m_listed->index(row, 0));
     }
     showRow(false);
     m_count->setText(QStringLiteral("จำนวน : %1 รายการ").arg(m_rows.size()));
@@ -509,15 +514,8 @@ void Tgen_arrive_easy::loadList(int moveTo)
 
 void Tgen_arrive_easy::fillList()
 {
-    const QSignalBlocker blocker(m_list);
-    m_list->setRowCount(int(m_rows.size()));
-    for (int i = 0; i < m_rows.size(); ++i) {
-        const WorkDayRow &r = m_rows[i];
-        const QString cells[] = {r.perNo, r.perName, TypedTime::timeText(r.wkIn), r.fgArrive,
-                                 TypedTime::timeText(r.wkOut), r.fgOut};
-        for (int c = 0; c < int(std::size(cells)); ++c)
-            m_list->setItem(i, c, new QTableWidgetItem(cells[c]));
-    }
+    const QScopedValueRollback quiet(m_listQuiet, true);
+    m_listed->setRows(m_rows);
 }
 
 void Tgen_arrive_easy::showDescription()
@@ -643,8 +641,8 @@ void Tgen_arrive_easy::searchEntered()
         Prompt::current().information(kNotFound);
         return;
     }
-    m_list->setCurrentCell(found, 0);
-    m_list->scrollToItem(m_list->item(found, 0));
+    m_list->setCurrentIndex(m_listed->index(found, 0));
+    m_list->scrollTo(m_listed->index(found, 0));
     showDescription();
     m_edit->setFocus();
 }
@@ -668,7 +666,7 @@ void Tgen_arrive_easy::editClicked()
     if (m_editing || !m_service)
         return;
     showRow(false);
-    m_editedRow = m_list->currentRow();
+    m_editedRow = m_list->currentIndex().row();
     m_editedWorkId = row->workId;
     setEditing(true);
     if (m_mode->kind == AttendanceEntryMode::Absence) {
@@ -774,5 +772,5 @@ PageModel Tgen_arrive_easy::report() const
 void Tgen_arrive_easy::printClicked()
 {
     m_preview(report());
-    loadList(m_list->currentRow());
+    loadList(m_list->currentIndex().row());
 }

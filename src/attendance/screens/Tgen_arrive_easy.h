@@ -3,6 +3,7 @@
 #include "attendance/AttendanceEntryMode.h"
 #include "attendance/AttendanceEntryService.h"
 #include "ui/ChildScreen.h"
+#include "ui/RowTableModel.h"
 #include "common/Shared.h"
 
 #include <QList>
@@ -23,7 +24,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
-class QTableWidget;
+class QTableView;
 
 // Attendance entry: the operator records or corrects, on the existing
 // work_day rows of one day, the arrival time (mode 1), the departure time
@@ -48,7 +49,7 @@ public:
     const AttendanceEntryMode &mode() const { return *m_mode; }
     bool isEditing() const { return m_editing; }
     QCalendarWidget *calendar() const { return m_calendar; }
-    QTableWidget *rowList() const { return m_list; }
+    QTableView *rowList() const { return m_list; }
     QStackedWidget *pages() const { return m_pages; }
 
 protected:
@@ -116,7 +117,11 @@ private:
     QRadioButton *m_searchByName = nullptr;
     QLabel *m_searchCaption = nullptr;
     QLineEdit *m_searchBox = nullptr;
-    QTableWidget *m_list = nullptr;
+    RowTableModel<WorkDayRow> *m_listed = nullptr;
+    // Set while the list is filled or moved by the screen itself: the boxes
+    // follow the current row only when the operator moves it.
+    bool m_listQuiet = false;
+    QTableView *m_list = nullptr;
     QLabel *m_description = nullptr;
     QLabel *m_count = nullptr;
     QLabel *m_photo = nullptr;

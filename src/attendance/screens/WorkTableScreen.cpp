@@ -6,6 +6,7 @@
 #include "common/TypedTime.h"
 #include "ui/ReportPreview.h"
 #include "data/DbError.h"
+#include "ui/GridView.h"
 #include "ui/PrefixSearchPage.h"
 #include "gui/RecordErrors.h"
 #include "ui/ScreenButtons.h"
@@ -22,7 +23,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -49,19 +50,13 @@ const BoxDef kBoxes[] = {
     {"total_minutes", "รวมเวลา : นาที", true},
 };
 
-const char *const kListTitles[] = {"วันที่", "ประเภทวัน", "ประเภทเวลาทำงาน", "รหัสพนักงาน", "ชื่อพนักงาน"};
-
-QTableWidget *readOnlyList(const QString &name, const QStringList &titles, QWidget *parent)
+RowTableModel<WorkDayRow>::Columns listColumns()
 {
-    auto *list = new QTableWidget(0, int(titles.size()), parent);
-    list->setObjectName(name);
-    list->setHorizontalHeaderLabels(titles);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->verticalHeader()->hide();
-    list->horizontalHeader()->setStretchLastSection(true);
-    return list;
+    return {{QStringLiteral("วันที่"), [](const WorkDayRow &r) { return TypedDate::text(r.wkDay); }},
+            {QStringLiteral("ประเภทวัน"), [](const WorkDayRow &r) { return r.fgDay; }},
+            {QStringLiteral("ประเภทเวลาทำงาน"), [](const WorkDayRow &r) { return r.fgRound; }},
+            {QStringLiteral("รหัสพนักงาน"), [](const WorkDayRow &r) { return r.perNo; }},
+            {QStringLiteral("ชื่อพนักงาน"), [](const WorkDayRow &r) { return r.perName; }}};
 }
 
 }
@@ -126,10 +121,9 @@ void WorkTableScreen::showOrdinarySchedule()
 
 QWidget *WorkTableScreen::buildList()
 {
-    QStringList titles;
-    for (const char *t : kListTitles)
-        titles << QString::fromUtf8(t);
-    m_list = readOnlyList(QStringLiteral("rows"), titles, this);
+    m_listed = new RowTableModel<WorkDayRow>(listColumns(), this);
+    m_list = GridView::readOnly(QStringLiteral("rows"), m_listed, this);
+    m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->setColumnWidth(0, 85);
     m_list->setColumnWidth(1, 70);
     m_list->setColumnWidth(2, 110);
@@ -360,7 +354,7 @@ QString WorkTableScreen::fgDay() const
 
 const WorkDayRow *WorkTableScreen::currentRow() const
 {
-    const int row = m_list->currentRow();
+    const int row = m_list->currentIndex().row();
     return row >= 0 && row < m_rows.size() ? &m_rows[row] : nullptr;
 }
 
@@ -425,18 +419,11 @@ void WorkTableScreen::refreshList(int moveTo)
     } catch (const DbError &e) {
         Prompt::current().error(e.message());
     }
-    const QSignalBlocker blocker(m_list);
-    m_list->setRowCount(int(m_rows.size()));
-    for (int i = 0; i < m_rows.size(); ++i) {
-        const WorkDayRow &r = m_rows[i];
-        const QString cells[] = {TypedDate::text(r.wkDay), r.fgDay, r.fgRound, r.perNo, r.perName};
-        for (int c = 0; c < 5; ++c)
-            m_list->setItem(i, c, new QTableWidgetItem(cells[c]));
-    }
+    m_listed->setRows(m_rows);
     if (!m_rows.isEmpty()) {
         const int row = qBound(0, moveTo < 0 ? int(m_rows.size()) - 1 : moveTo, int(m_rows.size()) - 1);
-        m_list->setCurrentCell(row, 0);
-        m_list->scrollToItem(m_list->item(row, 0));
+        m_list->setCurrentIndex(m_listed->index(row, 0));
+        m_list->scrollTo(m_listed->index(row, 0));
     }
     m_print->setEnabled(!m_rows.isEmpty());
 }
@@ -620,7 +607,7 @@ void WorkTableScreen::saveClicked()
     }
     const WorkTableService::Entry entry{m_calendar->selectedDate(), fgDay(), perNo, m_schedule};
     const bool adding = m_state == EditState::Add;
-    const int editedRow = m_list->currentRow();
+    const int editedRow = m_list->currentIndex().row();
     const int workId = m_editedWorkId;
     const bool saved = RecordErrors::runTransactionalSave([&] {
         if (adding)
@@ -647,7 +634,7 @@ void WorkTableScreen::deleteClicked()
     if (!Prompt::current().askYesNo(kDeleteQuestion))
         return;
     const int workId = row->workId;
-    const int at = m_list->currentRow();
+    const int at = m_list->currentIndex().row();
     if (RecordErrors::runDelete([&] { m_service->remove(workId); }, [this] { refreshList(); }))
         refreshList(at);
 }

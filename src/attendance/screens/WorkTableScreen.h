@@ -4,6 +4,7 @@
 #include "attendance/WorkTableConfig.h"
 #include "attendance/WorkTableService.h"
 #include "ui/ChildScreen.h"
+#include "ui/RowTableModel.h"
 #include "common/Shared.h"
 
 #include <QDate>
@@ -22,7 +23,7 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 class QToolButton;
 
 // The one screen of the daily work table and the overtime table: a calendar,
@@ -53,7 +54,7 @@ public:
     QCalendarWidget *calendar() const { return m_calendar; }
     QRadioButton *dayTypeChoice(int code) const { return m_dayTypes[code]; }
     QRadioButton *roundChoice(int code) const { return m_rounds[code]; }
-    QTableWidget *rowList() const { return m_list; }
+    QTableView *rowList() const { return m_list; }
     PrefixSearchPage *picker() const { return m_search; }
     QFrame *pickerPanel() const { return m_pickerPanel; }
     QDateEdit *lastDayBox() const { return m_lastDay; }
@@ -129,7 +130,8 @@ private:
     QPushButton *m_print = nullptr;
     QPushButton *m_close = nullptr;
     QToolButton *m_help = nullptr;
-    QTableWidget *m_list = nullptr;
+    RowTableModel<WorkDayRow> *m_listed = nullptr;
+    QTableView *m_list = nullptr;
     QFrame *m_pickerPanel = nullptr;
     PrefixSearchPage *m_search = nullptr;
     QLineEdit *m_pickedNo = nullptr;

@@ -5,6 +5,7 @@
 #include "data/DbError.h"
 #include "payroll/AttendanceToPayService.h"
 #include "gui/RecordErrors.h"
+#include "ui/GridView.h"
 #include "ui/ScreenButtons.h"
 
 #include <QCheckBox>
@@ -13,7 +14,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,10 +43,10 @@ AttendanceToPayPreview::AttendanceToPayPreview(const Database &db, int workId, Q
     m_period = new QLabel(this);
     m_summary = new QLabel(this);
     m_summary->setWordWrap(true);
-    m_table = new QTableWidget(this);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->verticalHeader()->hide();
+    m_lines = new RowTableModel<ShownLine>(columns(), this);
+    markLines();
+    m_table = GridView::readOnly(QStringLiteral("lines"), m_lines, this);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setWordWrap(false);
 
     auto *legend = new QLabel(
@@ -77,6 +78,42 @@ AttendanceToPayPreview::AttendanceToPayPreview(const Database &db, int workId, Q
     load();
 }
 
+RowTableModel<AttendanceToPayPreview::ShownLine>::Columns AttendanceToPayPreview::columns()
+{
+    const QStringList captions = AttendanceToPayPlan::captions();
+    RowTableModel<ShownLine>::Columns out;
+    for (int c = 0; c < captions.size(); ++c) {
+        const bool amount = c >= AttendanceToPayPlan::FirstItemColumn && c < AttendanceToPayPlan::markColumn();
+        out.append({captions[c], [c](const ShownLine &l) { return l.cells.value(c); },
+                    amount ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter});
+    }
+    return out;
+}
+
+// A record whose amounts an operator typed is marked, the typed amount
+// itself more strongly; a record left as it is is grey; the amounts stored
+// now are written in grey beside the new ones.
+void AttendanceToPayPreview::markLines()
+{
+    for (int c = 0; c < m_lines->columnCount(); ++c) {
+        std::optional<AttendanceUnits::Item> counted;
+        for (int i = 0; i < AttendanceUnits::ItemCount; ++i)
+            if (c == AttendanceToPayPlan::countedColumn(AttendanceUnits::Item(i)))
+                counted = AttendanceUnits::Item(i);
+        const auto background = [counted](const ShownLine &l) {
+            if (!l.line.applies())
+                return kUnchanged;
+            if (counted && l.line.typedByHand(*counted))
+                return kTypedKind;
+            return l.line.changedByHand ? kMarked : QColor();
+        };
+        if (isStoredColumn(c))
+            m_lines->setColours(c, background, [](const ShownLine &) { return kStoredText; });
+        else
+            m_lines->setColours(c, background);
+    }
+}
+
 void AttendanceToPayPreview::load()
 {
     m_plan.reset();
@@ -95,32 +132,12 @@ TypedAmounts AttendanceToPayPreview::typed() const
 
 void AttendanceToPayPreview::fillTable()
 {
-    const QStringList captions = AttendanceToPayPlan::captions();
-    m_table->clear();
-    m_table->setColumnCount(int(captions.size()));
-    m_table->setHorizontalHeaderLabels(captions);
     const QList<AttendanceToPayLine> lines = m_plan ? m_plan->lines : QList<AttendanceToPayLine>();
-    m_table->setRowCount(int(lines.size()));
-    for (int r = 0; r < lines.size(); ++r) {
-        const AttendanceToPayLine &line = lines[r];
-        const QStringList cells = AttendanceToPayPlan::cells(line);
-        const bool marked = line.applies() && line.changedByHand;
-        for (int c = 0; c < cells.size(); ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
-            if (c >= AttendanceToPayPlan::FirstItemColumn && c < AttendanceToPayPlan::markColumn())
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (isStoredColumn(c))
-                item->setForeground(kStoredText);
-            if (marked)
-                item->setBackground(kMarked);
-            else if (!line.applies())
-                item->setBackground(kUnchanged);
-            m_table->setItem(r, c, item);
-        }
-        for (int i = 0; i < AttendanceUnits::ItemCount; ++i)
-            if (line.applies() && line.typedByHand(AttendanceUnits::Item(i)))
-                m_table->item(r, AttendanceToPayPlan::countedColumn(AttendanceUnits::Item(i)))->setBackground(kTypedKind);
-    }
+    QList<ShownLine> shown;
+    shown.reserve(lines.size());
+    for (const AttendanceToPayLine &line : lines)
+        shown.append({line, AttendanceToPayPlan::cells(line)});
+    m_lines->setRows(shown);
     m_table->resizeColumnsToContents();
     // A line lists each deducted day of leave with its reason, one per text line.
     m_table->resizeRowsToContents();

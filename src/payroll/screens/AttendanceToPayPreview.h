@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payroll/AttendanceToPayPlan.h"
+#include "ui/RowTableModel.h"
 
 #include <QDate>
 #include <QDialog>
@@ -10,7 +11,7 @@ class Database;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // The preview of attendance into pay for one period, opened from the pay
 // table: per record the units counted from the work days, the amounts they
@@ -28,7 +29,7 @@ public:
     AttendanceToPayPreview(const Database &db, int workId, QWidget *parent = nullptr,
                            const QDate &today = QDate::currentDate());
 
-    QTableWidget *table() const { return m_table; }
+    QTableView *table() const { return m_table; }
     QLabel *summary() const { return m_summary; }
     QPushButton *applyButton() const { return m_apply; }
     QCheckBox *overwriteChoice() const { return m_overwrite; }
@@ -45,7 +46,17 @@ private:
     std::optional<AttendanceToPayPlan> m_plan;
     QLabel *m_period = nullptr;
     QLabel *m_summary = nullptr;
-    QTableWidget *m_table = nullptr;
+    // A line of the plan with the texts of its cells.
+    struct ShownLine
+    {
+        AttendanceToPayLine line;
+        QStringList cells;
+    };
+    static RowTableModel<ShownLine>::Columns columns();
+    void markLines();
+
+    RowTableModel<ShownLine> *m_lines = nullptr;
+    QTableView *m_table = nullptr;
     QCheckBox *m_overwrite = nullptr;
     QPushButton *m_apply = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "common/Prompt.h"
 #include "common/WholeFile.h"
 #include "data/DbError.h"
+#include "ui/GridView.h"
 #include "ui/ScreenButtons.h"
 
 #include <QComboBox>
@@ -15,35 +16,48 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kEveryone = QStringLiteral("(ทั้งหมด)");
 
-QTableWidget *grid(const QStringList &headings, const char *name, QWidget *parent)
+using Line = AuditLogService::Line;
+
+QTableView *grid(QAbstractItemModel *model, const char *name, QWidget *parent)
 {
-    auto *t = new QTableWidget(0, int(headings.size()), parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setHorizontalHeaderLabels(headings);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->verticalHeader()->hide();
+    QTableView *t = GridView::readOnly(QString::fromLatin1(name), model, parent);
     t->horizontalHeader()->setStretchLastSection(true);
     return t;
-}
-
-void setRow(QTableWidget *t, int row, const QStringList &texts)
-{
-    for (int c = 0; c < texts.size(); ++c)
-        t->setItem(row, c, new QTableWidgetItem(texts[c]));
 }
 
 QString shownTime(const QString &iso)
 {
     return QString(iso).replace(QLatin1Char('T'), QLatin1Char(' '));
+}
+
+RowTableModel<Line>::Columns lineColumns()
+{
+    return {{QStringLiteral("เวลา"), [](const Line &l) { return shownTime(l.changedAt); }},
+            {QStringLiteral("ผู้ใช้"), [](const Line &l) { return l.who; }},
+            {QStringLiteral("เครื่อง"), [](const Line &l) { return l.workstation; }},
+            {QStringLiteral("ตาราง"), [](const Line &l) { return l.table; }},
+            {QStringLiteral("รายการ"), [](const Line &l) { return l.rowKey; }},
+            {QStringLiteral("รหัสพนักงาน"), [](const Line &l) { return l.perNo; }},
+            {QStringLiteral("งวด"), [](const Line &l) { return l.workId > 0 ? QString::number(l.workId) : QString(); }},
+            {QStringLiteral("ช่อง"), [](const Line &l) { return l.columnText(); }},
+            {QStringLiteral("ค่าเดิม"), [](const Line &l) { return l.oldValue; }},
+            {QStringLiteral("ค่าใหม่"), [](const Line &l) { return l.newValue; }}};
+}
+
+RowTableModel<Line>::Columns rowChangeColumns()
+{
+    return {{QStringLiteral("เวลา"), [](const Line &l) { return shownTime(l.changedAt); }},
+            {QStringLiteral("ผู้ใช้"), [](const Line &l) { return l.who; }},
+            {QStringLiteral("ช่อง"), [](const Line &l) { return l.columnText(); }},
+            {QStringLiteral("ค่าเดิม"), [](const Line &l) { return l.oldValue; }},
+            {QStringLiteral("ค่าใหม่"), [](const Line &l) { return l.newValue; }}};
 }
 
 }
@@ -73,19 +87,16 @@ AuditLogScreen::AuditLogScreen(Shared &shared, QWidget *parent)
 
     m_count = new QLabel(this);
     layout->addWidget(m_count);
-    m_lines = grid({QStringLiteral("เวลา"), QStringLiteral("ผู้ใช้"), QStringLiteral("เครื่อง"), QStringLiteral("ตาราง"),
-                    QStringLiteral("รายการ"), QStringLiteral("รหัสพนักงาน"), QStringLiteral("งวด"),
-                    QStringLiteral("ช่อง"), QStringLiteral("ค่าเดิม"), QStringLiteral("ค่าใหม่")},
-                   "lines", this);
+    m_lineRows = new RowTableModel<Line>(lineColumns(), this);
+    m_lines = grid(m_lineRows, "lines", this);
     for (int c : {0, 1, 2, 3, 4, 5, 6, 7, 8})
         m_lines->setColumnWidth(c, QList<int>{140, 110, 90, 110, 80, 90, 50, 110, 120}[c]);
     layout->addWidget(m_lines, 3);
 
     m_rowCaption = new QLabel(QStringLiteral("การเปลี่ยนแปลงของรายการที่เลือก"), this);
     layout->addWidget(m_rowCaption);
-    m_row = grid({QStringLiteral("เวลา"), QStringLiteral("ผู้ใช้"), QStringLiteral("ช่อง"), QStringLiteral("ค่าเดิม"),
-                  QStringLiteral("ค่าใหม่")},
-                 "row_changes", this);
+    m_rowChanges = new RowTableModel<Line>(rowChangeColumns(), this);
+    m_row = grid(m_rowChanges, "row_changes", this);
     for (int c : {0, 1, 2, 3})
         m_row->setColumnWidth(c, QList<int>{140, 110, 120, 260}[c]);
     layout->addWidget(m_row, 2);
@@ -93,7 +104,7 @@ AuditLogScreen::AuditLogScreen(Shared &shared, QWidget *parent)
     connect(m_show, &QPushButton::clicked, this, &AuditLogScreen::showClicked);
     connect(m_export, &QPushButton::clicked, this, &AuditLogScreen::exportClicked);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_lines, &QTableWidget::itemSelectionChanged, this, &AuditLogScreen::lineChosen);
+    connect(m_lines->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &AuditLogScreen::lineChosen);
 
     move(2, 2);
     resize(1040, 620);
@@ -194,35 +205,29 @@ void AuditLogScreen::showClicked()
         Prompt::current().error(e.message());
         return;
     }
-    m_lines->setRowCount(int(m_shown.size()));
-    for (int i = 0; i < m_shown.size(); ++i) {
-        const AuditLogService::Line &l = m_shown[i];
-        setRow(m_lines, i, {shownTime(l.changedAt), l.who, l.workstation, l.table, l.rowKey, l.perNo,
-                            l.workId > 0 ? QString::number(l.workId) : QString(), l.columnText(), l.oldValue,
-                            l.newValue});
-    }
+    m_lineRows->setRows(m_shown);
     m_count->setText(QStringLiteral("%1 รายการ").arg(m_shown.size()));
-    m_row->setRowCount(0);
     if (!m_shown.isEmpty())
         m_lines->selectRow(0);
+    // The first line may have been the chosen one before: its changes are
+    // read from what is shown now either way.
+    lineChosen();
 }
 
 // Every change of the chosen line's row within what is shown, oldest first.
 void AuditLogScreen::lineChosen()
 {
-    const int chosen = m_lines->currentRow();
-    m_row->setRowCount(0);
+    const int chosen = m_lines->currentIndex().row();
+    m_rowChanges->setRows({});
     if (chosen < 0 || chosen >= m_shown.size())
         return;
     const AuditLogService::Line &of = m_shown[chosen];
     m_rowCaption->setText(QStringLiteral("การเปลี่ยนแปลงของ %1 รายการ %2").arg(of.table, of.rowKey));
-    for (const AuditLogService::Line &l : std::as_const(m_shown)) {
-        if (l.table != of.table || l.rowKey != of.rowKey)
-            continue;
-        const int row = m_row->rowCount();
-        m_row->insertRow(row);
-        setRow(m_row, row, {shownTime(l.changedAt), l.who, l.columnText(), l.oldValue, l.newValue});
-    }
+    QList<Line> changes;
+    for (const AuditLogService::Line &l : std::as_const(m_shown))
+        if (l.table == of.table && l.rowKey == of.rowKey)
+            changes << l;
+    m_rowChanges->setRows(changes);
 }
 
 void AuditLogScreen::exportClicked()

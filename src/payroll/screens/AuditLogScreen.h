@@ -2,6 +2,7 @@
 
 #include "payroll/AuditLogService.h"
 #include "ui/ChildScreen.h"
+#include "ui/RowTableModel.h"
 #include "common/Shared.h"
 
 #include <functional>
@@ -12,7 +13,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // The change log screen (level 1): the lines of the log chosen by date,
 // user, employee, period and table, and below them every change of the row
@@ -30,8 +31,8 @@ public:
 
     void setFileChooser(PathChooser chooser) { m_chooseFile = std::move(chooser); }
 
-    QTableWidget *lineTable() const { return m_lines; }
-    QTableWidget *rowTable() const { return m_row; }
+    QTableView *lineTable() const { return m_lines; }
+    QTableView *rowTable() const { return m_row; }
 
 protected:
     void firstActivation() override;
@@ -53,7 +54,8 @@ private:
     QComboBox *m_who = nullptr, *m_table = nullptr;
     QLineEdit *m_perNo = nullptr, *m_period = nullptr;
     QPushButton *m_show = nullptr, *m_export = nullptr, *m_close = nullptr;
-    QTableWidget *m_lines = nullptr, *m_row = nullptr;
+    RowTableModel<AuditLogService::Line> *m_lineRows = nullptr, *m_rowChanges = nullptr;
+    QTableView *m_lines = nullptr, *m_row = nullptr;
     QLabel *m_count = nullptr;
     QLabel *m_rowCaption = nullptr;
 };

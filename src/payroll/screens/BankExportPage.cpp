@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -135,14 +135,14 @@ void BankExportPage::choiceChanged()
     QList<QVariantMap> rows;
     for (const BankFiles::Bank &b : m_bankRows)
         rows.append({{"bank_code", b.code}, {"bank_name", b.name}, {"bank_branch", b.branch}});
-    RecordGrid::fill(m_banks, bankColumns(), rows);
+    RecordGrid::fill(m_banks, rows);
     if (!rows.isEmpty())
         m_banks->selectRow(0);
 }
 
 std::optional<BankFiles::Bank> BankExportPage::selectedBank() const
 {
-    const int row = m_banks->currentRow();
+    const int row = m_banks->currentIndex().row();
     if (row < 0 || row >= m_bankRows.size())
         return std::nullopt;
     return m_bankRows[row];
@@ -176,7 +176,7 @@ void BankExportPage::showRecords(QList<PayRecord> records, const BankFiles::Bank
                      {"per_bank_account", r.perBankAccount},
                      {"per_name", r.perName},
                      {"grandtotal", r.grandTotal}});
-    RecordGrid::fill(m_grid, recordColumns(), rows);
+    RecordGrid::fill(m_grid, rows);
 }
 
 void BankExportPage::exportClicked()

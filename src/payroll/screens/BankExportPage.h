@@ -8,7 +8,7 @@
 
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 class TRef_Pay_Easy;
 
 // The export page of the pay table, "ข้อมูลที่พร้อม  EXPORT  ส่งธนาคาร": the
@@ -28,8 +28,8 @@ public:
     // Shows every record of the period, with the choice of all banks.
     void open(int workId);
 
-    QTableWidget *grid() const { return m_grid; }
-    QTableWidget *bankList() const { return m_banks; }
+    QTableView *grid() const { return m_grid; }
+    QTableView *bankList() const { return m_banks; }
     QRadioButton *allBanksChoice() const { return m_all; }
     QRadioButton *oneBankChoice() const { return m_one; }
     QPushButton *showButton() const { return m_show; }
@@ -52,8 +52,8 @@ private:
     QList<PayRecord> m_shown;
     BankFiles::Bank m_shownBank; // the bank whose records are shown; no code: all
     QList<BankFiles::Bank> m_bankRows;
-    QTableWidget *m_grid = nullptr;
-    QTableWidget *m_banks = nullptr;
+    QTableView *m_grid = nullptr;
+    QTableView *m_banks = nullptr;
     QRadioButton *m_all = nullptr;
     QRadioButton *m_one = nullptr;
     QPushButton *m_show = nullptr;

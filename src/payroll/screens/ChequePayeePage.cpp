@@ -3,6 +3,7 @@
 #include "common/Prompt.h"
 #include "data/DbError.h"
 #include "payroll/screens/ChequeChoiceGroup.h"
+#include "ui/GridView.h"
 #include "ui/ScreenButtons.h"
 
 #include <QHBoxLayout>
@@ -10,12 +11,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
 enum Choice { ByNumber, ByName };
+
+RowTableModel<ChequeService::Payee>::Columns payeeColumns()
+{
+    using Payee = ChequeService::Payee;
+    return {{QStringLiteral("รหัส"), [](const Payee &p) { return p.perNo; }},
+            {QStringLiteral("ชื่อ"), [](const Payee &p) { return p.perName; }},
+            {QStringLiteral("ธนาคาร"), [](const Payee &p) { return p.bankNo; }},
+            {QStringLiteral("เลขที่บัญชี"), [](const Payee &p) { return p.bankAccount; }}};
+}
 
 }
 
@@ -32,14 +42,8 @@ ChequePayeePage::ChequePayeePage(QWidget *parent) : QWidget(parent)
     // A found employee puts the focus here: Enter again takes him.
     m_use->setAutoDefault(true);
 
-    m_grid = new QTableWidget(0, 4, this);
-    m_grid->setObjectName(QStringLiteral("payee_list"));
-    m_grid->setHorizontalHeaderLabels(
-        {QStringLiteral("รหัส"), QStringLiteral("ชื่อ"), QStringLiteral("ธนาคาร"), QStringLiteral("เลขที่บัญชี")});
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->verticalHeader()->hide();
+    m_rows = new RowTableModel<ChequeService::Payee>(payeeColumns(), this);
+    m_grid = GridView::readOnly(QStringLiteral("payee_list"), m_rows, this);
     m_grid->setColumnWidth(0, 110);
     m_grid->setColumnWidth(1, 300);
     m_grid->setColumnWidth(2, 80);
@@ -61,7 +65,7 @@ ChequePayeePage::ChequePayeePage(QWidget *parent) : QWidget(parent)
     connect(m_choice, &ChequeChoiceGroup::indexChanged, this, [this] { load(); });
     connect(m_searchBox, &QLineEdit::returnPressed, this, &ChequePayeePage::searchEntered);
     connect(m_use, &QPushButton::clicked, this, &ChequePayeePage::useClicked);
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, &ChequePayeePage::useClicked);
+    connect(m_grid, &QTableView::doubleClicked, this, &ChequePayeePage::useClicked);
     connect(m_cancel, &QPushButton::clicked, this, &ChequePayeePage::cancelled);
 }
 
@@ -79,45 +83,39 @@ void ChequePayeePage::start()
 
 void ChequePayeePage::load()
 {
-    m_rows.clear();
+    QList<ChequeService::Payee> payees;
     if (m_loader) {
         try {
-            m_rows = m_loader(searchBy());
+            payees = m_loader(searchBy());
         } catch (const DbError &e) {
             Prompt::current().error(e.message());
         }
     }
-    m_grid->setRowCount(int(m_rows.size()));
-    for (int i = 0; i < m_rows.size(); ++i) {
-        const ChequeService::Payee &p = m_rows[i];
-        const QString cells[] = {p.perNo, p.perName, p.bankNo, p.bankAccount};
-        for (int c = 0; c < 4; ++c)
-            m_grid->setItem(i, c, new QTableWidgetItem(cells[c]));
-    }
-    if (!m_rows.isEmpty())
+    m_rows->setRows(payees);
+    if (!payees.isEmpty())
         m_grid->selectRow(0);
 }
 
 void ChequePayeePage::searchEntered()
 {
-    const int row = ChequeService::find(m_rows, searchBy(), m_searchBox->text());
+    const int row = ChequeService::find(m_rows->rows(), searchBy(), m_searchBox->text());
     if (row < 0) {
         Prompt::current().information(QStringLiteral("ไม่พบรายการที่ค้นหา"));
         m_searchBox->setFocus();
         return;
     }
     m_grid->selectRow(row);
-    m_grid->scrollToItem(m_grid->item(row, 0));
-    m_searchBox->setText(m_rows[row].perName);
+    m_grid->scrollTo(m_rows->index(row, 0));
+    m_searchBox->setText(m_rows->rows()[row].perName);
     m_use->setFocus();
 }
 
 void ChequePayeePage::useClicked()
 {
-    const int row = m_grid->currentRow();
-    if (row < 0 || row >= m_rows.size()) {
+    const int row = m_grid->currentIndex().row();
+    if (row < 0 || row >= m_rows->rows().size()) {
         Prompt::current().information(QStringLiteral("ยังไม่ได้เลือกพนักงาน"));
         return;
     }
-    emit payeeChosen(m_rows[row]);
+    emit payeeChosen(m_rows->rows()[row]);
 }

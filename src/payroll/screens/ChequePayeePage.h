@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payroll/ChequeService.h"
+#include "ui/RowTableModel.h"
 
 #include <QWidget>
 #include <functional>
@@ -8,7 +9,7 @@
 class ChequeChoiceGroup;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // The employee page of the cheque screen: the employees with their bank
 // accounts by number or by name, a search box, and "ใช้ข้อมูลนี้" that
@@ -28,7 +29,7 @@ public:
 
     SearchBy searchBy() const;
     QLineEdit *searchBox() const { return m_searchBox; }
-    QTableWidget *grid() const { return m_grid; }
+    QTableView *grid() const { return m_grid; }
     QPushButton *useButton() const { return m_use; }
     QPushButton *cancelButton() const { return m_cancel; }
     ChequeChoiceGroup *choice() const { return m_choice; }
@@ -43,10 +44,10 @@ private:
     void useClicked();
 
     Loader m_loader;
-    QList<ChequeService::Payee> m_rows;
+    RowTableModel<ChequeService::Payee> *m_rows = nullptr;
     ChequeChoiceGroup *m_choice = nullptr;
     QLineEdit *m_searchBox = nullptr;
-    QTableWidget *m_grid = nullptr;
+    QTableView *m_grid = nullptr;
     QPushButton *m_use = nullptr;
     QPushButton *m_cancel = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "ui/ScreenButtons.h"
 
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 PeriodSummaryScreen::PeriodSummaryScreen(Shared &shared, PeriodSummary::Kind kind, QWidget *parent)
@@ -42,12 +42,12 @@ QSize PeriodSummaryScreen::sizeHint() const
 
 void PeriodSummaryScreen::periodOpened()
 {
-    RecordGrid::fill(m_grid, m_summary.grid, PeriodSummary::rows(m_selector->records()));
+    RecordGrid::fill(m_grid, PeriodSummary::rows(m_selector->records()));
 }
 
 void PeriodSummaryScreen::periodClosed()
 {
-    RecordGrid::fill(m_grid, m_summary.grid, {});
+    RecordGrid::fill(m_grid, {});
 }
 
 void PeriodSummaryScreen::printClicked()

@@ -9,7 +9,7 @@
 
 class PeriodSelector;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // The screen of a period summary (PeriodSummary): the period chosen by its
 // last day and round, its records in the grid, the list previewed from
@@ -26,7 +26,7 @@ public:
     void setPreview(Preview preview) { m_preview = std::move(preview); }
 
     PeriodSelector *selector() const { return m_selector; }
-    QTableWidget *grid() const { return m_grid; }
+    QTableView *grid() const { return m_grid; }
     QSize sizeHint() const override;
 
 private:
@@ -37,7 +37,7 @@ private:
     const PeriodSummary &m_summary;
     Preview m_preview;
     PeriodSelector *m_selector = nullptr;
-    QTableWidget *m_grid = nullptr;
+    QTableView *m_grid = nullptr;
 };
 
 // " สร้างรายงานเงินประกันสังคม": the social-security remittance list.

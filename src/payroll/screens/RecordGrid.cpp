@@ -1,40 +1,44 @@
 #include "payroll/screens/RecordGrid.h"
 
 #include "common/MoneyFormat.h"
+#include "ui/GridView.h"
+#include "ui/RowTableModel.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace RecordGrid {
 
-QTableWidget *make(const QList<Column> &columns, const char *name, QWidget *parent)
+namespace {
+
+using Model = RowTableModel<QVariantMap>;
+
+GridColumn<QVariantMap> gridColumn(const Column &c)
 {
-    auto *grid = new QTableWidget(0, int(columns.size()), parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    QStringList captions;
+    if (!c.amount)
+        return mapColumn(c.caption, c.key);
+    return {c.caption, [key = c.key](const QVariantMap &row) { return MoneyFormat::money(row.value(key).toDouble()); },
+            Qt::AlignRight | Qt::AlignVCenter};
+}
+
+}
+
+QTableView *make(const QList<Column> &columns, const char *name, QWidget *parent)
+{
+    Model::Columns shown;
     for (const Column &c : columns)
-        captions << c.caption;
-    grid->setHorizontalHeaderLabels(captions);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        shown << gridColumn(c);
+    auto *grid = GridView::readOnly(QString::fromLatin1(name), nullptr, parent);
+    grid->setModel(new Model(shown, grid));
+    grid->verticalHeader()->show(); // the lines are numbered
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
     grid->horizontalHeader()->setStretchLastSection(true);
     return grid;
 }
 
-void fill(QTableWidget *grid, const QList<Column> &columns, const QList<QVariantMap> &rows)
+void fill(QTableView *grid, const QList<QVariantMap> &rows)
 {
-    grid->clearContents();
-    grid->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < columns.size(); ++c) {
-            const QVariant v = rows[r].value(columns[c].key);
-            auto *item = new QTableWidgetItem(columns[c].amount ? MoneyFormat::money(v.toDouble()) : v.toString());
-            if (columns[c].amount)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid->setItem(r, c, item);
-        }
+    static_cast<Model *>(grid->model())->setRows(rows);
     grid->resizeColumnsToContents();
 }
 

@@ -6,14 +6,15 @@
 #include <QString>
 #include <QVariantMap>
 
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 // A read-only grid of rows given as column key -> value, as the period lists
 // and the bank screens show their records; amounts right-aligned as money.
 namespace RecordGrid {
 
-QTableWidget *make(const QList<Column> &columns, const char *name, QWidget *parent);
-void fill(QTableWidget *grid, const QList<Column> &columns, const QList<QVariantMap> &rows);
+QTableView *make(const QList<Column> &columns, const char *name, QWidget *parent);
+// Shows the rows in a grid made by make, in its columns.
+void fill(QTableView *grid, const QList<QVariantMap> &rows);
 
 }

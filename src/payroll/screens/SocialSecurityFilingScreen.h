@@ -1,15 +1,13 @@
 #pragma once
 
 #include "common/report/PageModel.h"
-#include "ui/ChildScreen.h"
+#include "payroll/screens/PeriodListScreen.h"
 #include "common/Shared.h"
 
 #include <functional>
 #include <memory>
 
 class QDateEdit;
-class QPushButton;
-class QTableWidget;
 class SocialSecurityFilingService;
 
 // The monthly social-security filing: the operator picks a pay period from
@@ -17,7 +15,7 @@ class SocialSecurityFilingService;
 // contribution list (form สปส.1-10, printed or saved as PDF from the
 // preview) or writes the upload file for the Social Security Office. Nothing
 // in the database changes.
-class SocialSecurityFilingScreen : public ChildScreen
+class SocialSecurityFilingScreen : public PeriodListScreen
 {
     Q_OBJECT
 public:
@@ -32,30 +30,19 @@ public:
     void setPreview(Preview preview) { m_preview = std::move(preview); }
     void setPathChooser(PathChooser chooser) { m_chooser = std::move(chooser); }
 
-    QTableWidget *periodGrid() const { return m_periods; }
     QDateEdit *paymentDateBox() const { return m_paid; }
 
     QSize sizeHint() const override;
 
 protected:
-    void firstActivation() override;
-    void reactivated() override;
+    void print(int workId) override;
+    void writeFile(int workId) override;
 
 private:
-    void loadPeriods();
-    // The period of the grid's current row; 0, with the request shown, when
-    // none is chosen.
-    int chosenPeriod();
-    void printClicked();
-    void fileClicked();
 
     Shared &m_shared;
     std::unique_ptr<SocialSecurityFilingService> m_service;
     Preview m_preview;
     PathChooser m_chooser;
-    QTableWidget *m_periods = nullptr;
     QDateEdit *m_paid = nullptr;
-    QPushButton *m_print = nullptr;
-    QPushButton *m_file = nullptr;
-    QPushButton *m_close = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "common/Prompt.h"
 #include "common/TypedDate.h"
 #include "data/DbError.h"
+#include "gui/RecordErrors.h"
 #include "ui/ScreenButtons.h"
 
 #include <QCheckBox>
@@ -193,15 +194,8 @@ bool TRef_Deduction_Plan::addPlan()
     const std::optional<DeductionPlan> plan = planOfForm();
     if (!plan)
         return false;
-    try {
-        m_service.add(*plan);
-    } catch (const InputError &e) {
-        Prompt::current().warning(e.message());
+    if (!RecordErrors::runTellingRefusal([&] { m_service.add(*plan); }))
         return false;
-    } catch (const DbError &e) {
-        Prompt::current().error(e.message());
-        return false;
-    }
     for (QLineEdit *box : {m_reference, m_amount, m_total})
         box->clear();
     load();
@@ -277,15 +271,8 @@ bool TRef_Deduction_Plan::saveEdited()
     if (!plan || !m_editedPlan)
         return false;
     plan->planId = *m_editedPlan;
-    try {
-        m_service.change(*plan);
-    } catch (const InputError &e) {
-        Prompt::current().warning(e.message());
+    if (!RecordErrors::runTellingRefusal([&] { m_service.change(*plan); }))
         return false;
-    } catch (const DbError &e) {
-        Prompt::current().error(e.message());
-        return false;
-    }
     const int planId = *m_editedPlan;
     leaveEdit();
     load();

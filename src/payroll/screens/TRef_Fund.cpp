@@ -5,6 +5,7 @@
 #include "common/Prompt.h"
 #include "common/TypedDate.h"
 #include "data/DbError.h"
+#include "ui/GridView.h"
 #include "ui/ScreenButtons.h"
 
 #include <QCheckBox>
@@ -16,22 +17,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QScopedValueRollback>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <optional>
 
 namespace {
 
-QTableWidget *grid(const QStringList &captions, const char *name, QWidget *parent)
+QTableView *grid(QAbstractItemModel *model, const char *name, QWidget *parent)
 {
-    auto *t = new QTableWidget(0, int(captions.size()), parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setHorizontalHeaderLabels(captions);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->verticalHeader()->hide();
+    QTableView *t = GridView::readOnly(QString::fromLatin1(name), model, parent);
     t->horizontalHeader()->setStretchLastSection(true);
     return t;
 }
@@ -54,15 +50,31 @@ QLineEdit *amountBox(const char *name, QWidget *parent, int width = 80)
     return b;
 }
 
-void setRow(QTableWidget *t, int row, const QStringList &texts)
-{
-    for (int c = 0; c < texts.size(); ++c)
-        t->setItem(row, c, new QTableWidgetItem(texts[c]));
-}
-
 QString dateText(const QDate &d)
 {
     return d.isValid() ? TypedDate::text(d) : QStringLiteral("-");
+}
+
+RowTableModel<WelfareFundRates::Rate>::Columns rateColumns()
+{
+    using Rate = WelfareFundRates::Rate;
+    return {{QStringLiteral("ตั้งแต่วันที่"), [](const Rate &r) { return TypedDate::text(r.from); }},
+            {QStringLiteral("ลูกจ้าง (ร้อยละ)"), [](const Rate &r) { return MoneyFormat::plainDecimal(r.employeeRate); }},
+            {QStringLiteral("นายจ้าง (ร้อยละ)"), [](const Rate &r) { return MoneyFormat::plainDecimal(r.employerRate); }},
+            {QStringLiteral("เพดานค่าจ้าง"), [](const Rate &r) {
+                 return r.ceiling > 0 ? MoneyFormat::money(r.ceiling) : QStringLiteral("ไม่มีเพดาน");
+             }}};
+}
+
+RowTableModel<FundSettingsService::Member>::Columns memberColumns()
+{
+    using Member = FundSettingsService::Member;
+    return {{QStringLiteral("รหัสพนักงาน"), [](const Member &m) { return m.perNo; }},
+            {QStringLiteral("ชื่อพนักงาน"), [](const Member &m) { return m.perName; }},
+            {QStringLiteral("เป็นสมาชิกตั้งแต่"), [](const Member &m) { return dateText(m.joinedFrom); }},
+            {QStringLiteral("ออกเมื่อ"), [](const Member &m) { return dateText(m.leftAt); }},
+            {QStringLiteral("เงินสะสม (ร้อยละ)"), [](const Member &m) { return MoneyFormat::plainDecimal(m.employeeRate); }},
+            {QStringLiteral("เงินสมทบ (ร้อยละ)"), [](const Member &m) { return MoneyFormat::plainDecimal(m.employerRate); }}};
 }
 
 }
@@ -135,9 +147,8 @@ QWidget *TRef_Fund::buildRates()
 {
     auto *box = new QGroupBox(QStringLiteral("อัตราเงินสะสมและเงินสมทบ กองทุนสงเคราะห์ลูกจ้าง"), this);
     auto *l = new QVBoxLayout(box);
-    m_rates = grid({QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ลูกจ้าง (ร้อยละ)"), QStringLiteral("นายจ้าง (ร้อยละ)"),
-                    QStringLiteral("เพดานค่าจ้าง")},
-                   "rates", box);
+    m_rateRows = new RowTableModel<WelfareFundRates::Rate>(rateColumns(), this);
+    m_rates = grid(m_rateRows, "rates", box);
     m_rates->setColumnWidth(0, 100);
     m_rates->setColumnWidth(1, 100);
     m_rates->setColumnWidth(2, 100);
@@ -170,14 +181,16 @@ QWidget *TRef_Fund::buildMembers()
 {
     auto *box = new QGroupBox(QStringLiteral("สมาชิกกองทุนสำรองเลี้ยงชีพ"), this);
     auto *l = new QVBoxLayout(box);
-    m_memberGrid = grid({QStringLiteral("รหัสพนักงาน"), QStringLiteral("ชื่อพนักงาน"), QStringLiteral("เป็นสมาชิกตั้งแต่"),
-                         QStringLiteral("ออกเมื่อ"), QStringLiteral("เงินสะสม (ร้อยละ)"), QStringLiteral("เงินสมทบ (ร้อยละ)")},
-                        "members", box);
+    m_memberRows = new RowTableModel<FundSettingsService::Member>(memberColumns(), this);
+    m_memberGrid = grid(m_memberRows, "members", box);
     m_memberGrid->setColumnWidth(0, 100);
     m_memberGrid->setColumnWidth(1, 240);
     for (int c = 2; c < 5; ++c)
         m_memberGrid->setColumnWidth(c, 120);
-    connect(m_memberGrid, &QTableWidget::itemSelectionChanged, this, &TRef_Fund::memberChosen);
+    connect(m_memberGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_membersQuiet)
+            memberChosen();
+    });
     l->addWidget(m_memberGrid, 1);
 
     auto *form = new QGridLayout;
@@ -253,26 +266,14 @@ void TRef_Fund::showCoverage()
 
 void TRef_Fund::loadRates()
 {
-    const QList<WelfareFundRates::Rate> rates = m_service->welfareRates();
-    m_rates->setRowCount(int(rates.size()));
-    for (int r = 0; r < int(rates.size()); ++r) {
-        const WelfareFundRates::Rate &rate = rates[r];
-        setRow(m_rates, r, {TypedDate::text(rate.from), MoneyFormat::plainDecimal(rate.employeeRate),
-                            MoneyFormat::plainDecimal(rate.employerRate),
-                            rate.ceiling > 0 ? MoneyFormat::money(rate.ceiling) : QStringLiteral("ไม่มีเพดาน")});
-    }
+    m_rateRows->setRows(m_service->welfareRates());
 }
 
 void TRef_Fund::loadMembers()
 {
     m_members = m_service->members();
-    const QSignalBlocker block(m_memberGrid);
-    m_memberGrid->setRowCount(int(m_members.size()));
-    for (int r = 0; r < int(m_members.size()); ++r) {
-        const FundSettingsService::Member &m = m_members[r];
-        setRow(m_memberGrid, r, {m.perNo, m.perName, dateText(m.joinedFrom), dateText(m.leftAt),
-                                 MoneyFormat::plainDecimal(m.employeeRate), MoneyFormat::plainDecimal(m.employerRate)});
-    }
+    const QScopedValueRollback quiet(m_membersQuiet, true);
+    m_memberRows->setRows(m_members);
 }
 
 void TRef_Fund::saveChoicesClicked()
@@ -311,7 +312,7 @@ void TRef_Fund::saveRateClicked()
 
 int TRef_Fund::chosenMemberId() const
 {
-    const int row = m_memberGrid->currentRow();
+    const int row = m_memberGrid->currentIndex().row();
     return row >= 0 && row < m_members.size() && m_memberGrid->selectionModel()->hasSelection()
                ? m_members[row].memberId
                : 0;
@@ -319,7 +320,7 @@ int TRef_Fund::chosenMemberId() const
 
 void TRef_Fund::memberChosen()
 {
-    const int row = m_memberGrid->currentRow();
+    const int row = m_memberGrid->currentIndex().row();
     if (row < 0 || row >= m_members.size())
         return;
     const FundSettingsService::Member &m = m_members[row];

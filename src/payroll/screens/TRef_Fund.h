@@ -2,6 +2,7 @@
 
 #include "payroll/FundSettingsService.h"
 #include "ui/ChildScreen.h"
+#include "ui/RowTableModel.h"
 #include "common/Shared.h"
 
 #include <memory>
@@ -12,7 +13,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // The fund settings: whether the firm runs a provident fund and whether it
 // joined the Employee Welfare Fund of its own will (the screen says which
@@ -54,12 +55,17 @@ private:
     QCheckBox *m_hasProvident = nullptr;
     QCheckBox *m_voluntary = nullptr;
     QLabel *m_coverage = nullptr;
-    QTableWidget *m_rates = nullptr;
+    RowTableModel<WelfareFundRates::Rate> *m_rateRows = nullptr;
+    QTableView *m_rates = nullptr;
     QDateEdit *m_rateFrom = nullptr;
     QLineEdit *m_rateEmployee = nullptr;
     QLineEdit *m_rateEmployer = nullptr;
     QLineEdit *m_rateCeiling = nullptr;
-    QTableWidget *m_memberGrid = nullptr;
+    RowTableModel<FundSettingsService::Member> *m_memberRows = nullptr;
+    QTableView *m_memberGrid = nullptr;
+    // Set while the screen fills the members itself: the boxes follow the
+    // chosen member only when the operator chooses one.
+    bool m_membersQuiet = false;
     QLineEdit *m_perNo = nullptr;
     QDateEdit *m_joined = nullptr;
     QCheckBox *m_hasLeft = nullptr;

@@ -13,7 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -138,7 +138,7 @@ void TToBank::showRecords(QList<PayRecord> records)
                      {"per_bank_no", r.perBankNo},
                      {"account", BankFiles::groupedAccount(r.perBankAccount, QStringLiteral(" - "))},
                      {"grandtotal", r.grandTotal}});
-    RecordGrid::fill(m_grid, columns(), rows);
+    RecordGrid::fill(m_grid, rows);
     m_export->setEnabled(!m_records.isEmpty());
 }
 

@@ -11,7 +11,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // "ToBank": the records of a pay period chosen by its number, with the
 // account grouped as it is read out to the bank, written as Report_Bank.csv
@@ -24,7 +24,7 @@ public:
     ~TToBank() override;
 
     QComboBox *periodChoice() const { return m_periodChoice; }
-    QTableWidget *grid() const { return m_grid; }
+    QTableView *grid() const { return m_grid; }
     QLabel *periodCaption() const { return m_caption; }
     QSize sizeHint() const override;
 
@@ -41,7 +41,7 @@ private:
     QDateEdit *m_firstDay = nullptr;
     QDateEdit *m_lastDay = nullptr;
     QLabel *m_caption = nullptr;
-    QTableWidget *m_grid = nullptr;
+    QTableView *m_grid = nullptr;
     QPushButton *m_export = nullptr;
     QList<PayRecord> m_records;
 };

@@ -4,7 +4,9 @@
 #include "common/PlainAmount.h"
 #include "common/Prompt.h"
 #include "data/DbError.h"
+#include "gui/RecordErrors.h"
 #include "payroll/TaxAllowanceService.h"
+#include "ui/GridView.h"
 #include "ui/ScreenButtons.h"
 
 #include <QDate>
@@ -13,22 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kBuddhistEra = 543;
-
-QTableWidgetItem *readOnly(const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    item->setTextAlignment(align);
-    return item;
-}
 
 // The cap as the law puts it: an amount, a share of the year's wages (beyond
 // the amount), or none.
@@ -43,6 +36,15 @@ QString capText(const IncomeTaxTables::AllowanceKind &kind)
     return kind.cap ? MoneyFormat::money(*kind.cap) : QStringLiteral("ไม่จำกัด");
 }
 
+}
+
+RowTableModel<TaxAllowanceScreen::AllowanceLine>::Columns TaxAllowanceScreen::columns()
+{
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    return {{QStringLiteral("รายการลดหย่อน"), [](const AllowanceLine &l) { return l.kind; }},
+            {QStringLiteral("เพดานตามกฎหมาย"), [](const AllowanceLine &l) { return l.cap; }, right},
+            {QStringLiteral("จำนวนที่แจ้ง"), [](const AllowanceLine &l) { return l.declared; }, right},
+            {QStringLiteral("ใช้คำนวณ"), [](const AllowanceLine &l) { return l.counted; }, right}};
 }
 
 TaxAllowanceScreen::TaxAllowanceScreen(const Database &db, QString perNo, const QString &perName, QWidget *parent)
@@ -62,15 +64,14 @@ TaxAllowanceScreen::TaxAllowanceScreen(const Database &db, QString perNo, const 
     top->addWidget(m_year);
     layout->addLayout(top);
 
-    m_table = new QTableWidget(0, 4, this);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("รายการลดหย่อน"), QStringLiteral("เพดานตามกฎหมาย"),
-                                        QStringLiteral("จำนวนที่แจ้ง"), QStringLiteral("ใช้คำนวณ")});
+    m_lines = new RowTableModel<AllowanceLine>(columns(), this);
+    m_lines->setEdit(DeclaredColumn, [](AllowanceLine &l, const QString &typed) { l.declared = typed; });
+    m_table = GridView::editable(QStringLiteral("allowances"), m_lines, this);
     m_table->horizontalHeader()->setSectionResizeMode(KindColumn, QHeaderView::Stretch);
     for (int column : {CapColumn, DeclaredColumn, CountedColumn}) {
         m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
     m_table->horizontalHeader()->setMinimumSectionSize(120);
-    m_table->verticalHeader()->hide();
     m_table->setMinimumSize(640, 330);
     layout->addWidget(m_table);
 
@@ -106,8 +107,8 @@ TaxAllowanceScreen::TaxAllowanceScreen(const Database &db, QString perNo, const 
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_year, &QSpinBox::valueChanged, this, &TaxAllowanceScreen::load);
-    connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        if (item->column() == DeclaredColumn)
+    connect(m_lines, &GridTableModel::edited, this, [this](int, int column) {
+        if (column == DeclaredColumn)
             refreshCounted();
     });
     load();
@@ -122,21 +123,11 @@ int TaxAllowanceScreen::taxYear() const
 
 void TaxAllowanceScreen::load()
 {
-    const QSignalBlocker quiet(m_table);
-    m_table->setRowCount(0);
-    m_codes.clear();
+    QList<AllowanceLine> lines;
     try {
-        for (const auto &line : m_service->lines(m_perNo, taxYear())) {
-            const int row = m_table->rowCount();
-            m_table->insertRow(row);
-            m_codes << line.kind.code;
-            m_table->setItem(row, KindColumn, readOnly(line.kind.name));
-            m_table->setItem(row, CapColumn, readOnly(capText(line.kind), Qt::AlignRight | Qt::AlignVCenter));
-            auto *declared = new QTableWidgetItem(line.declared ? MoneyFormat::plainDecimal(*line.declared) : QString());
-            declared->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_table->setItem(row, DeclaredColumn, declared);
-            m_table->setItem(row, CountedColumn, readOnly(QString(), Qt::AlignRight | Qt::AlignVCenter));
-        }
+        for (const auto &line : m_service->lines(m_perNo, taxYear()))
+            lines.append({line.kind.code, line.kind.name, capText(line.kind),
+                          line.declared ? MoneyFormat::plainDecimal(*line.declared) : QString(), QString()});
         const TaxAllowanceService::Opening o = m_service->opening(m_perNo, taxYear());
         const double amounts[] = {o.income, o.tax, o.socialSecurity};
         for (int i = 0; i < 3; ++i)
@@ -144,22 +135,22 @@ void TaxAllowanceScreen::load()
     } catch (const DbError &e) {
         Prompt::current().error(e.message());
     }
+    m_lines->setRows(lines);
     refreshCounted();
 }
 
 void TaxAllowanceScreen::refreshCounted()
 {
-    const QSignalBlocker quiet(m_table);
     TaxAllowanceService::Declaration declaration = m_service->declaration(m_perNo, taxYear());
     const double wages = m_service->yearWagesEstimate(m_perNo);
-    for (int row = 0; row < m_table->rowCount() && row < declaration.lines.size(); ++row) {
+    QList<AllowanceLine> lines = m_lines->rows();
+    for (int row = 0; row < lines.size() && row < declaration.lines.size(); ++row) {
         TaxAllowanceService::Line &line = declaration.lines[row];
-        const auto typed = PlainAmount::typed(m_table->item(row, DeclaredColumn)->text());
-        line.declared = m_table->item(row, DeclaredColumn)->text().trimmed().isEmpty() || !typed
-                            ? std::nullopt
-                            : typed;
-        m_table->item(row, CountedColumn)->setText(MoneyFormat::money(line.counted(wages)));
+        const auto typed = PlainAmount::typed(lines[row].declared);
+        line.declared = lines[row].declared.trimmed().isEmpty() || !typed ? std::nullopt : typed;
+        lines[row].counted = MoneyFormat::money(line.counted(wages));
     }
+    m_lines->setRows(lines);
     // Groups of kinds (life and health insurance, retirement savings) are
     // counted together within their caps.
     const double total = declaration.counted(wages);
@@ -169,18 +160,19 @@ void TaxAllowanceScreen::refreshCounted()
 bool TaxAllowanceScreen::save()
 {
     QMap<QString, double> amounts;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QString text = m_table->item(row, DeclaredColumn)->text().trimmed();
+    const QList<AllowanceLine> &lines = m_lines->rows();
+    for (int row = 0; row < lines.size(); ++row) {
+        const QString text = lines[row].declared.trimmed();
         if (text.isEmpty())
             continue;
         const auto amount = PlainAmount::typed(text);
         if (!amount || *amount < 0) {
             Prompt::current().warning(QStringLiteral("จำนวนเงินของ \"%1\" ไม่ถูกต้อง กรุณาพิมพ์เป็นตัวเลขไม่ติดลบ")
-                                          .arg(m_table->item(row, KindColumn)->text()));
-            m_table->setCurrentCell(row, DeclaredColumn);
+                                          .arg(lines[row].kind));
+            m_table->setCurrentIndex(m_lines->index(row, DeclaredColumn));
             return false;
         }
-        amounts.insert(m_codes.value(row), *amount);
+        amounts.insert(lines[row].code, *amount);
     }
     double opening[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
@@ -193,13 +185,6 @@ bool TaxAllowanceScreen::save()
         }
         opening[i] = *amount;
     }
-    try {
-        m_service->save(m_perNo, taxYear(), amounts, {opening[0], opening[1], opening[2]});
-        return true;
-    } catch (const InputError &e) {
-        Prompt::current().warning(e.message());
-    } catch (const DbError &e) {
-        Prompt::current().error(e.message());
-    }
-    return false;
+    return RecordErrors::runTellingRefusal(
+        [&] { m_service->save(m_perNo, taxYear(), amounts, {opening[0], opening[1], opening[2]}); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "ui/RowTableModel.h"
 
 #include <QDialog>
 #include <array>
@@ -9,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 class TaxAllowanceService;
 
 // The allowances an employee declared for a tax year (the form ล.ย.01),
@@ -29,7 +30,7 @@ public:
     ~TaxAllowanceScreen() override;
 
     QSpinBox *yearBox() const { return m_year; }   // the tax year in the Buddhist era
-    QTableWidget *table() const { return m_table; }
+    QTableView *table() const { return m_table; }
     QLabel *totalLabel() const { return m_total; }
     QPushButton *saveButton() const { return m_save; }
     // The amounts brought forward into the year (ยอดยกมา): income, tax,
@@ -48,9 +49,21 @@ private:
     const Database &m_db;
     QString m_perNo;
     std::unique_ptr<TaxAllowanceService> m_service;
-    QStringList m_codes;
+    // A line of the table: the kind, its cap, the amount as typed, the
+    // amount the withholding counts.
+    struct AllowanceLine
+    {
+        QString code;
+        QString kind;
+        QString cap;
+        QString declared;
+        QString counted;
+    };
+    static RowTableModel<AllowanceLine>::Columns columns();
+
     QSpinBox *m_year = nullptr;
-    QTableWidget *m_table = nullptr;
+    RowTableModel<AllowanceLine> *m_lines = nullptr;
+    QTableView *m_table = nullptr;
     QLabel *m_total = nullptr;
     QPushButton *m_save = nullptr;
     std::array<QLineEdit *, 3> m_opening{};

@@ -10,7 +10,7 @@
 #include "ui/ScreenButtons.h"
 
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 Tgen_bank::Tgen_bank(Shared &shared, QWidget *parent)
@@ -60,7 +60,7 @@ void Tgen_bank::periodOpened()
         m_selector->close();
         return;
     }
-    RecordGrid::fill(m_grid, TransferListReport::gridColumns(), TransferListReport::rows(m_transfers));
+    RecordGrid::fill(m_grid, TransferListReport::rows(m_transfers));
     // An empty period has no file to offer.
     m_writeFile->setEnabled(!m_transfers.isEmpty());
 }
@@ -68,7 +68,7 @@ void Tgen_bank::periodOpened()
 void Tgen_bank::periodClosed()
 {
     m_transfers.clear();
-    RecordGrid::fill(m_grid, TransferListReport::gridColumns(), {});
+    RecordGrid::fill(m_grid, {});
 }
 
 void Tgen_bank::printClicked()

@@ -10,7 +10,7 @@
 
 class PeriodSelector;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // " สร้างรายงานเงินเดือน / ค่าจ้าง  ส่งธนาคาร": the records of a period chosen
 // by its last day and round with their banks; prints the transfer list and
@@ -26,7 +26,7 @@ public:
 
     void setPreview(Preview preview) { m_preview = std::move(preview); }
     PeriodSelector *selector() const { return m_selector; }
-    QTableWidget *grid() const { return m_grid; }
+    QTableView *grid() const { return m_grid; }
     QSize sizeHint() const override;
 
 private:
@@ -38,7 +38,7 @@ private:
     std::unique_ptr<BankFileService> m_service;
     Preview m_preview;
     PeriodSelector *m_selector = nullptr;
-    QTableWidget *m_grid = nullptr;
+    QTableView *m_grid = nullptr;
     QPushButton *m_writeFile = nullptr;
     QList<BankFiles::TransferRow> m_transfers;
 };

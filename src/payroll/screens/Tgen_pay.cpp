@@ -3,6 +3,7 @@
 #include "common/Prompt.h"
 #include "common/TypedDate.h"
 #include "data/DbError.h"
+#include "ui/GridView.h"
 #include "ui/PrefixSearchPage.h"
 #include "gui/RecordErrors.h"
 #include "ui/ScreenButtons.h"
@@ -16,7 +17,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,23 +25,28 @@ namespace {
 
 const QString kNumberAnnouncement = QStringLiteral("กำลังสร้างตารางเลขที่งวด :");
 
-QTableWidget *grid(const QStringList &headers, const char *name, QWidget *parent)
+QTableView *grid(QAbstractItemModel *model, const char *name, QWidget *parent)
 {
-    auto *g = new QTableWidget(0, int(headers.size()), parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setHorizontalHeaderLabels(headers);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
+    QTableView *g = GridView::readOnly(QString::fromLatin1(name), model, parent);
     g->horizontalHeader()->setStretchLastSection(true);
     return g;
 }
 
-void setRow(QTableWidget *g, int row, const QStringList &cells)
+RowTableModel<PayRecord>::Columns recordColumns()
 {
-    for (int c = 0; c < cells.size(); ++c)
-        g->setItem(row, c, new QTableWidgetItem(cells[c]));
+    return {{QStringLiteral("เลขที่งวด"), [](const PayRecord &r) { return QString::number(r.workId); }},
+            {QStringLiteral("วันเริ่มต้น"), [](const PayRecord &r) { return TypedDate::text(r.salaryDateBeg); }},
+            {QStringLiteral("วันสิ้นสุด"), [](const PayRecord &r) { return TypedDate::text(r.salaryDateEnd); }},
+            {QStringLiteral("เลขที่พนักงาน"), [](const PayRecord &r) { return r.perNo; }},
+            {QStringLiteral("ชื่อพนักงาน"), [](const PayRecord &r) { return r.perName; }}};
+}
+
+RowTableModel<PayPeriodService::Period>::Columns periodColumns()
+{
+    using Period = PayPeriodService::Period;
+    return {{QStringLiteral("เลขที่"), [](const Period &p) { return QString::number(p.workId); }},
+            {QStringLiteral("วันที่เริ่มต้น"), [](const Period &p) { return TypedDate::text(p.first); }},
+            {QStringLiteral("วันที่สิ้นสุด"), [](const Period &p) { return TypedDate::text(p.last); }}};
 }
 
 QCalendarWidget *calendar(const char *name, QWidget *parent)
@@ -129,9 +135,8 @@ QWidget *Tgen_pay::buildGridArea()
     m_periodCaption = new QLabel(area);
     m_periodCaption->setObjectName(QStringLiteral("period_caption"));
     left->addWidget(m_periodCaption);
-    m_grid = grid({QStringLiteral("เลขที่งวด"), QStringLiteral("วันเริ่มต้น"), QStringLiteral("วันสิ้นสุด"),
-                   QStringLiteral("เลขที่พนักงาน"), QStringLiteral("ชื่อพนักงาน")},
-                  "period_grid", area);
+    m_recordRows = new RowTableModel<PayRecord>(recordColumns(), this);
+    m_grid = grid(m_recordRows, "period_grid", area);
     m_grid->setColumnWidth(0, 80);
     m_grid->setColumnWidth(1, 100);
     m_grid->setColumnWidth(2, 100);
@@ -194,8 +199,8 @@ QGroupBox *Tgen_pay::buildPeriodList()
 {
     m_periodListPanel = new QGroupBox(QStringLiteral("ตารางงวด"), this);
     m_periodListPanel->setObjectName(QStringLiteral("period_list_panel"));
-    m_periodList = grid({QStringLiteral("เลขที่"), QStringLiteral("วันที่เริ่มต้น"), QStringLiteral("วันที่สิ้นสุด")},
-                        "period_list", m_periodListPanel);
+    m_periodRows = new RowTableModel<PayPeriodService::Period>(periodColumns(), this);
+    m_periodList = grid(m_periodRows, "period_list", m_periodListPanel);
     m_periodList->setColumnWidth(0, 70);
     m_periodList->setColumnWidth(1, 110);
     auto *back = ScreenButtons::button(QStringLiteral("กลับ"), "period_list_back", m_periodListPanel);
@@ -203,7 +208,7 @@ QGroupBox *Tgen_pay::buildPeriodList()
     layout->addWidget(m_periodList, 1);
     layout->addWidget(back, 0, Qt::AlignRight);
     connect(back, &QPushButton::clicked, this, &Tgen_pay::periodListBackClicked);
-    connect(m_periodList, &QTableWidget::cellDoubleClicked, this, &Tgen_pay::periodListBackClicked);
+    connect(m_periodList, &QTableView::doubleClicked, this, &Tgen_pay::periodListBackClicked);
     return m_periodListPanel;
 }
 
@@ -246,12 +251,7 @@ void Tgen_pay::showPeriod()
             Prompt::current().error(e.message());
         }
     }
-    m_grid->setRowCount(int(m_records.size()));
-    for (int i = 0; i < m_records.size(); ++i) {
-        const PayRecord &r = m_records[i];
-        setRow(m_grid, i, {QString::number(r.workId), TypedDate::text(r.salaryDateBeg),
-                           TypedDate::text(r.salaryDateEnd), r.perNo, r.perName});
-    }
+    m_recordRows->setRows(m_records);
     if (!m_records.isEmpty()) {
         m_grid->selectRow(0);
         const PayRecord &r = m_records.first();
@@ -272,7 +272,7 @@ void Tgen_pay::showPeriod()
 
 int Tgen_pay::currentRecordIndex() const
 {
-    const int row = m_grid->currentRow();
+    const int row = m_grid->currentIndex().row();
     return row >= 0 && row < m_records.size() ? row : -1;
 }
 
@@ -480,7 +480,7 @@ void Tgen_pay::deleteRecordClicked()
     const int processId = m_records[row].processId;
     RecordErrors::runDelete([&] { m_service->deleteRecord(processId); }, [this] { showPeriod(); });
     showPeriod();
-    if (row < m_grid->rowCount())
+    if (row < m_records.size())
         m_grid->selectRow(row);
 }
 
@@ -496,10 +496,7 @@ void Tgen_pay::findPeriodClicked()
         Prompt::current().error(e.message());
         return;
     }
-    m_periodList->setRowCount(int(m_periods.size()));
-    for (int i = 0; i < m_periods.size(); ++i)
-        setRow(m_periodList, i, {QString::number(m_periods[i].workId), TypedDate::text(m_periods[i].first),
-                                 TypedDate::text(m_periods[i].last)});
+    m_periodRows->setRows(m_periods);
     if (!m_periods.isEmpty())
         m_periodList->selectRow(int(m_periods.size()) - 1);
     for (QPushButton *b : {m_add, m_remake, m_deleteRecord})
@@ -511,7 +508,7 @@ void Tgen_pay::findPeriodClicked()
 
 void Tgen_pay::periodListBackClicked()
 {
-    const int row = m_periodList->currentRow();
+    const int row = m_periodList->currentIndex().row();
     if (row >= 0 && row < m_periods.size()) {
         const PayPeriodService::Period &p = m_periods[row];
         m_shownPeriod = p.workId;

@@ -2,6 +2,7 @@
 
 #include "payroll/PayPeriodService.h"
 #include "ui/ChildScreen.h"
+#include "ui/RowTableModel.h"
 #include "common/Shared.h"
 
 #include <QDate>
@@ -12,7 +13,7 @@ class QCalendarWidget;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // The pay-period screen " สร้างตารางเงินเดือน / ค่าจ้าง": creates a period for
 // every eligible employee or employee by employee, adds, re-makes and
@@ -31,8 +32,8 @@ public:
     int shownPeriod() const { return m_shownPeriod; }
     QCalendarWidget *firstDayCalendar() const { return m_firstDay; }
     QCalendarWidget *lastDayCalendar() const { return m_lastDay; }
-    QTableWidget *periodGrid() const { return m_grid; }
-    QTableWidget *periodList() const { return m_periodList; }
+    QTableView *periodGrid() const { return m_grid; }
+    QTableView *periodList() const { return m_periodList; }
     PrefixSearchPage *picker() const { return m_pickerPage; }
     QGroupBox *pickerPanel() const { return m_pickerPanel; }
     QGroupBox *periodListPanel() const { return m_periodListPanel; }
@@ -88,12 +89,14 @@ private:
     QCalendarWidget *m_firstDay = nullptr;
     QCalendarWidget *m_lastDay = nullptr;
     QLabel *m_periodCaption = nullptr;
-    QTableWidget *m_grid = nullptr;
+    RowTableModel<PayRecord> *m_recordRows = nullptr;
+    QTableView *m_grid = nullptr;
     QWidget *m_rowButtons = nullptr;
     QGroupBox *m_pickerPanel = nullptr;
     PrefixSearchPage *m_pickerPage = nullptr;
     QGroupBox *m_periodListPanel = nullptr;
-    QTableWidget *m_periodList = nullptr;
+    RowTableModel<PayPeriodService::Period> *m_periodRows = nullptr;
+    QTableView *m_periodList = nullptr;
 
     QPushButton *m_createAll = nullptr;
     QPushButton *m_createOneByOne = nullptr;

@@ -9,11 +9,12 @@
 #include "payroll/SlipTransferListReport.h"
 #include "payroll/TransferListService.h"
 #include "settings/CompanyLogo.h"
+#include "ui/GridView.h"
 #include "ui/ScreenButtons.h"
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -21,13 +22,20 @@ namespace {
 
 const QString kNoRecord = QStringLiteral("ไม่มีรายการ...");
 
-struct ColumnDef
+// The columns of the list and their widths.
+const QList<GridColumn<TransferLine>> &lineColumns()
 {
-    const char *caption;
-    int width;
-};
-const ColumnDef kColumns[] = {{"เลขที่พนักงาน", 100}, {"ชื่อพนักงาน", 230}, {"ชื่อธนาคาร", 200},
-                              {"สาขา", 160},          {"เลขที่บัญชี", 130}, {"จำนวนเงิน", 120}};
+    static const QList<GridColumn<TransferLine>> columns = {
+        {QStringLiteral("เลขที่พนักงาน"), [](const TransferLine &l) { return l.perNo; }},
+        {QStringLiteral("ชื่อพนักงาน"), [](const TransferLine &l) { return l.perName; }},
+        {QStringLiteral("ชื่อธนาคาร"), [](const TransferLine &l) { return l.bankName; }},
+        {QStringLiteral("สาขา"), [](const TransferLine &l) { return l.bankBranch; }},
+        {QStringLiteral("เลขที่บัญชี"), [](const TransferLine &l) { return TransferListService::maskedAccount(l.account); }},
+        {QStringLiteral("จำนวนเงิน"), [](const TransferLine &l) { return MoneyFormat::money(l.amount); },
+         Qt::AlignRight | Qt::AlignVCenter}};
+    return columns;
+}
+const int kWidths[] = {100, 230, 200, 160, 130, 120};
 
 }
 
@@ -45,16 +53,10 @@ Tgen_slip::Tgen_slip(Shared &shared, QWidget *parent)
     m_selector->addButton(m_report, PeriodSelector::Enabled::WhileOpen);
     m_selector->addButton(m_voucher, PeriodSelector::Enabled::WhileOpen);
 
-    m_list = new QTableWidget(0, int(std::size(kColumns)), this);
-    m_list->setObjectName(QStringLiteral("period_list"));
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->verticalHeader()->setVisible(false);
-    for (int c = 0; c < int(std::size(kColumns)); ++c) {
-        m_list->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(kColumns[c].caption)));
-        m_list->setColumnWidth(c, kColumns[c].width);
-    }
+    m_shown = new RowTableModel<TransferLine>(lineColumns(), this);
+    m_list = GridView::readOnly(QStringLiteral("period_list"), m_shown, this);
+    for (int c = 0; c < int(std::size(kWidths)); ++c)
+        m_list->setColumnWidth(c, kWidths[c]);
     m_list->horizontalHeader()->setStretchLastSection(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -65,15 +67,15 @@ Tgen_slip::Tgen_slip(Shared &shared, QWidget *parent)
     connect(m_selector, &PeriodSelector::closed, this, &Tgen_slip::clearLines);
     connect(m_report, &QPushButton::clicked, this, &Tgen_slip::reportClicked);
     connect(m_voucher, &QPushButton::clicked, this, &Tgen_slip::voucherClicked);
-    connect(m_list, &QTableWidget::cellDoubleClicked, this, &Tgen_slip::voucherClicked);
+    connect(m_list, &QTableView::doubleClicked, this, &Tgen_slip::voucherClicked);
     resize(1060, 560);
 }
 
 QStringList Tgen_slip::columnCaptions()
 {
     QStringList out;
-    for (const ColumnDef &c : kColumns)
-        out << QString::fromUtf8(c.caption);
+    for (const GridColumn<TransferLine> &c : lineColumns())
+        out << c.caption;
     return out;
 }
 
@@ -99,18 +101,7 @@ void Tgen_slip::showLines()
         m_selector->close();
         return;
     }
-    m_list->setRowCount(int(m_lines.size()));
-    for (int r = 0; r < m_lines.size(); ++r) {
-        const TransferLine &l = m_lines[r];
-        const QString texts[] = {l.perNo, l.perName, l.bankName, l.bankBranch,
-                                 TransferListService::maskedAccount(l.account), MoneyFormat::money(l.amount)};
-        for (int c = 0; c < int(std::size(texts)); ++c) {
-            auto *item = new QTableWidgetItem(texts[c]);
-            if (c == int(std::size(texts)) - 1)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_list->setItem(r, c, item);
-        }
-    }
+    m_shown->setRows(m_lines);
     if (!m_lines.isEmpty())
         m_list->selectRow(0);
 }
@@ -118,7 +109,7 @@ void Tgen_slip::showLines()
 void Tgen_slip::clearLines()
 {
     m_lines.clear();
-    m_list->setRowCount(0);
+    m_shown->setRows({});
 }
 
 void Tgen_slip::reportClicked()
@@ -140,7 +131,7 @@ QImage Tgen_slip::readLogo()
 
 void Tgen_slip::voucherClicked()
 {
-    const int row = m_list->currentRow();
+    const int row = m_list->currentIndex().row();
     if (row < 0 || row >= m_lines.size()) {
         Prompt::current().information(kNoRecord);
         return;

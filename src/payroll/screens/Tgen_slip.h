@@ -4,13 +4,14 @@
 #include "payroll/TransferList.h"
 #include "payroll/SlipReport.h"
 #include "ui/ChildScreen.h"
+#include "ui/RowTableModel.h"
 #include "common/Shared.h"
 
 #include <functional>
 
 class PeriodSelector;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // " สร้างรายงานเงินเดือน - พิมพ์ Slip เงินเดือน": the records of a period
 // chosen by its last day and round with the bank and account each net goes
@@ -28,7 +29,7 @@ public:
     void setPreview(std::function<void(const PageModel &)> preview) { m_preview = std::move(preview); }
 
     PeriodSelector *selector() const { return m_selector; }
-    QTableWidget *list() const { return m_list; }
+    QTableView *list() const { return m_list; }
     const TransferList &lines() const { return m_lines; }
 
 protected:
@@ -44,7 +45,8 @@ private:
     Shared &m_shared;
     std::function<void(const PageModel &)> m_preview;
     PeriodSelector *m_selector = nullptr;
-    QTableWidget *m_list = nullptr;
+    QTableView *m_list = nullptr;
+    RowTableModel<TransferLine> *m_shown = nullptr;
     QPushButton *m_report = nullptr, *m_voucher = nullptr;
     TransferList m_lines;
     SlipCompany m_company;

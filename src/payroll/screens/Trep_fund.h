@@ -2,21 +2,19 @@
 
 #include "common/report/PageModel.h"
 #include "payroll/FundListService.h"
-#include "ui/ChildScreen.h"
+#include "payroll/screens/PeriodListScreen.h"
 #include "common/Shared.h"
 
 #include <functional>
 #include <memory>
 
 class QComboBox;
-class QPushButton;
-class QTableWidget;
 
 // The remittance list of the welfare fund or the provident fund: the
 // operator picks a pay period and the fund, previews the list (printed or
 // saved as PDF from the preview) or writes it as a spreadsheet file (as
 // `quorvistaff-admin fund-list` does). Nothing in the database changes.
-class Trep_fund : public ChildScreen
+class Trep_fund : public PeriodListScreen
 {
     Q_OBJECT
 public:
@@ -28,29 +26,20 @@ public:
 
     void setPreview(Preview preview) { m_preview = std::move(preview); }
     void setPathChooser(PathChooser chooser) { m_chooser = std::move(chooser); }
-    QTableWidget *periodGrid() const { return m_periods; }
     QComboBox *fundChoice() const { return m_fund; }
 
     QSize sizeHint() const override;
 
 protected:
-    void firstActivation() override;
-    void reactivated() override;
+    void print(int workId) override;
+    void writeFile(int workId) override;
 
 private:
-    void loadPeriods();
-    int chosenPeriod();
     FundListService::Fund chosenFund() const;
-    void printClicked();
-    void fileClicked();
 
     Shared &m_shared;
     std::unique_ptr<FundListService> m_service;
     Preview m_preview;
     PathChooser m_chooser;
     QComboBox *m_fund = nullptr;
-    QTableWidget *m_periods = nullptr;
-    QPushButton *m_print = nullptr;
-    QPushButton *m_file = nullptr;
-    QPushButton *m_close = nullptr;
 };

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "payroll/WithholdingService.h"
+#include "ui/RowTableModel.h"
 
 #include <QDialog>
 
 class QPlainTextEdit;
-class QTableWidget;
+class QTableView;
 
 // The withholding of every record of a period as computed now beside the
 // figure stored, marked where it was typed by hand; the chosen record's
@@ -17,13 +18,13 @@ public:
     WithholdingReviewDialog(const QList<WithholdingService::Computed> &rows, const QString &periodCaption,
                             QWidget *parent = nullptr);
 
-    QTableWidget *table() const { return m_table; }
+    QTableView *table() const { return m_table; }
     QPlainTextEdit *explanation() const { return m_explanation; }
 
 private:
     void showExplanation(int row);
 
-    QList<WithholdingService::Computed> m_rows;
-    QTableWidget *m_table = nullptr;
+    RowTableModel<WithholdingService::Computed> *m_rows = nullptr;
+    QTableView *m_table = nullptr;
     QPlainTextEdit *m_explanation = nullptr;
 };

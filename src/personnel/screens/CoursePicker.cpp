@@ -4,7 +4,7 @@
 #include "data/DbError.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 
 CoursePicker::CoursePicker(QWidget *parent)
     : LookUpPanel(QStringLiteral("course"), QStringLiteral("  ค้นหาโดย  "),

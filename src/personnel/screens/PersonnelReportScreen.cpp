@@ -1,8 +1,8 @@
 #include "personnel/screens/PersonnelReportScreen.h"
 
-#include "common/Prompt.h"
 #include "common/TypedDate.h"
 #include "common/report/ReportNumberFormat.h"
+#include "gui/RecordErrors.h"
 #include "ui/ReportPreview.h"
 #include "ui/ScreenButtons.h"
 
@@ -108,17 +108,7 @@ QWidget *PersonnelReportScreen::buildGrid(const QList<GridColumn> &columns, cons
 
 bool PersonnelReportScreen::run(const std::function<void()> &read)
 {
-    if (!m_service)
-        return false;
-    try {
-        read();
-        return true;
-    } catch (const InputError &e) {
-        Prompt::current().warning(e.message());
-    } catch (const DbError &e) {
-        Prompt::current().error(e.message());
-    }
-    return false;
+    return m_service && RecordErrors::runTellingRefusal(read);
 }
 
 QString PersonnelReportScreen::cellText(const QVariant &value)

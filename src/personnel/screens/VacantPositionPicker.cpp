@@ -4,7 +4,7 @@
 #include "data/DbError.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 
 VacantPositionPicker::VacantPositionPicker(QWidget *parent)
     : LookUpPanel(QStringLiteral("vacant"), QStringLiteral("   ค้นหาตำแหน่งว่าง โดย   "),

@@ -21,7 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -100,8 +100,8 @@ TEST_F(AttendanceScreenshot, EntryInEachModeFromItsMenuCommandAndItsReport)
         ASSERT_NE(screen, nullptr) << action;
         screen->calendar()->setSelectedDate(shownDay);
         screen->findChild<QPushButton *>("show_table")->click();
-        screen->rowList()->setCurrentCell(3, 0);
-        emit screen->rowList()->cellClicked(3, 0);
+        screen->rowList()->setCurrentIndex(screen->rowList()->model()->index(3, 0));
+        emit screen->rowList()->clicked(screen->rowList()->model()->index(3, 0));
         screen->findChild<QPushButton *>("edit")->click();
         settleEvents();
         expectFits(screen, shot);

@@ -7,6 +7,7 @@
 #include "attendance/screens/LeaveBalanceScreen.h"
 #include "attendance/screens/LeavePolicyDialog.h"
 #include "common/ScriptedPrompt.h"
+#include "ui/GridView.h"
 #include "PageFit.h"
 #include "data/Sql.h"
 #include "personnel/screens/TRef_Person.h"
@@ -15,7 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,10 +55,10 @@ QStringList addLeave(const Database &db)
 }
 
 // The grid's row of an employee's kind; -1 when none.
-int rowOf(const QTableWidget *grid, const QString &perNo, const QString &kind)
+int rowOf(const QTableView *grid, const QString &perNo, const QString &kind)
 {
-    for (int r = 0; r < grid->rowCount(); ++r)
-        if (grid->item(r, 0)->text() == perNo && grid->item(r, 2)->text() == kind)
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        if (GridView::text(grid, r, 0) == perNo && GridView::text(grid, r, 2) == kind)
             return r;
     return -1;
 }
@@ -72,15 +73,15 @@ TEST(LeaveBalanceScreen, FromTheAttendanceMenuItListsTheLeaveOfTheYearAndPreview
     auto *screen = qobject_cast<LeaveBalanceScreen *>(main.openFromMenu("mm_leave_balance"));
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->windowTitle(), " วันลาและสิทธิ์การลา");
-    const QTableWidget *grid = screen->grid();
+    const QTableView *grid = screen->grid();
     const int sick = rowOf(grid, perNos[0], "ลาป่วย"), personal = rowOf(grid, perNos[1], "ลากิจ"),
               annual = rowOf(grid, perNos[2], "ลาพักร้อน");
     ASSERT_GE(sick, 0) << prompt.lastText().toStdString();
     ASSERT_GE(personal, 0);
     ASSERT_GE(annual, 0);
-    EXPECT_EQ(grid->item(sick, 6)->text(), "2");        // sick days unpaid
-    EXPECT_EQ(grid->item(personal, 3)->text(), "3.5");  // half a day of personal leave
-    EXPECT_TRUE(grid->item(annual, 8)->text().contains("ไม่มีวันที่เริ่มงาน"));
+    EXPECT_EQ(GridView::text(grid, sick, 6), "2");        // sick days unpaid
+    EXPECT_EQ(GridView::text(grid, personal, 3), "3.5");  // half a day of personal leave
+    EXPECT_TRUE(GridView::text(grid, annual, 8).contains("ไม่มีวันที่เริ่มงาน"));
     main.shoot("mdi_LeaveBalanceScreen");
     EXPECT_TRUE(main.fitProblems(screen).isEmpty()) << main.fitProblems(screen).join('\n').toStdString();
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
@@ -108,7 +109,7 @@ TEST(LeaveBalanceScreen, FromTheEmployeeRegisterItOpensOnTheEmployeeShownWithEve
     auto *screen = qobject_cast<LeaveBalanceScreen *>(main.activeSubWindow()->widget());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->employeeBox()->currentData().toString(), perNo);
-    EXPECT_EQ(screen->grid()->rowCount(), 11);
+    EXPECT_EQ(screen->grid()->model()->rowCount(), 11);
     main.shoot("mdi_LeaveBalanceScreen_employee");
 }
 
@@ -117,22 +118,33 @@ TEST(LeavePolicyDialog, RefusesFewerPaidDaysThanTheLawAndSavesMore)
     ScopedScriptedPrompt prompt;
     TestDataFolder folder;
     LeavePolicyDialog dialog(folder.db());
-    QTableWidget *table = dialog.table();
+    QAbstractItemModel *table = dialog.table()->model();
     auto rowOf = [&](const QString &name) {
         for (int r = 0; r < table->rowCount(); ++r)
-            if (table->item(r, 0)->text() == name)
+            if (table->index(r, 0).data().toString() == name)
                 return r;
         return -1;
     };
+    // As the grid's editor hands in what was typed.
+    auto type = [&](int row, const QString &typed) {
+        EXPECT_TRUE(table->flags(table->index(row, LeavePolicyDialog::FirmColumn)) & Qt::ItemIsEditable);
+        table->setData(table->index(row, LeavePolicyDialog::FirmColumn), typed);
+    };
+    auto text = [&](int row, int column) { return table->index(row, column).data().toString(); };
     const int sick = rowOf("ลาป่วย"), annual = rowOf("ลาพักร้อน");
     ASSERT_GE(sick, 0);
-    table->item(sick, LeavePolicyDialog::FirmColumn)->setText("20");
-    table->item(annual, LeavePolicyDialog::FirmColumn)->setText("10");
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (text(r, 1) == "ตามแพทย์รับรอง") { // a kind without a figure to set takes none
+            EXPECT_FALSE(table->flags(table->index(r, LeavePolicyDialog::FirmColumn)) & Qt::ItemIsEditable) << r;
+        }
+    }
+    type(sick, "20");
+    type(annual, "10");
     EXPECT_FALSE(dialog.save());
     EXPECT_TRUE(prompt.lastText().contains("อย่างน้อย 30 วัน")) << prompt.lastText().toStdString();
-    EXPECT_EQ(table->item(annual, 3)->text(), "6") << "nothing saved while one figure is refused";
-    table->item(sick, LeavePolicyDialog::FirmColumn)->setText("");
+    EXPECT_EQ(text(annual, 3), "6") << "nothing saved while one figure is refused";
+    type(sick, "");
     EXPECT_TRUE(dialog.save());
-    EXPECT_EQ(table->item(annual, 3)->text(), "10");
+    EXPECT_EQ(text(annual, 3), "10");
     saveScreenshot(&dialog, "LeavePolicyDialog");
 }

@@ -11,6 +11,7 @@
 #include "attendance/screens/WorkTableScreen.h"
 #include "attendance/screens/TRef_Holiday.h"
 #include "common/ScriptedPrompt.h"
+#include "ui/GridView.h"
 #include "data/Sql.h"
 
 #include <QCalendarWidget>
@@ -25,7 +26,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -43,19 +44,19 @@ TEST(MonthScreens, HolidayCalendarFillsTheFixedDatesAndTakesTheMovingOnes)
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->windowTitle(), "วันหยุดประจำปี");
     screen->yearBox()->setValue(2027);
-    EXPECT_EQ(screen->list()->rowCount(), 0);
+    EXPECT_EQ(screen->list()->model()->rowCount(), 0);
     EXPECT_TRUE(screen->findChild<QLabel *>("count")->text().contains("ยังไม่ครบ"));
     screen->findChild<QPushButton *>("fill_fixed")->click();
     EXPECT_TRUE(prompt.lastText().contains("15 วัน")) << prompt.lastText().toStdString();
-    EXPECT_EQ(screen->list()->rowCount(), 15);
-    EXPECT_EQ(screen->list()->item(0, 2)->text(), "วันขึ้นปีใหม่");
+    EXPECT_EQ(screen->list()->model()->rowCount(), 15);
+    EXPECT_EQ(GridView::text(screen->list(), 0, 2), "วันขึ้นปีใหม่");
     // A moving holiday, typed in.
     screen->dateBox()->setDate(QDate(2027, 2, 20));
     screen->nameBox()->setText("วันมาฆบูชา");
     screen->findChild<QPushButton *>("add")->click();
-    EXPECT_EQ(screen->list()->rowCount(), 16);
-    EXPECT_EQ(screen->list()->item(screen->list()->currentRow(), 2)->text(), "วันมาฆบูชา");
-    EXPECT_EQ(screen->list()->item(screen->list()->currentRow(), 1)->text(), "เสาร์");
+    EXPECT_EQ(screen->list()->model()->rowCount(), 16);
+    EXPECT_EQ(GridView::text(screen->list(), screen->list()->currentIndex().row(), 2), "วันมาฆบูชา");
+    EXPECT_EQ(GridView::text(screen->list(), screen->list()->currentIndex().row(), 1), "เสาร์");
     EXPECT_FALSE(screen->findChild<QLabel *>("count")->text().contains("ยังไม่ครบ"));
     // The same date again is refused with its message.
     prompt.clear();
@@ -114,9 +115,9 @@ TEST(MonthScreens, LeaveOverARangeInOneEntry)
     ASSERT_NE(screen, nullptr);
     screen->calendar()->setSelectedDate(QDate(2026, 11, 3));
     screen->findChild<QPushButton *>("show_table")->click();
-    ASSERT_GT(screen->rowList()->rowCount(), 0);
-    screen->rowList()->setCurrentCell(0, 0);
-    const QString perNo = screen->rowList()->item(0, 0)->text();
+    ASSERT_GT(screen->rowList()->model()->rowCount(), 0);
+    screen->rowList()->setCurrentIndex(screen->rowList()->model()->index(0, 0));
+    const QString perNo = GridView::text(screen->rowList(), 0, 0);
     screen->findChild<QPushButton *>("edit")->click();
     auto *status = screen->findChild<QListWidget *>("absence_status");
     status->setCurrentRow(4); // ลาป่วย
@@ -138,13 +139,13 @@ TEST(MonthScreens, LeaveOverARangeInOneEntry)
     // Half a day: the afternoon of Monday.
     screen->calendar()->setSelectedDate(QDate(2026, 11, 2));
     screen->findChild<QPushButton *>("show_table")->click();
-    screen->rowList()->setCurrentCell(0, 0);
+    screen->rowList()->setCurrentIndex(screen->rowList()->model()->index(0, 0));
     screen->findChild<QPushButton *>("edit")->click();
     status->setCurrentRow(3); // ลากิจ
     screen->findChild<QRadioButton *>("leave_half_2")->setChecked(true);
     screen->findChild<QPushButton *>("save")->click();
     Sql half(main.folder().db(), "select fg_arrive, leave_half from work_day where per_no = :p and wk_day = '2026-11-02'");
-    half.bind("p", screen->rowList()->item(0, 0)->text()).exec();
+    half.bind("p", GridView::text(screen->rowList(), 0, 0)).exec();
     ASSERT_TRUE(half.next());
     EXPECT_EQ(half.string(0), "3");
     EXPECT_EQ(half.integer(1), 2);

@@ -6,6 +6,7 @@
 #include "attendance/AttendanceStampService.h"
 #include "attendance/screens/Tgen_arrive_easy.h"
 #include "common/ScriptedPrompt.h"
+#include "ui/GridView.h"
 #include "common/report/PageModel.h"
 
 #include <QCalendarWidget>
@@ -17,7 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -63,8 +64,8 @@ protected:
     QLineEdit *box(const char *name) const { return child<QLineEdit>(name); }
     void clickRow(int row)
     {
-        screen->rowList()->setCurrentCell(row, 0);
-        emit screen->rowList()->cellClicked(row, 0);
+        screen->rowList()->setCurrentIndex(screen->rowList()->model()->index(row, 0));
+        emit screen->rowList()->clicked(screen->rowList()->model()->index(row, 0));
     }
     void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
     void typeInto(QLineEdit *b, const QString &text)
@@ -101,12 +102,12 @@ TEST_F(Tgen_arrive_easyTest, EachModeShowsItsTitleAndEntryPage)
         EXPECT_EQ(screen->pages()->currentIndex(), m.page);
         EXPECT_NE(screen->findChild<QToolButton *>("help_video"), nullptr);
         // The list stays empty until it is loaded; the edit buttons with it.
-        EXPECT_EQ(screen->rowList()->rowCount(), 0);
+        EXPECT_EQ(screen->rowList()->model()->rowCount(), 0);
         EXPECT_FALSE(button("edit")->isVisibleTo(screen));
         // One caption over the status codes under the list.
         EXPECT_EQ(child<QLabel>("legend")->text(), AttendanceCodes::listLegend());
         chooseDay();
-        EXPECT_EQ(screen->rowList()->rowCount(), 2);
+        EXPECT_EQ(screen->rowList()->model()->rowCount(), 2);
         EXPECT_EQ(child<QLabel>("count")->text(), "จำนวน : 2 รายการ");
         EXPECT_EQ(child<QLabel>("description")->text(),
                   "วันที่ 01/12/2026   ประเภทวันธรรมดา   เวลาปกติ   เริ่ม 08:00:00  เลิก 17:00:00");
@@ -140,9 +141,9 @@ TEST_F(Tgen_arrive_easyTest, OnlyNormalAndOvertimeHoursCanBeChosen)
     EXPECT_EQ(prompt.texts(),
               QStringList{"เลือกประเภทเวลาทำงานไม่ถูกต้อง...  เวลาที่เลือก ระบบยังไม่รองรับ..."});
     EXPECT_TRUE(child<QRadioButton>("round_0")->isChecked());
-    EXPECT_EQ(screen->rowList()->rowCount(), 2);
+    EXPECT_EQ(screen->rowList()->model()->rowCount(), 2);
     child<QRadioButton>("round_5")->click();
-    EXPECT_EQ(screen->rowList()->rowCount(), 0);
+    EXPECT_EQ(screen->rowList()->model()->rowCount(), 0);
     EXPECT_EQ(child<QLabel>("description")->text(),
               "วันที่ 01/12/2026   ประเภทวันธรรมดา   นอกเวลา OT   เริ่ม   เลิก ");
 }
@@ -180,9 +181,9 @@ TEST_F(Tgen_arrive_easyTest, TypedArrivalTimesAreReadAsTheOperatorMeansThem)
         EXPECT_EQ(stored(first).wkIn, c.stored);
         EXPECT_EQ(stored(first).fgArrive, c.stored > kStart ? "2" : "1");
         // Back on the saved row, showing its time; the list has the focus.
-        EXPECT_EQ(screen->rowList()->currentRow(), 0);
+        EXPECT_EQ(screen->rowList()->currentIndex().row(), 0);
         EXPECT_EQ(box("arrival_time")->text(), c.stored.toString("HH:mm:ss"));
-        EXPECT_EQ(screen->rowList()->item(0, 2)->text(), c.stored.toString("HH:mm:ss"));
+        EXPECT_EQ(GridView::text(screen->rowList(), 0, 2), c.stored.toString("HH:mm:ss"));
         EXPECT_EQ(screen->focusWidget(), screen->rowList());
     }
     EXPECT_EQ(stored(second).fgArrive, "0");
@@ -229,7 +230,7 @@ TEST_F(Tgen_arrive_easyTest, DepartureIsSavedWithoutTouchingTheArrival)
     EXPECT_EQ(r.fgArrive, "2");
     EXPECT_EQ(r.wkIn, QTime(8, 5));
     EXPECT_EQ(r.countLate, QTime(0, 5));
-    EXPECT_EQ(screen->rowList()->currentRow(), 1);
+    EXPECT_EQ(screen->rowList()->currentIndex().row(), 1);
     EXPECT_EQ(box("departure_time")->text(), "16:59:00");
     EXPECT_EQ(screen->focusWidget(), box("search_text"));
 }
@@ -261,7 +262,7 @@ TEST_F(Tgen_arrive_easyTest, AbsencePageRefusesAbsentAndRecordsLeave)
     EXPECT_EQ(r.wkIn, QTime(0, 0));
     EXPECT_EQ(r.wkOut, QTime(0, 0));
     EXPECT_EQ(r.countEarly, QTime(0, 0));
-    EXPECT_EQ(screen->rowList()->item(0, 3)->text(), "4");
+    EXPECT_EQ(GridView::text(screen->rowList(), 0, 3), "4");
 }
 
 TEST_F(Tgen_arrive_easyTest, SearchFindsByNumberOrNameBeginning)
@@ -278,7 +279,7 @@ TEST_F(Tgen_arrive_easyTest, SearchFindsByNumberOrNameBeginning)
     EXPECT_FALSE(search->styleSheet().contains("lightgray"));
     typeInto(search, "a02");
     enter(search);
-    EXPECT_EQ(screen->rowList()->currentRow(), 1);
+    EXPECT_EQ(screen->rowList()->currentIndex().row(), 1);
     EXPECT_EQ(screen->focusWidget(), button("edit"));
     typeInto(search, "A0");
     enter(search);
@@ -288,7 +289,7 @@ TEST_F(Tgen_arrive_easyTest, SearchFindsByNumberOrNameBeginning)
     EXPECT_EQ(screen->focusWidget(), search);
     typeInto(search, "มานะ");
     enter(search);
-    EXPECT_EQ(screen->rowList()->currentRow(), 1);
+    EXPECT_EQ(screen->rowList()->currentIndex().row(), 1);
     // A click on a row copies its name (number mode: its number) into the box.
     clickRow(0);
     EXPECT_EQ(search->text(), "สมชาย ใจดี");
@@ -317,7 +318,7 @@ TEST_F(Tgen_arrive_easyTest, RowDeletedMeanwhileIsToldAndTheListReloaded)
     button("save")->click();
     EXPECT_EQ(prompt.lastText(), "Record ถูกลบ โดยผู้ใช้คนอื่น . ข้อมูลจะถูกปรับปรุง ให้เป็นปัจจุบัน");
     EXPECT_FALSE(screen->isEditing());
-    EXPECT_EQ(screen->rowList()->rowCount(), 1);
+    EXPECT_EQ(screen->rowList()->model()->rowCount(), 1);
     EXPECT_EQ(scalar(folder.db(), "select count(*) from work_day").toInt(), 1);
 }
 
@@ -334,7 +335,7 @@ TEST_F(Tgen_arrive_easyTest, PrintPreviewsTheModesReportAndReloadsTheList)
         const QStringList texts = previewed[0].texts(0);
         EXPECT_EQ(texts.contains("A01"), mode == 1);
         EXPECT_EQ(texts.contains("A02"), mode == 15);
-        EXPECT_EQ(screen->rowList()->rowCount(), 2);
+        EXPECT_EQ(screen->rowList()->model()->rowCount(), 2);
     }
 }
 

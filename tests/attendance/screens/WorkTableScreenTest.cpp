@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include "ui/GridView.h"
@@ -91,8 +91,8 @@ protected:
 
     QPushButton *button(const char *name) const { return screen->findChild<QPushButton *>(name); }
     QString box(const char *name) const { return screen->findChild<QLineEdit *>(name)->text(); }
-    int listed() const { return screen->rowList()->rowCount(); }
-    QString listed(int row, int column) const { return screen->rowList()->item(row, column)->text(); }
+    int listed() const { return screen->rowList()->model()->rowCount(); }
+    QString listed(int row, int column) const { return GridView::text(screen->rowList(), row, column); }
     int stored() { return scalar(folder.db(), "select count(*) from work_day").toInt(); }
 
     // A made day whose rows have times of their own, unlike the settings.
@@ -298,14 +298,14 @@ TEST_P(WorkTableScreenTest, EditMovesTheRowToTheChosenEmployeeAndDeleteAsks)
     open(1);
     chooseDay(kDay);
     ASSERT_EQ(listed(), 2);
-    screen->rowList()->setCurrentCell(1, 0);
+    screen->rowList()->setCurrentIndex(screen->rowList()->model()->index(1, 0));
     button("edit")->click();
     EXPECT_EQ(screen->findChild<QLineEdit *>("picked_no")->text(), "A02");
     screen->picker()->grid()->selectRow(2);
     button("save")->click();
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
     EXPECT_EQ(listed(1, 3), "B01");
-    EXPECT_EQ(screen->rowList()->currentRow(), 1);
+    EXPECT_EQ(screen->rowList()->currentIndex().row(), 1);
     // The edited row keeps its arrival and counts it against its schedule:
     // late on the day (08:00), early for the overtime window (17:00).
     EXPECT_EQ(column(folder.db(), "select fg_arrive from work_day order by work_id"),
@@ -371,7 +371,7 @@ TEST_P(WorkTableScreenTest, PrintPreviewsTheSheetOfTheListedRows)
     EXPECT_TRUE(texts.contains("สมชาย ใจดี"));
 
     // With no row chosen the sheet still gives the window of the rows it lists.
-    screen->rowList()->setCurrentCell(-1, -1);
+    screen->rowList()->setCurrentIndex(QModelIndex());
     button("print")->click();
     ASSERT_EQ(previewed.size(), 2);
     const QStringList again = previewed[1].texts(0);

@@ -14,7 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QApplication>
@@ -63,26 +63,35 @@ TEST_P(AttendanceToPayPreviewTest, ShowsTheCountsAndMarksTheAmountTypedByHand)
 {
     ScopedScriptedPrompt prompt;
     AttendanceToPayPreview preview(db(), workId, nullptr, kMonday.addDays(7));
-    QTableWidget *t = preview.table();
+    const QAbstractItemModel *t = preview.table()->model();
+    const auto cell = [t](int row, int column) { return t->index(row, column).data().toString(); };
     ASSERT_EQ(t->rowCount(), 3);
-    EXPECT_EQ(t->item(0, 0)->text(), "E1");
-    EXPECT_EQ(t->item(0, 2)->text(), "15");
-    EXPECT_EQ(t->item(0, 3)->text(), "30.00");
-    EXPECT_EQ(t->item(0, 4)->text(), "0.00");
-    EXPECT_EQ(t->item(0, 17)->text(), "14,220.00");
-    EXPECT_EQ(t->item(0, AttendanceToPayPlan::markColumn())->text(), "");
-    EXPECT_EQ(t->item(1, 2)->text(), "10");
-    EXPECT_EQ(t->item(1, 3)->text(), "40.00") << "kept as typed";
-    EXPECT_EQ(t->item(1, 4)->text(), "40.00");
-    EXPECT_EQ(t->item(1, AttendanceToPayPlan::markColumn())->text(), "แก้ไขด้วยมือ เก็บไว้ : สาย");
-    EXPECT_EQ(t->item(2, AttendanceToPayPlan::markColumn())->text(), "ไม่มีข้อมูลเวลาทำงาน ไม่เปลี่ยน");
+    EXPECT_EQ(cell(0, 0), "E1");
+    EXPECT_EQ(cell(0, 2), "15");
+    EXPECT_EQ(cell(0, 3), "30.00");
+    EXPECT_EQ(cell(0, 4), "0.00");
+    EXPECT_EQ(cell(0, 17), "14,220.00");
+    EXPECT_EQ(cell(0, AttendanceToPayPlan::markColumn()), "");
+    EXPECT_EQ(cell(1, 2), "10");
+    EXPECT_EQ(cell(1, 3), "40.00") << "kept as typed";
+    EXPECT_EQ(cell(1, 4), "40.00");
+    EXPECT_EQ(cell(1, AttendanceToPayPlan::markColumn()), "แก้ไขด้วยมือ เก็บไว้ : สาย");
+    EXPECT_EQ(cell(2, AttendanceToPayPlan::markColumn()), "ไม่มีข้อมูลเวลาทำงาน ไม่เปลี่ยน");
+    // The marks: the typed amount itself, the rest of its record, a record left as it is.
+    const auto background = [t](int row, int column) { return t->index(row, column).data(Qt::BackgroundRole); };
+    const int late = AttendanceToPayPlan::countedColumn(AttendanceUnits::Late);
+    EXPECT_FALSE(background(0, 0).isValid());
+    EXPECT_NE(background(1, late), background(1, 0));
+    EXPECT_TRUE(background(1, 0).isValid());
+    EXPECT_TRUE(background(2, 0).isValid());
+    EXPECT_NE(background(2, 0), background(1, 0));
     EXPECT_TRUE(preview.summary()->text().contains("จะเปลี่ยน 1 รายการ")) << preview.summary()->text().toStdString();
     EXPECT_FALSE(preview.overwriteChoice()->isChecked());
 
     // Ticking the choice shows what writing over would give.
     preview.overwriteChoice()->click();
-    EXPECT_EQ(t->item(1, 3)->text(), "20.00");
-    EXPECT_EQ(t->item(1, AttendanceToPayPlan::markColumn())->text(), "แก้ไขด้วยมือ จะถูกเขียนทับ : สาย");
+    EXPECT_EQ(cell(1, 3), "20.00");
+    EXPECT_EQ(cell(1, AttendanceToPayPlan::markColumn()), "แก้ไขด้วยมือ จะถูกเขียนทับ : สาย");
     EXPECT_TRUE(preview.summary()->text().contains("จะเปลี่ยน 2 รายการ")) << preview.summary()->text().toStdString();
     EXPECT_TRUE(prompt.isEmpty());
 }
@@ -134,7 +143,7 @@ TEST_P(AttendanceToPayPreviewTest, AChangeByAnotherWorkstationIsShownAgainInstea
     QTest::mouseClick(preview.applyButton(), Qt::LeftButton);
     EXPECT_TRUE(prompt.lastText().contains("ถูกเปลี่ยนแปลงหลังจากแสดงตัวอย่าง ยังไม่ได้บันทึก"));
     EXPECT_EQ(lateOf("E1"), 0);
-    EXPECT_EQ(preview.table()->item(0, 3)->text(), "45.00") << "the preview shows what is stored now";
+    EXPECT_EQ(preview.table()->model()->index(0, 3).data().toString(), "45.00") << "the preview shows what is stored now";
 }
 
 // Opened from the pay table's command, at the size it opens with, over the
@@ -164,7 +173,7 @@ TEST(AttendanceToPayPreviewScreenshot, FromThePayTableOverTheDemoFirm)
         auto *preview = qobject_cast<AttendanceToPayPreview *>(QApplication::activeModalWidget());
         ASSERT_TRUE(preview);
         settleEvents();
-        EXPECT_GT(preview->table()->rowCount(), 0);
+        EXPECT_GT(preview->table()->model()->rowCount(), 0);
         EXPECT_LE(preview->frameGeometry().width(), 1366);
         EXPECT_LE(preview->frameGeometry().height(), 740);
         saveScreenshot(preview, "attendance_to_pay_preview");

@@ -14,6 +14,7 @@
 #include "payroll/screens/TRef_Pay_Easy.h"
 #include "payroll/screens/TToBank.h"
 #include "payroll/screens/Tgen_bank.h"
+#include "ui/GridView.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,7 +24,7 @@
 #include <QStackedWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(BankScreensTest, SummariesShowThePeriodAndPreviewTheirLists)
         ASSERT_NE(screen, nullptr) << command;
         screen->selector()->lastDayBox()->setDate(kLastDay);
         screen->selector()->showButton()->click();
-        EXPECT_EQ(screen->grid()->rowCount(), m_records) << command;
+        EXPECT_EQ(screen->grid()->model()->rowCount(), m_records) << command;
         expectFits(screen, (QByteArray("mdi_") + picture + "_shown").constData());
         std::optional<PageModel> list;
         screen->setPreview([&](const PageModel &m) { list = m; });
@@ -81,7 +82,7 @@ TEST_F(BankScreensTest, TransferListWritesPayBankIntoTheDataFolder)
     EXPECT_FALSE(writeFile->isEnabled());
     screen->selector()->lastDayBox()->setDate(kLastDay);
     screen->selector()->showButton()->click();
-    EXPECT_EQ(screen->grid()->rowCount(), m_records);
+    EXPECT_EQ(screen->grid()->model()->rowCount(), m_records);
     expectFits(screen, "mdi_Tgen_bank_shown");
 
     std::optional<PageModel> list;
@@ -101,7 +102,7 @@ TEST_F(BankScreensTest, TransferListWritesPayBankIntoTheDataFolder)
     screen->selector()->closeButton()->click();
     screen->selector()->lastDayBox()->setDate(kLastDay.addDays(1));
     screen->selector()->showButton()->click();
-    EXPECT_EQ(screen->grid()->rowCount(), 0);
+    EXPECT_EQ(screen->grid()->model()->rowCount(), 0);
     EXPECT_FALSE(writeFile->isEnabled());
 }
 
@@ -112,7 +113,7 @@ TEST_F(BankScreensTest, ToBankFindsThePeriodByNumberAndExportsIt)
     auto *exportButton = screen->findChild<QPushButton *>("export");
     EXPECT_FALSE(exportButton->isEnabled());
     screen->findChild<QPushButton *>("search")->click();
-    EXPECT_EQ(screen->grid()->rowCount(), m_records);
+    EXPECT_EQ(screen->grid()->model()->rowCount(), m_records);
     EXPECT_EQ(screen->periodCaption()->text(), "เลขที่งวด 1 วันที่ 01/11/2026 ถึงวันที่ 30/11/2026");
     expectFits(screen, "mdi_TToBank_shown");
     exportButton->click();
@@ -180,15 +181,15 @@ TEST_F(BankScreensTest, PayTableExportsOneBanksEmployees)
     auto *page = payTable->findChild<BankExportPage *>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(payTable->pages()->currentWidget(), page);
-    EXPECT_EQ(page->grid()->rowCount(), payTable->records().size());
+    EXPECT_EQ(page->grid()->model()->rowCount(), payTable->records().size());
     EXPECT_EQ(page->exportButton()->text(), "Export จากธนาคารทั้งหมด");
     EXPECT_FALSE(page->bankList()->isEnabled());
     expectFits(payTable, "mdi_TRef_Pay_Easy_bank_export");
 
     page->oneBankChoice()->click();
     EXPECT_EQ(page->exportButton()->text(), "Export จากธนาคารที่กำหนด");
-    ASSERT_GT(page->bankList()->rowCount(), 0);
-    const QString code = page->bankList()->item(0, 0)->text();
+    ASSERT_GT(page->bankList()->model()->rowCount(), 0);
+    const QString code = GridView::text(page->bankList(), 0, 0);
     page->showButton()->click();
     EXPECT_TRUE(page->exportButton()->text().startsWith("Export จากธนาคาร " + code + " "));
     for (const PayRecord &r : page->shownRecords())

@@ -5,6 +5,7 @@
 #include "ScreenShots.h"
 
 #include "common/ScriptedPrompt.h"
+#include "ui/GridView.h"
 #include "PageFit.h"
 
 #include "common/MoneyFormat.h"
@@ -22,7 +23,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,7 +46,7 @@ TEST(FundScreens, TheSettingsSayWhichRuleAppliesAndKeepTheMembers)
     auto *coverage = screen->findChild<QLabel *>("coverage");
     EXPECT_TRUE(coverage->text().contains("ต้องหักเงินสะสมเข้ากองทุนสงเคราะห์ลูกจ้างตามกฎหมาย"))
         << coverage->text().toStdString();
-    EXPECT_EQ(screen->findChild<QTableWidget *>("rates")->rowCount(), 2); // the law's two rates
+    EXPECT_EQ(screen->findChild<QTableView *>("rates")->model()->rowCount(), 2); // the law's two rates
 
     // A provident fund frees the firm, as the screen says at once.
     screen->findChild<QCheckBox *>("has_provident")->setChecked(true);
@@ -64,9 +65,13 @@ TEST(FundScreens, TheSettingsSayWhichRuleAppliesAndKeepTheMembers)
     screen->findChild<QLineEdit *>("employee_rate")->setText("5");
     screen->findChild<QLineEdit *>("employer_rate")->setText("5");
     screen->findChild<QPushButton *>("add_member")->click();
-    auto *members = screen->findChild<QTableWidget *>("members");
-    ASSERT_EQ(members->rowCount(), 1);
-    EXPECT_EQ(members->item(0, 0)->text(), perNo);
+    auto *members = screen->findChild<QTableView *>("members");
+    ASSERT_EQ(members->model()->rowCount(), 1);
+    EXPECT_EQ(GridView::text(members, 0, 0), perNo);
+    // Choosing the member puts its figures in the boxes.
+    screen->findChild<QLineEdit *>("employee_rate")->clear();
+    members->selectRow(0);
+    EXPECT_EQ(screen->findChild<QLineEdit *>("employee_rate")->text(), "5");
     main.shoot("mdi_TRef_Fund");
 
     // Its December record deducts 5 % of the salary for the provident fund.
@@ -101,7 +106,7 @@ TEST(FundScreens, TheRemittanceListPreviewsAndWritesTheFileAsTheToolDoes)
     ASSERT_NE(screen, nullptr);
     main.shoot("mdi_Trep_fund");
     EXPECT_TRUE(main.fitProblems(screen).isEmpty()) << main.fitProblems(screen).join('\n').toStdString();
-    ASSERT_EQ(screen->periodGrid()->rowCount(), 1);
+    ASSERT_EQ(screen->periodGrid()->model()->rowCount(), 1);
 
     QList<PageModel> previews;
     screen->setPreview([&](const PageModel &pages) { previews.append(pages); });

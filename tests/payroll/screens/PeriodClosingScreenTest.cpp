@@ -4,6 +4,7 @@
 #include "ScreenShots.h"
 
 #include "common/ScriptedPrompt.h"
+#include "ui/GridView.h"
 #include "data/AuditActor.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
@@ -22,7 +23,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QInputDialog>
@@ -123,19 +124,24 @@ TEST(PeriodClosingScreen, TheLogScreenFiltersShowsARowsChangesAndExportsThem)
 
     auto *screen = qobject_cast<AuditLogScreen *>(main.openFromMenu(QStringLiteral("mm_audit")));
     ASSERT_NE(screen, nullptr);
-    QTableWidget *lines = screen->lineTable();
-    EXPECT_GT(lines->rowCount(), 3);
+    QTableView *lines = screen->lineTable();
+    EXPECT_GT(lines->model()->rowCount(), 3);
     screen->findChild<QLineEdit *>("per_no")->setText(perNo);
     screen->findChild<QLineEdit *>("work_id")->setText(QString::number(workId));
     screen->findChild<QPushButton *>("show")->click();
     // The period's insert of the record and its two changed columns.
-    ASSERT_EQ(lines->rowCount(), 3);
+    ASSERT_EQ(lines->model()->rowCount(), 3);
     lines->selectRow(2);
-    QTableWidget *row = screen->rowTable();
-    ASSERT_EQ(row->rowCount(), 3);
-    EXPECT_EQ(row->item(1, 2)->text(), "commission");
-    EXPECT_EQ(row->item(1, 4)->text().toDouble(), 500);
-    EXPECT_EQ(row->item(1, 1)->text(), "admin");
+    QTableView *row = screen->rowTable();
+    ASSERT_EQ(row->model()->rowCount(), 3);
+    EXPECT_EQ(GridView::text(row, 1, 2), "commission");
+    EXPECT_EQ(GridView::text(row, 1, 4).toDouble(), 500);
+    EXPECT_EQ(GridView::text(row, 1, 1), "admin");
+    // Shown again, the first line's changes are read anew even where it was
+    // the chosen line already.
+    lines->selectRow(0);
+    screen->findChild<QPushButton *>("show")->click();
+    EXPECT_GT(row->model()->rowCount(), 0);
     EXPECT_TRUE(main.fitProblems(screen).isEmpty()) << main.fitProblems(screen).join('\n').toStdString();
     screen->findChild<QLineEdit *>("work_id")->clear();
     screen->findChild<QPushButton *>("show")->click();
@@ -148,6 +154,6 @@ TEST(PeriodClosingScreen, TheLogScreenFiltersShowsARowsChangesAndExportsThem)
     QFile csv(file);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QStringList csvLines = QString::fromUtf8(csv.readAll()).split("\r\n", Qt::SkipEmptyParts);
-    EXPECT_EQ(csvLines.size(), lines->rowCount() + 1); // and the heading
+    EXPECT_EQ(csvLines.size(), lines->model()->rowCount() + 1); // and the heading
     EXPECT_TRUE(csvLines.join('\n').contains("\"person\"")) << csvLines.join('\n').toStdString();
 }

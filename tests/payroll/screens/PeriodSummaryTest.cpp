@@ -4,11 +4,12 @@
 #include "payroll/screens/PeriodSelector.h"
 #include "payroll/screens/PeriodSummaryScreen.h"
 #include "common/Shared.h"
+#include "ui/GridView.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,9 +51,9 @@ protected:
         screen.selector()->roundGroup()->button(round)->click();
         screen.selector()->showButton()->click();
         if (grid)
-            for (int r = 0; r < screen.grid()->rowCount(); ++r)
-                for (int c = 0; c < screen.grid()->columnCount(); ++c)
-                    *grid << screen.grid()->item(r, c)->text();
+            for (int r = 0; r < screen.grid()->model()->rowCount(); ++r)
+                for (int c = 0; c < screen.grid()->model()->columnCount(); ++c)
+                    *grid << GridView::text(screen.grid(), r, c);
         screen.findChild<QPushButton *>("print")->click();
         return pages;
     }

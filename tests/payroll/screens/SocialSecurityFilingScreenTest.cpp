@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,8 +39,8 @@ TEST(SocialSecurityFilingScreen, FromItsMenuCommandItPreviewsTheListAndWritesThe
     main.shoot("mdi_SocialSecurityFilingScreen");
     EXPECT_TRUE(main.fitProblems(screen).isEmpty()) << main.fitProblems(screen).join('\n').toStdString();
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
-    ASSERT_EQ(screen->periodGrid()->rowCount(), 1);
-    EXPECT_EQ(screen->periodGrid()->currentRow(), 0);
+    ASSERT_EQ(screen->periodGrid()->model()->rowCount(), 1);
+    EXPECT_EQ(screen->periodGrid()->currentIndex().row(), 0);
 
     QList<PageModel> previews;
     screen->setPreview([&](const PageModel &pages) { previews.append(pages); });
@@ -94,7 +94,7 @@ TEST(SocialSecurityFilingScreen, FromItsMenuCommandItPreviewsTheListAndWritesThe
     EXPECT_TRUE(QString::fromUtf8(tool.readAllStandardError()).contains("ไม่ถูกต้อง"));
 
     prompt.clear();
-    screen->periodGrid()->setCurrentCell(-1, -1);
+    screen->periodGrid()->setCurrentIndex(QModelIndex());
     screen->findChild<QPushButton *>("print")->click();
     EXPECT_EQ(prompt.lastText(), "กรุณาเลือกงวดการจ่ายเงินที่ต้องการก่อน");
     EXPECT_EQ(previews.size(), 1);

@@ -425,7 +425,7 @@ TEST_F(PayScreenTest, AttendanceIntoPayOpensOnTheShownPeriodAndShowsWhatItWrote)
     QTimer::singleShot(0, [&] {
         auto *preview = qobject_cast<AttendanceToPayPreview *>(QApplication::activeModalWidget());
         ASSERT_TRUE(preview);
-        rows = preview->table()->rowCount();
+        rows = preview->table()->model()->rowCount();
         preview->applyButton()->click();
         if (preview->isVisible())
             preview->reject();

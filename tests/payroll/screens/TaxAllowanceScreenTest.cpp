@@ -10,18 +10,30 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
-int rowOf(QTableWidget *table, const QString &kind)
+int rowOf(const QAbstractItemModel *table, const QString &kind)
 {
     for (int row = 0; row < table->rowCount(); ++row)
-        if (table->item(row, TaxAllowanceScreen::KindColumn)->text() == kind)
+        if (table->index(row, TaxAllowanceScreen::KindColumn).data().toString() == kind)
             return row;
     return -1;
+}
+
+QString text(const QAbstractItemModel *table, int row, int column)
+{
+    return table->index(row, column).data().toString();
+}
+
+// As the grid's editor hands in what was typed.
+void type(QAbstractItemModel *table, int row, const QString &typed)
+{
+    ASSERT_TRUE(table->flags(table->index(row, TaxAllowanceScreen::DeclaredColumn)) & Qt::ItemIsEditable);
+    table->setData(table->index(row, TaxAllowanceScreen::DeclaredColumn), typed);
 }
 
 }
@@ -32,29 +44,30 @@ TEST(TaxAllowanceScreen, DeclaresCountsWithinTheCapAndRefusesBadAmounts)
     TestDataFolder folder;
     TaxAllowanceScreen screen(folder.db(), "E1", QStringLiteral("นายสมชาย ใจดี"));
     screen.yearBox()->setValue(2569);
-    QTableWidget *t = screen.table();
+    QAbstractItemModel *t = screen.table()->model();
     const int personal = rowOf(t, QStringLiteral("ส่วนตัว"));
     const int life = rowOf(t, QStringLiteral("เบี้ยประกันชีวิต"));
     ASSERT_GE(personal, 0);
     ASSERT_GE(life, 0);
-    EXPECT_EQ(t->item(personal, TaxAllowanceScreen::CountedColumn)->text(), QString("60,000.00")); // the default
-    EXPECT_EQ(t->item(life, TaxAllowanceScreen::CapColumn)->text(), QString("100,000.00"));
+    EXPECT_EQ(text(t, personal, TaxAllowanceScreen::CountedColumn), QString("60,000.00")); // the default
+    EXPECT_EQ(text(t, life, TaxAllowanceScreen::CapColumn), QString("100,000.00"));
 
-    t->item(life, TaxAllowanceScreen::DeclaredColumn)->setText("150,000");
-    EXPECT_EQ(t->item(life, TaxAllowanceScreen::CountedColumn)->text(), QString("100,000.00"));
+    EXPECT_FALSE(t->flags(t->index(life, TaxAllowanceScreen::CountedColumn)) & Qt::ItemIsEditable);
+    type(t, life, "150,000");
+    EXPECT_EQ(text(t, life, TaxAllowanceScreen::CountedColumn), QString("100,000.00"));
     EXPECT_EQ(screen.totalLabel()->text(), QStringLiteral("รวมค่าลดหย่อนที่ใช้คำนวณ 160,000.00 บาท"));
     saveScreenshot(&screen, "tax_allowances");
 
-    t->item(personal, TaxAllowanceScreen::DeclaredColumn)->setText("abc");
+    type(t, personal, "abc");
     EXPECT_FALSE(screen.save());
     EXPECT_EQ(prompt.lastText(), QStringLiteral("จำนวนเงินของ \"ส่วนตัว\" ไม่ถูกต้อง กรุณาพิมพ์เป็นตัวเลขไม่ติดลบ"));
     EXPECT_DOUBLE_EQ(TaxAllowanceService(folder.db()).countedTotal("E1", 2026), 60000); // nothing written
 
-    t->item(personal, TaxAllowanceScreen::DeclaredColumn)->setText("");
+    type(t, personal, "");
     EXPECT_TRUE(screen.save());
     EXPECT_DOUBLE_EQ(TaxAllowanceService(folder.db()).countedTotal("E1", 2026), 160000);
     screen.yearBox()->setValue(2570);
-    EXPECT_EQ(t->item(life, TaxAllowanceScreen::DeclaredColumn)->text(), QString()); // another year, nothing declared
+    EXPECT_EQ(text(t, life, TaxAllowanceScreen::DeclaredColumn), QString()); // another year, nothing declared
 }
 
 TEST(TaxAllowanceScreen, OpensFromTheEmployeeRegister)
@@ -69,7 +82,7 @@ TEST(TaxAllowanceScreen, OpensFromTheEmployeeRegister)
     QTimer::singleShot(200, [&opened] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *dialog = qobject_cast<TaxAllowanceScreen *>(w)) {
-                opened = dialog->table()->rowCount() > 0;
+                opened = dialog->table()->model()->rowCount() > 0;
                 saveScreenshot(dialog, "tax_allowances_from_register");
                 dialog->reject();
             }

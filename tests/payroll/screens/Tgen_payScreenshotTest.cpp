@@ -9,7 +9,7 @@
 
 #include <QCalendarWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 TEST(PayPeriodScreenshot, FromItsMenuCommandWithAPeriodShown)
@@ -23,7 +23,7 @@ TEST(PayPeriodScreenshot, FromItsMenuCommandWithAPeriodShown)
     prompt.answer(true);
     screen->findChild<QPushButton *>("create_all")->click();
     settleEvents();
-    ASSERT_GT(screen->periodGrid()->rowCount(), 0) << prompt.lastText().toStdString();
+    ASSERT_GT(screen->periodGrid()->model()->rowCount(), 0) << prompt.lastText().toStdString();
     main.shoot("tgen_pay_period");
 
     screen->findChild<QPushButton *>("add_one")->click();

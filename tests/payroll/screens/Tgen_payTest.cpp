@@ -4,13 +4,14 @@
 
 #include "common/ScriptedPrompt.h"
 #include "payroll/screens/Tgen_pay.h"
+#include "ui/GridView.h"
 #include "ui/PrefixSearchPage.h"
 
 #include <QCalendarWidget>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -55,8 +56,8 @@ protected:
     QStringList gridNumbers(Tgen_pay &s)
     {
         QStringList out;
-        for (int r = 0; r < s.periodGrid()->rowCount(); ++r)
-            out << s.periodGrid()->item(r, 3)->text();
+        for (int r = 0; r < s.periodGrid()->model()->rowCount(); ++r)
+            out << GridView::text(s.periodGrid(), r, 3);
         return out;
     }
 
@@ -98,7 +99,7 @@ TEST_F(Tgen_payTest, NewPeriodForAllAsksAndShowsItsRecords)
     EXPECT_EQ(prompt.lastText(), "สร้างตารางเลขที่งวด : 1 เรียบร้อยแล้ว จำนวน 2 รายการ");
     EXPECT_EQ(s->shownPeriod(), 1);
     EXPECT_EQ(gridNumbers(*s), (QStringList{"001", "002"}));
-    EXPECT_EQ(s->periodGrid()->item(0, 1)->text(), "01/01/2026");
+    EXPECT_EQ(GridView::text(s->periodGrid(), 0, 1), "01/01/2026");
     EXPECT_TRUE(s->rowButtons()->isVisible());
     for (const char *on : {"add_one", "remake_one", "delete_one", "delete_period"})
         EXPECT_TRUE(enabled(*s, on)) << on;
@@ -190,7 +191,7 @@ TEST_F(Tgen_payTest, DeleteOneRecordAndTheWholePeriodAfterTheirQuestions)
     button(*s, "delete_period")->click();
     EXPECT_EQ(prompt.lastText(), "ต้องการลบข้อมูลตารางการจ่ายเงิน นี้.... ข้อมูลจะไม่สามารถนำกลับมาได้อีก ... ?");
     EXPECT_EQ(rows(), 0);
-    EXPECT_EQ(s->periodGrid()->rowCount(), 0);
+    EXPECT_EQ(s->periodGrid()->model()->rowCount(), 0);
     EXPECT_FALSE(s->rowButtons()->isVisible());
     EXPECT_TRUE(enabled(*s, "create_all"));
     EXPECT_FALSE(enabled(*s, "delete_period"));
@@ -210,8 +211,8 @@ TEST_F(Tgen_payTest, FindAPeriodShowsItAndSetsTheCalendars)
 
     button(*s, "find_period")->click();
     EXPECT_TRUE(s->periodListPanel()->isVisible());
-    ASSERT_EQ(s->periodList()->rowCount(), 2);
-    EXPECT_EQ(s->periodList()->item(0, 1)->text(), "01/01/2026");
+    ASSERT_EQ(s->periodList()->model()->rowCount(), 2);
+    EXPECT_EQ(GridView::text(s->periodList(), 0, 1), "01/01/2026");
     s->periodList()->selectRow(0);
     button(*s, "period_list_back")->click();
     EXPECT_EQ(s->shownPeriod(), 1);

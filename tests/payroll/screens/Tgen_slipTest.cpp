@@ -13,7 +13,7 @@
 #include <QDateEdit>
 #include <QImage>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -73,16 +73,16 @@ TEST_F(Tgen_slipTest, ThePeriodsRecordsWithTheirBanksAndMaskedAccounts)
     ScopedScriptedPrompt prompt;
     auto s = openPeriod();
     EXPECT_EQ(s->windowTitle(), " สร้างรายงานเงินเดือน - พิมพ์ Slip เงินเดือน");
-    QTableWidget *list = s->list();
+    const QAbstractItemModel *list = s->list()->model();
     ASSERT_EQ(list->rowCount(), 2);
     QStringList captions;
     for (int c = 0; c < list->columnCount(); ++c)
-        captions << list->horizontalHeaderItem(c)->text();
+        captions << list->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(captions, (QStringList{"เลขที่พนักงาน", "ชื่อพนักงาน", "ชื่อธนาคาร", "สาขา", "เลขที่บัญชี", "จำนวนเงิน"}));
     const auto row = [list](int r) {
         QStringList texts;
         for (int c = 0; c < list->columnCount(); ++c)
-            texts << list->item(r, c)->text();
+            texts << list->index(r, c).data().toString();
         return texts;
     };
     EXPECT_EQ(row(0), (QStringList{"001", "พนักงาน 001", "-----", "-----", "123-4-5____-_", "20,000.00"}));

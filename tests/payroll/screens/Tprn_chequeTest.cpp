@@ -12,6 +12,7 @@
 #include "payroll/screens/ChequeChoiceGroup.h"
 #include "payroll/screens/ChequePayeePage.h"
 #include "payroll/screens/Tprn_cheque.h"
+#include "ui/GridView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +24,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -154,15 +155,15 @@ TEST_F(Tprn_chequeTest, EmployeePageFindsAndUsesAnEmployeeAsPayee)
     click(*s, "search");
     ChequePayeePage *page = s->payeePage();
     EXPECT_EQ(s->page(), Tprn_cheque::Page::Payee);
-    EXPECT_EQ(page->grid()->rowCount(), 2);
-    EXPECT_EQ(page->grid()->columnCount(), 4);
+    EXPECT_EQ(page->grid()->model()->rowCount(), 2);
+    EXPECT_EQ(page->grid()->model()->columnCount(), 4);
 
     // By number: whole and in any case; the found name goes into the box.
     page->choice()->button(0)->click();
-    EXPECT_EQ(page->grid()->item(0, 0)->text(), "E01");
+    EXPECT_EQ(GridView::text(page->grid(), 0, 0), "E01");
     type(page->searchBox(), "e02");
     QTest::keyClick(page->searchBox(), Qt::Key_Return);
-    EXPECT_EQ(page->grid()->currentRow(), 1);
+    EXPECT_EQ(page->grid()->currentIndex().row(), 1);
     EXPECT_EQ(page->searchBox()->text(), "กมล ใจดี");
 
     type(page->searchBox(), "ไม่มีใคร");
@@ -180,7 +181,7 @@ TEST_F(Tprn_chequeTest, EmployeePageFindsAndUsesAnEmployeeAsPayee)
     // By name, by its beginning; "ใช้ข้อมูลนี้" takes the name and sets the amount to 0.
     click(*s, "search");
     page->choice()->button(1)->click();
-    EXPECT_EQ(page->grid()->item(0, 1)->text(), "กมล ใจดี");
+    EXPECT_EQ(GridView::text(page->grid(), 0, 1), "กมล ใจดี");
     type(page->searchBox(), "สมห");
     QTest::keyClick(page->searchBox(), Qt::Key_Return);
     ASSERT_TRUE(page->useButton()->hasFocus());
