@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
+#include "payroll/FundSettingsService.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,39 @@ inline void fillPayPeriodFirm(const Database &db, int employees)
     posi.finish();
     person.finish();
     tx.commit();
+}
+
+// The firm runs a provident fund and has joined the welfare fund of its own
+// will, so both are deducted; every tenth employee is a member of the
+// provident fund (5 % and the employer 7 %).
+inline void addFunds(const Database &db, int employees)
+{
+    FundSettingsService(db).saveChoices({true, true});
+    Transaction tx(db);
+    BulkInsert members(db, QStringLiteral("provident_member"),
+                       {"per_no", "joined_from", "employee_rate", "employer_rate"});
+    for (int i = 0; i < employees; i += 10)
+        members.add({QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')), QDate(2026, 1, 1), 5.0, 7.0});
+    members.finish();
+    tx.commit();
+}
+
+// The fund columns of a period, summed to the satang.
+inline QString fundFingerprint(const Database &db, int workId)
+{
+    const bool postgres = db.backend() == SqlDialect::Backend::Postgres;
+    const QString sum = postgres ? QStringLiteral("round(sum(%1)::numeric, 2)") : QStringLiteral("round(sum(%1), 2)");
+    QString sql = QStringLiteral("select count(*)");
+    for (const char *column : {"welfare_rate", "welfare_er_rate", "welfare_ceiling", "provident_rate",
+                               "provident_er_rate", "min_welfare", "min_provident", "er_welfare", "er_provident"})
+        sql += QLatin1Char(',') + sum.arg(QLatin1String(column));
+    Sql q(db, sql + QStringLiteral(" from process where work_id = :w"));
+    q.bind("w", workId).exec();
+    q.next();
+    QStringList parts;
+    for (int c = 0; c < 10; ++c)
+        parts << q.value(c).toString();
+    return parts.join(QLatin1Char(' '));
 }
 
 // A fingerprint of a period's rows (count, sums to the satang, the texts in

@@ -1,10 +1,13 @@
 // A pay period for 10,000 employees through the pay-period service beside a
 // bare program doing the same work through the SQLite C API: in one
 // transaction, check that no period covers the same days, read the next
-// number, the settings and the eligible employees joined with their
-// positions, compute the same columns and insert them. Both run on the
-// same file with the same journal settings, in turns, and the bare program's
-// rows are checked to be the service's. Usage: bench_pay_period [EMPLOYEES]
+// number, the settings, the funds' coverage, rates and members, and the
+// eligible employees joined with their positions, compute the same columns
+// (the fund rates and shares among them) and insert them. The period lies
+// where the welfare fund is deducted, and every tenth employee is a member
+// of the provident fund. Both run on the same file with the same journal
+// settings, in turns, and the bare program's rows are checked to be the
+// service's. Usage: bench_pay_period [EMPLOYEES]
 // (default 10000). Ends with the line "ratio : R (limit 1.5)",
 // R = service / bare.
 #include "data/BulkInsert.h"
@@ -13,6 +16,7 @@
 #include "data/Sql.h"
 #include "data/Transaction.h"
 #include "PayPeriodFirm.h"
+#include "payroll/FundSettingsService.h"
 #include "payroll/PayPeriodService.h"
 #include "payroll/ProcessRow.h"
 
@@ -24,16 +28,22 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 #include <sqlite3.h>
 
 namespace {
 
+// The period made: one where the welfare fund is deducted.
+const QDate kFirst(2026, 10, 1), kLast(2026, 10, 31);
+const char *const kFirstText = "2026-10-01";
+const char *const kLastText = "2026-10-31";
+
 double viaService(const Database &db, int *records)
 {
     QElapsedTimer timer;
     timer.start();
-    const auto created = PayPeriodService(db).createForAll(QDate(2026, 1, 1), QDate(2026, 1, 31));
+    const auto created = PayPeriodService(db).createForAll(kFirst, kLast);
     const double seconds = timer.nsecsElapsed() / 1e9;
     *records = created ? created->records : 0;
     return seconds;
@@ -63,6 +73,72 @@ struct Band
     std::string from;
     double floor = 0, ceiling = 0;
 };
+
+struct WelfareRate
+{
+    std::string from;
+    double employee = 0, employer = 0, ceiling = 0;
+};
+
+struct Spell
+{
+    std::string from, to; // to empty: still a member
+    double employee = 0, employer = 0;
+};
+
+// The welfare fund's rates in force on the period's last day when the firm
+// is covered (ten or more employed and no provident fund, or joined of its
+// own will), none otherwise.
+WelfareRate welfareRate(sqlite3 *db, const char *last)
+{
+    sqlite3_stmt *q = nullptr;
+    check(sqlite3_prepare_v2(db, "select has_provident, welfare_voluntary from fund_setting where of_id = '1'", -1,
+                             &q, nullptr),
+          db, "prepare");
+    bool hasProvident = false, voluntary = false;
+    if (sqlite3_step(q) == SQLITE_ROW) {
+        hasProvident = text(q, 0) == "1";
+        voluntary = text(q, 1) == "1";
+    }
+    sqlite3_finalize(q);
+    check(sqlite3_prepare_v2(db,
+                             "select count(*) from person p where p.posi_status = '1' or exists"
+                             " (select 1 from posi s where s.posi_person = p.per_no and s.posi_status = '1')",
+                             -1, &q, nullptr),
+          db, "prepare");
+    check(sqlite3_step(q), db, "step");
+    const int employed = sqlite3_column_int(q, 0);
+    sqlite3_finalize(q);
+    const bool covered = (!hasProvident && employed >= FundSettingsService::kWelfareThreshold) || voluntary;
+    WelfareRate inForce;
+    check(sqlite3_prepare_v2(db,
+                             "select rate_from, employee_rate, employer_rate, wage_ceiling from welfare_rate"
+                             " order by rate_from",
+                             -1, &q, nullptr),
+          db, "prepare");
+    while (sqlite3_step(q) == SQLITE_ROW)
+        if (text(q, 0) <= last)
+            inForce = {text(q, 0), sqlite3_column_double(q, 1), sqlite3_column_double(q, 2),
+                       sqlite3_column_double(q, 3)};
+    sqlite3_finalize(q);
+    return covered ? inForce : WelfareRate();
+}
+
+// The provident fund's spells of membership, by employee.
+std::unordered_map<std::string, std::vector<Spell>> providentSpells(sqlite3 *db)
+{
+    sqlite3_stmt *q = nullptr;
+    check(sqlite3_prepare_v2(db,
+                             "select per_no, joined_from, left_at, employee_rate, employer_rate from provident_member"
+                             " order by per_no, joined_from",
+                             -1, &q, nullptr),
+          db, "prepare");
+    std::unordered_map<std::string, std::vector<Spell>> spells;
+    while (sqlite3_step(q) == SQLITE_ROW)
+        spells[text(q, 0)].push_back({text(q, 1), text(q, 2), sqlite3_column_double(q, 3), sqlite3_column_double(q, 4)});
+    sqlite3_finalize(q);
+    return spells;
+}
 
 // What a C program writing the same period does, all inside its timer and
 // one transaction: the check for an overlapping period, the next number, the contribution percentage and
@@ -126,6 +202,8 @@ double bare(const QString &file, const char *first, const char *last, int *recor
     for (const Band &b : bands)
         if (b.from <= last)
             band = &b;
+    const WelfareRate welfare = welfareRate(db, last);
+    const std::unordered_map<std::string, std::vector<Spell>> members = providentSpells(db);
 
     sqlite3_stmt *insert = nullptr;
     check(sqlite3_prepare_v2(db, insertText.constData(), int(insertText.size()), &insert, nullptr), db, "prepare");
@@ -154,8 +232,21 @@ double bare(const QString &file, const char *first, const char *last, int *recor
             contribution = std::round(percentage * std::clamp(salary, band->floor, std::max(band->floor, band->ceiling))
                                       / 100.0);
         const double aftPublic = satang(salary - contribution);
+        // The latest spell of membership during the period.
+        double providentRate = 0, providentErRate = 0;
+        if (const auto found = members.find(perNo); found != members.end())
+            for (const Spell &spell : found->second)
+                if (!spell.from.empty() && spell.from <= last && (spell.to.empty() || spell.to >= first)) {
+                    providentRate = spell.employee;
+                    providentErRate = spell.employer;
+                }
+        const double welfareWage = welfare.ceiling > 0 && salary > welfare.ceiling ? welfare.ceiling : salary;
+        const double minWelfare = satang(welfareWage * welfare.employee / 100);
+        const double erWelfare = satang(welfareWage * welfare.employer / 100);
+        const double minProvident = satang(salary * providentRate / 100);
+        const double erProvident = satang(salary * providentErRate / 100);
         const double sumPlus = satang(a[0] + a[1] + a[2] + a[3] + a[4] + a[5] + a[6]);
-        const double sumMin = satang(f[0] + f[1] + f[2] + f[3] + f[4]);
+        const double sumMin = satang(f[0] + f[1] + f[2] + f[3] + f[4] + (minWelfare + minProvident));
         const double total = satang(aftPublic + sumPlus - sumMin);
 
         int c = 1;
@@ -186,6 +277,16 @@ double bare(const QString &file, const char *first, const char *last, int *recor
         sqlite3_bind_double(insert, c++, total); // grandtotal
         sqlite3_bind_text(insert, c++, bankNo.data(), int(bankNo.size()), SQLITE_STATIC);
         sqlite3_bind_text(insert, c++, account.data(), int(account.size()), SQLITE_STATIC);
+        sqlite3_bind_double(insert, c++, 0); // bonus
+        sqlite3_bind_double(insert, c++, 0); // min_plan
+        for (double v : {welfare.employee, welfare.employer, welfare.ceiling, providentRate, providentErRate,
+                         minWelfare, minProvident, erWelfare, erProvident})
+            sqlite3_bind_double(insert, c++, v);
+        sqlite3_bind_null(insert, c++); // final_pay: an ordinary record
+        for (int k = 0; k < 4; ++k) // severance, notice_pay, leave_pay, severance_exempt
+            sqlite3_bind_double(insert, c++, 0);
+        sqlite3_bind_null(insert, c++); // final_last_day
+        sqlite3_bind_null(insert, c++); // final_reason
         check(sqlite3_step(insert), db, "insert");
         sqlite3_reset(insert);
         ++written;
@@ -225,23 +326,27 @@ int main(int argc, char **argv)
     DataFolder::create({dir.path(), "admin", "admin", {}});
     auto db = Database::open(dir.path(), "d_bench");
     fillPayPeriodFirm(*db, employees);
+    addFunds(*db, employees);
     const QString file = QDir(dir.path()).filePath(QStringLiteral("dat_payroll.abs"));
 
     double best[3] = {1e9, 1e9, 1e9};
     int records = 0;
     int workId = 0;
+    QString funds;
     for (int round = 0; round < 5; ++round) {
         int bareRecords = 0;
-        QString ours, theirs;
+        QString ours, theirs, ourFunds, theirFunds;
         // Turn about, so that neither always runs on a warmer cache.
         for (int turn = 0; turn < 2; ++turn) {
             ++workId;
             if ((turn + round) % 2 == 0) {
                 best[0] = std::min(best[0], viaService(*db, &records));
                 ours = payPeriodFingerprint(*db, workId);
+                ourFunds = funds = fundFingerprint(*db, workId);
             } else {
-                best[1] = std::min(best[1], bare(file, "2026-01-01", "2026-01-31", &bareRecords));
+                best[1] = std::min(best[1], bare(file, kFirstText, kLastText, &bareRecords));
                 theirs = payPeriodFingerprint(*db, workId);
+                theirFunds = fundFingerprint(*db, workId);
             }
             // The writer's share: the same rows again through BulkInsert alone.
             if (turn == 1) {
@@ -253,12 +358,14 @@ int main(int argc, char **argv)
             }
             takeOutPayPeriod(*db, workId);
         }
-        if (ours != theirs || bareRecords != records) {
-            std::fprintf(stderr, "the bare program wrote other rows than the service\n");
+        if (ours != theirs || ourFunds != theirFunds || bareRecords != records) {
+            std::fprintf(stderr, "the bare program wrote other rows than the service\n%s\n%s\n%s\n%s\n",
+                         qPrintable(ours), qPrintable(theirs), qPrintable(ourFunds), qPrintable(theirFunds));
             return 1;
         }
     }
     std::printf("employees          : %d (records %d)\n", employees, records);
+    std::printf("fund columns       : %s (records, then the sums of the nine columns)\n", qPrintable(funds));
     std::printf("service            : %.3f s  (%.0f records/s)\n", best[0], records / best[0]);
     std::printf("bare SQLite C API  : %.3f s  (%.0f records/s)\n", best[1], records / best[1]);
     std::printf("of which BulkInsert: %.3f s  (the same rows written alone)\n", best[2]);

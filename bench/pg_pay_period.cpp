@@ -2,9 +2,11 @@
 // QS_TEST_PG ("host=... port=... user=..."), through the pay-period service,
 // beside a bare libpq program doing the same work: in one transaction, lock
 // the table as the service does, check that no period covers the same days,
-// read the next period number, the settings
-// and the eligible employees joined with their positions, compute the same
-// columns and COPY the rows in. Both run in turns on a database of their own
+// read the next period number, the settings, the funds' coverage, rates and
+// members and the eligible employees joined with their positions, compute the
+// same columns (the fund rates and shares among them) and COPY the rows in.
+// The period lies where the welfare fund is deducted, and every tenth
+// employee is a member of the provident fund. Both run in turns on a database of their own
 // that the benchmark makes and drops, and the bare program's rows are
 // checked to be the service's. Usage: bench_pg_pay_period [EMPLOYEES]
 // (default 10000). Ends with "ratio : R (limit 1.5)", R = service / bare, or
@@ -29,6 +31,7 @@
 #include <cstring>
 #include <libpq-fe.h>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -104,6 +107,59 @@ struct Band
     double floor = 0, ceiling = 0;
 };
 
+struct WelfareRate
+{
+    std::string from;
+    double employee = 0, employer = 0, ceiling = 0;
+};
+
+struct Spell
+{
+    std::string from, to; // to empty: still a member
+    double employee = 0, employer = 0;
+};
+
+// The welfare fund's rates in force on the period's last day when the firm
+// is covered (ten or more employed and no provident fund, or joined of its
+// own will), none otherwise.
+WelfareRate welfareRate(PGconn *conn, const char *last)
+{
+    PGresult *r = run(conn, "select has_provident, welfare_voluntary from fund_setting where of_id = '1'",
+                      PGRES_TUPLES_OK);
+    const bool hasProvident = PQntuples(r) > 0 && std::strcmp(PQgetvalue(r, 0, 0), "1") == 0;
+    const bool voluntary = PQntuples(r) > 0 && std::strcmp(PQgetvalue(r, 0, 1), "1") == 0;
+    PQclear(r);
+    r = run(conn,
+            "select count(*) from person p where p.posi_status = '1' or exists"
+            " (select 1 from posi s where s.posi_person = p.per_no and s.posi_status = '1')",
+            PGRES_TUPLES_OK);
+    const int employed = std::atoi(PQgetvalue(r, 0, 0));
+    PQclear(r);
+    const bool covered = (!hasProvident && employed >= FundSettingsService::kWelfareThreshold) || voluntary;
+    WelfareRate inForce;
+    r = run(conn, "select rate_from, employee_rate, employer_rate, wage_ceiling from welfare_rate order by rate_from",
+            PGRES_TUPLES_OK);
+    for (int i = 0; i < PQntuples(r); ++i)
+        if (std::string(PQgetvalue(r, i, 0)) <= last)
+            inForce = {PQgetvalue(r, i, 0), number(r, i, 1), number(r, i, 2), number(r, i, 3)};
+    PQclear(r);
+    return covered ? inForce : WelfareRate();
+}
+
+// The provident fund's spells of membership, by employee.
+std::unordered_map<std::string, std::vector<Spell>> providentSpells(PGconn *conn)
+{
+    PGresult *r = run(conn,
+                      "select per_no, joined_from, left_at, employee_rate, employer_rate from provident_member"
+                      " order by per_no, joined_from",
+                      PGRES_TUPLES_OK);
+    std::unordered_map<std::string, std::vector<Spell>> spells;
+    for (int i = 0; i < PQntuples(r); ++i)
+        spells[PQgetvalue(r, i, 0)].push_back({PQgetvalue(r, i, 1), PQgetvalue(r, i, 2), number(r, i, 3), number(r, i, 4)});
+    PQclear(r);
+    return spells;
+}
+
 // What a C program writing the same period does, all inside its timer and
 // one transaction.
 double bare(const QByteArray &conninfo, const char *first, const char *last, int *records)
@@ -143,6 +199,8 @@ double bare(const QByteArray &conninfo, const char *first, const char *last, int
     for (const Band &b : bands)
         if (b.from <= last)
             band = &b;
+    const WelfareRate welfare = welfareRate(conn, last);
+    const std::unordered_map<std::string, std::vector<Spell>> members = providentSpells(conn);
 
     r = run(conn,
             "select p.per_no, p.per_name, p.posi_no, p.per_bank_no, p.per_bank_account, p.salary, p.per_id,"
@@ -177,8 +235,21 @@ double bare(const QByteArray &conninfo, const char *first, const char *last, int
             contribution = std::round(percentage * std::clamp(salary, band->floor, std::max(band->floor, band->ceiling))
                                       / 100.0);
         const double aftPublic = satang(salary - contribution);
+        // The latest spell of membership during the period.
+        double providentRate = 0, providentErRate = 0;
+        if (const auto found = members.find(PQgetvalue(r, i, 0)); found != members.end())
+            for (const Spell &spell : found->second)
+                if (!spell.from.empty() && spell.from <= last && (spell.to.empty() || spell.to >= first)) {
+                    providentRate = spell.employee;
+                    providentErRate = spell.employer;
+                }
+        const double welfareWage = welfare.ceiling > 0 && salary > welfare.ceiling ? welfare.ceiling : salary;
+        const double minWelfare = satang(welfareWage * welfare.employee / 100);
+        const double erWelfare = satang(welfareWage * welfare.employer / 100);
+        const double minProvident = satang(salary * providentRate / 100);
+        const double erProvident = satang(salary * providentErRate / 100);
         const double sumPlus = satang(a[0] + a[1] + a[2] + a[3] + a[4] + a[5] + a[6]);
-        const double sumMin = satang(f[0] + f[1] + f[2] + f[3] + f[4]);
+        const double sumMin = satang(f[0] + f[1] + f[2] + f[3] + f[4] + (minWelfare + minProvident));
         const double total = satang(aftPublic + sumPlus - sumMin);
 
         char id[16];
@@ -215,6 +286,14 @@ double bare(const QByteArray &conninfo, const char *first, const char *last, int
             block += '\t';
             appendText(block, PQgetvalue(r, i, c));
         }
+        block += "\t0\t0"; // bonus, min_plan
+        for (double v : {welfare.employee, welfare.employer, welfare.ceiling, providentRate, providentErRate,
+                         minWelfare, minProvident, erWelfare, erProvident}) {
+            block += '\t';
+            appendNumber(block, v);
+        }
+        // An ordinary record: no final pay kind, amounts, last day or reason.
+        block += "\t\\N\t0\t0\t0\t0\t\\N\t\\N";
         block += '\n';
         ++written;
         if (block.size() >= 512 * 1024) {
@@ -245,7 +324,7 @@ double viaService(const Database &db, int *records)
 {
     QElapsedTimer timer;
     timer.start();
-    const auto created = PayPeriodService(db).createForAll(QDate(2026, 1, 1), QDate(2026, 1, 31));
+    const auto created = PayPeriodService(db).createForAll(QDate(2026, 10, 1), QDate(2026, 10, 31));
     const double seconds = timer.nsecsElapsed() / 1e9;
     *records = created ? created->records : 0;
     return seconds;
@@ -286,6 +365,7 @@ int main(int argc, char **argv)
         DataFolder::create({dir.path(), "admin", "admin", {}});
         auto db = Database::open(dir.path(), "d_bench");
         fillPayPeriodFirm(*db, employees);
+        addFunds(*db, employees);
         Sql(*db, QStringLiteral("analyze")).exec();
 
         double best[2] = {1e9, 1e9};
@@ -293,20 +373,22 @@ int main(int argc, char **argv)
         int workId = 0;
         for (int round = 0; round < 5 && status == 0; ++round) {
             int bareRecords = 0;
-            QString ours, theirs;
+            QString ours, theirs, ourFunds, theirFunds;
             // Turn about, so that neither always runs on a warmer cache.
             for (int turn = 0; turn < 2; ++turn) {
                 ++workId;
                 if ((turn + round) % 2 == 0) {
                     best[0] = std::min(best[0], viaService(*db, &records));
                     ours = payPeriodFingerprint(*db, workId);
+                    ourFunds = fundFingerprint(*db, workId);
                 } else {
-                    best[1] = std::min(best[1], bare(conninfo, "2026-01-01", "2026-01-31", &bareRecords));
+                    best[1] = std::min(best[1], bare(conninfo, "2026-10-01", "2026-10-31", &bareRecords));
                     theirs = payPeriodFingerprint(*db, workId);
+                    theirFunds = fundFingerprint(*db, workId);
                 }
                 takeOutPayPeriod(*db, workId);
             }
-            if (ours != theirs || bareRecords != records) {
+            if (ours != theirs || ourFunds != theirFunds || bareRecords != records) {
                 std::fprintf(stderr, "the bare program wrote other rows than the service\n");
                 status = 1;
             }

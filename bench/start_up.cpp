@@ -1,7 +1,8 @@
 // Start-up of the program as a whole process, from its launch to the first
-// paint of its main window (with the login screen it opens), on a data folder
-// of its own, offscreen; beside a bare Qt program that shows a QMainWindow
-// and ends at its first paint. Both are started by QProcess in turns, each
+// paint of its main window, on a data folder of its own, offscreen; beside a
+// bare Qt program that shows a QMainWindow and ends at its first paint. The
+// program reads its data folder and opens the login screen right after that
+// paint, so neither is counted. Both are started by QProcess in turns, each
 // after a first run that is not counted (so both find their libraries in
 // the page cache); the medians are compared.
 // Usage: bench_start_up [RUNS]   (default 15 of each). Ends with

@@ -1,10 +1,10 @@
 // The baseline of bench_start_up: a bare Qt program that shows a maximized
 // QMainWindow and ends once it has been painted for the first time, ended as
-// the program is (QCoreApplication::exit from the first paint).
+// the program is (QCoreApplication::exit as the first paint begins, so the
+// loop ends once that paint and its flush are done).
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
-#include <QTimer>
 
 namespace {
 
@@ -15,7 +15,10 @@ public:
     {
         if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType()) {
             m_painted = true;
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            // The loop ends once this paint and its flush are done (or, for a
+            // paint before the loop runs, as soon as it starts).
+            QCoreApplication::exit(0);
+            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -1,25 +1,25 @@
 #include "app/FirstPaintExit.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
+#include "app/FirstPaintHook.h"
 
-void FirstPaintExit::watchIfAsked(QWidget *window)
+#include <QCoreApplication>
+
+namespace FirstPaintExit {
+
+void watchIfAsked(QWidget *window)
 {
     if (qEnvironmentVariableIsSet("QS_EXIT_AFTER_FIRST_PAINT"))
-        qApp->installEventFilter(new FirstPaintExit(window));
+        // The loop ends once this paint and its flush to the screen are done,
+        // before anything the paint queued (what the program does after its
+        // window appeared). A paint before the loop runs (exit then does
+        // nothing) ends it as soon as it starts.
+        FirstPaintHook::after(
+            window,
+            [] {
+                QCoreApplication::exit(0);
+                QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            },
+            FirstPaintHook::Run::AsItBegins);
 }
 
-FirstPaintExit::FirstPaintExit(QWidget *window) : QObject(window), m_window(window) {}
-
-bool FirstPaintExit::eventFilter(QObject *watched, QEvent *event)
-{
-    if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->window() == m_window) {
-        m_painted = true;
-        // After the whole paint, and its flush to the screen, are done.
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    }
-    return false;
 }

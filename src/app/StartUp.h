@@ -8,7 +8,7 @@
 // and leave the remaining steps undone; the main window opens regardless.
 namespace StartUp {
 
-enum class Result { Loaded, NoAppPath, NoDatabase };
+enum class Result { Loaded, NoAppPath, NoDatabase, NotYet };
 
 // The folder named by the file's text: trailing blanks and line breaks are
 // trimmed and a missing trailing separator is added.

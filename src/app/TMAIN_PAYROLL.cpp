@@ -7,6 +7,7 @@
 #include "common/PasswordHash.h"
 #include "data/Database.h"
 #include "data/DbError.h"
+#include "app/FirstPaintHook.h"
 #include "app/ScreenRegistry.h"
 #include "app/SubWindowFit.h"
 #include "app/TAboutMe.h"
@@ -32,6 +33,12 @@ const char *MakerWebSite = "https://www.velta-quorvistaff.co.th";
 }
 
 TMAIN_PAYROLL::TMAIN_PAYROLL(const QString &workingFolder, QWidget *parent)
+    : TMAIN_PAYROLL(workingFolder, Loading::Now, {}, parent)
+{
+}
+
+TMAIN_PAYROLL::TMAIN_PAYROLL(const QString &workingFolder, Loading loading, std::function<void()> afterLoading,
+                             QWidget *parent)
     : QMainWindow(parent), m_workingFolder(workingFolder)
 {
     setWindowTitle(QStringLiteral(" Velta QuorviSTAFF 2.02 < โปรแกรมบริหารงานบุคคล >"));
@@ -42,9 +49,22 @@ TMAIN_PAYROLL::TMAIN_PAYROLL(const QString &workingFolder, QWidget *parent)
     m_mdi->setBackground(Qt::black);
     setCentralWidget(m_mdi);
     buildMenu();
-    m_startUp = StartUp::load(m_shared, workingFolder);
     // No rights until someone logs in.
     applyLevel(MenuAccess::AtStart);
+    if (loading == Loading::Now) {
+        loadStartUp();
+        return;
+    }
+    FirstPaintHook::after(this, [this, afterLoading] {
+        loadStartUp();
+        if (afterLoading)
+            afterLoading();
+    });
+}
+
+void TMAIN_PAYROLL::loadStartUp()
+{
+    m_startUp = StartUp::load(m_shared, m_workingFolder);
 }
 
 void TMAIN_PAYROLL::buildMenu()

@@ -19,7 +19,14 @@ class TMAIN_PAYROLL : public QMainWindow
 {
     Q_OBJECT
 public:
+    // When the data folder is read: at once, or once the window has been
+    // painted for the first time, so that the program's window appears
+    // without waiting for the database; `afterLoading` then runs (the login
+    // or the station). Before that the start-up result is NotYet.
+    enum class Loading { Now, AfterFirstPaint };
     explicit TMAIN_PAYROLL(const QString &workingFolder, QWidget *parent = nullptr);
+    TMAIN_PAYROLL(const QString &workingFolder, Loading loading, std::function<void()> afterLoading = {},
+                  QWidget *parent = nullptr);
 
     Shared &shared() { return m_shared; }
     StartUp::Result startUpResult() const { return m_startUp; }
@@ -52,10 +59,11 @@ protected:
 
 private:
     void buildMenu();
+    void loadStartUp();
     bool stationMayClose();
 
     Shared m_shared;
-    StartUp::Result m_startUp;
+    StartUp::Result m_startUp = StartUp::Result::NotYet;
     QMdiArea *m_mdi = nullptr;
     QString m_workingFolder;
     StationLogin m_stationLogin;

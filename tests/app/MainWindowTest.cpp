@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -256,6 +257,41 @@ TEST(MainWindow, TheLoginScreenOpensAtStartWhenTheDataFolderIsRead)
     w.openLoginAtStart();
     ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(w.mdiArea()->subWindowList().first()->windowTitle(), " รหัสผ่าน");
+}
+
+// The program's own window appears before the data folder is read: the
+// settings, and then what follows them (the login), come right after its
+// first paint; nothing is read before it.
+TEST(MainWindow, TheProgramReadsItsDataFolderRightAfterTheFirstPaint)
+{
+    TestDataFolder folder;
+    Sql(folder.db(), "update kastosys set of_name = 'ร้านค้า'").exec();
+    QTemporaryDir work;
+    folder.writeAppPath(work.path());
+    ScopedScriptedPrompt prompt;
+    int followed = 0;
+    TMAIN_PAYROLL *window = nullptr;
+    TMAIN_PAYROLL w(work.path(), TMAIN_PAYROLL::Loading::AfterFirstPaint, [&] {
+        ++followed;
+        EXPECT_EQ(window->startUpResult(), StartUp::Result::Loaded) << "read before what follows it";
+        window->openLoginAtStart();
+    });
+    window = &w;
+    EXPECT_EQ(w.startUpResult(), StartUp::Result::NotYet);
+    EXPECT_TRUE(w.shared().gOfficeName.isEmpty());
+    w.openLoginAtStart();
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 0) << "no login before the folder is read";
+    w.resize(1366, 768);
+    w.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return followed > 0; }, 5000));
+    EXPECT_EQ(w.startUpResult(), StartUp::Result::Loaded);
+    EXPECT_EQ(w.shared().gOfficeName, "ร้านค้า");
+    ASSERT_EQ(w.mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(w.mdiArea()->subWindowList().first()->windowTitle(), " รหัสผ่าน");
+    w.update();
+    QTest::qWait(50);
+    EXPECT_EQ(followed, 1) << "once, at the first paint only";
+    EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
 }
 
 TEST(MainWindow, ClosingRemindsOfTheBackup)
