@@ -30,10 +30,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTableView>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -99,15 +99,20 @@ double openNameList(TMAIN_PAYROLL &w, QAction *command, int employees)
     waitFor([&] { return !perNo->text().isEmpty(); });
     QCoreApplication::processEvents();
     auto *find = screen->findChild<QToolButton *>(QStringLiteral("find_by_name"));
-    QTableWidget *list = nullptr;
-    for (QTableWidget *grid : screen->findChildren<QTableWidget *>())
-        if (grid->columnCount() == 2)
+    // The name list is the screen's two-column grid.
+    QTableView *list = nullptr;
+    for (QTableView *grid : screen->findChildren<QTableView *>())
+        if (grid->model() && grid->model()->columnCount() == 2)
             list = grid;
+    if (!list) {
+        std::fprintf(stderr, "the register has no name list to time\n");
+        std::exit(1);
+    }
     PaintWatch watchPaint;
     list->viewport()->installEventFilter(&watchPaint);
     Stopwatch watch;
     find->click();
-    waitFor([&] { return list->rowCount() == employees && watchPaint.painted; });
+    waitFor([&] { return list->model()->rowCount() == employees && watchPaint.painted; });
     const double ms = watch.ms();
     list->viewport()->removeEventFilter(&watchPaint);
     QPointer<QWidget> gone = screen;
