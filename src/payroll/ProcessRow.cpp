@@ -56,6 +56,17 @@ const char *const kOvertimeColumns[6] = {"ot_1", "ot_2", "ot_3", "ot_4", "ot_5",
 
 }
 
+// The row is named only for a damaged amount: a year of records is read at
+// a time, and naming each would cost more than reading it.
+double checkedAmount(const Sql &q, const char *column, const PayRecord &r)
+{
+    const double value = q.number(column);
+    if (PlainAmount::isSound(value))
+        return value;
+    return StoredAmount::checked(
+        value, column, QStringLiteral("พนักงานรหัส %1 ชื่อ %2 (งวด %3)").arg(r.perNo, r.perName).arg(r.workId));
+}
+
 PayRecord read(const Sql &q)
 {
     PayRecord r;
@@ -74,15 +85,7 @@ PayRecord read(const Sql &q)
     r.perBankAccount = q.string("per_bank_account");
     // Every amount is checked as it is read, so no total, slip or file ever
     // counts a damaged one.
-    // The row is named only for a damaged amount: a year of records is
-    // read at a time, and naming each would cost more than reading it.
-    const auto num = [&q, &r](const char *column) {
-        const double value = q.number(column);
-        if (PlainAmount::isSound(value))
-            return value;
-        return StoredAmount::checked(
-            value, column, QStringLiteral("พนักงานรหัส %1 ชื่อ %2 (งวด %3)").arg(r.perNo, r.perName).arg(r.workId));
-    };
+    const auto num = [&q, &r](const char *column) { return checkedAmount(q, column, r); };
     r.salary = num("salary");
     r.aftPublic = num("aft_public");
     r.perPiece = num("per_piece");

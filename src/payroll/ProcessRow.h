@@ -16,5 +16,8 @@ const QStringList &insertColumns();
 // The values of insertColumns(), in their order.
 QVariantList values(const PayRecord &record);
 PayRecord read(const Sql &query);
+// The amount in `column` of the row being read into `record` (whose
+// employee and period are read already), refused when damaged.
+double checkedAmount(const Sql &query, const char *column, const PayRecord &record);
 
 }

@@ -262,13 +262,7 @@ PayRecord readYearRecord(const Sql &q)
     r.salaryDateBeg = q.date("salary_date_beg");
     r.salaryDateEnd = q.date("salary_date_end");
     r.finalPay = q.string("final_pay");
-    const auto num = [&q, &r](const char *column) {
-        const double value = q.number(column);
-        if (PlainAmount::isSound(value))
-            return value;
-        return StoredAmount::checked(
-            value, column, QStringLiteral("พนักงานรหัส %1 ชื่อ %2 (งวด %3)").arg(r.perNo, r.perName).arg(r.workId));
-    };
+    const auto num = [&q, &r](const char *column) { return ProcessRow::checkedAmount(q, column, r); };
     r.salary = num("salary");
     r.aftPublic = num("aft_public");
     r.sumPiece = num("sum_piece");
