@@ -6,6 +6,8 @@
 #include "common/TypedDate.h"
 #include "data/DbError.h"
 #include "gui/RecordErrors.h"
+#include "ui/GridView.h"
+#include "ui/RowTableModel.h"
 #include "ui/ScreenButtons.h"
 
 #include <QCheckBox>
@@ -18,18 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
-
-QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    item->setTextAlignment(align);
-    return item;
-}
 
 QString dateText(const QDate &day)
 {
@@ -47,6 +41,25 @@ QDateEdit *dateBox(const char *name, QWidget *parent)
 
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
+using Balance = DeductionPlanService::Balance;
+
+RowTableModel<Balance>::Columns columns()
+{
+    return {
+        {QStringLiteral("ประเภท"), [](const Balance &b) { return PlanKinds::name(b.plan.kind); }},
+        {QStringLiteral("เลขที่อ้างอิง"), [](const Balance &b) { return b.plan.reference; }},
+        {QStringLiteral("หักต่องวด"), [](const Balance &b) { return DeductionPlanService::amountText(b.plan); }, kRight},
+        {QStringLiteral("ยอดทั้งหมด"),
+         [](const Balance &b) { return b.plan.total ? MoneyFormat::money(*b.plan.total) : QStringLiteral("-"); }, kRight},
+        {QStringLiteral("ตั้งแต่"), [](const Balance &b) { return dateText(b.plan.from); }},
+        {QStringLiteral("ถึง"),
+         [](const Balance &b) { return b.ended() ? QStringLiteral("ครบแล้ว") : dateText(b.plan.to); }},
+        {QStringLiteral("วันที่ยินยอม"), [](const Balance &b) { return dateText(b.plan.consent); }},
+        {QStringLiteral("หักแล้ว"), [](const Balance &b) { return MoneyFormat::money(b.deducted); }, kRight},
+        {QStringLiteral("คงเหลือ"), [](const Balance &b) { return MoneyFormat::money(b.balance()); }, kRight},
+    };
+}
+
 }
 
 TRef_Deduction_Plan::TRef_Deduction_Plan(const Database &db, QString perNo, const QString &perName, QWidget *parent)
@@ -56,18 +69,10 @@ TRef_Deduction_Plan::TRef_Deduction_Plan(const Database &db, QString perNo, cons
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("รหัส %1 ชื่อ %2").arg(m_perNo, perName), this));
 
-    m_table = new QTableWidget(0, ColumnCount, this);
-    m_table->setObjectName(QStringLiteral("plans"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("ประเภท"), QStringLiteral("เลขที่อ้างอิง"),
-                                        QStringLiteral("หักต่องวด"), QStringLiteral("ยอดทั้งหมด"),
-                                        QStringLiteral("ตั้งแต่"), QStringLiteral("ถึง"),
-                                        QStringLiteral("วันที่ยินยอม"), QStringLiteral("หักแล้ว"),
-                                        QStringLiteral("คงเหลือ")});
+    m_model = new RowTableModel<Balance>(columns(), this);
+    m_table = GridView::readOnly(QStringLiteral("plans"), m_model, this);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(KindColumn, QHeaderView::Stretch);
-    m_table->verticalHeader()->hide();
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setMinimumSize(900, 200);
     layout->addWidget(m_table);
 
@@ -157,36 +162,28 @@ QWidget *TRef_Deduction_Plan::buildForm()
 
 void TRef_Deduction_Plan::load()
 {
+    QList<Balance> rows;
     try {
-        m_rows = m_service.balances(m_perNo);
+        rows = m_service.balances(m_perNo);
     } catch (const DbError &e) {
         Prompt::current().error(e.message());
-        m_rows.clear();
     }
-    m_table->setRowCount(int(m_rows.size()));
-    for (int i = 0; i < m_rows.size(); ++i) {
-        const DeductionPlanService::Balance &b = m_rows[i];
-        m_table->setItem(i, KindColumn, cell(PlanKinds::name(b.plan.kind)));
-        m_table->setItem(i, RefColumn, cell(b.plan.reference));
-        m_table->setItem(i, AmountColumn, cell(DeductionPlanService::amountText(b.plan), kRight));
-        m_table->setItem(i, TotalColumn,
-                         cell(b.plan.total ? MoneyFormat::money(*b.plan.total) : QStringLiteral("-"), kRight));
-        m_table->setItem(i, FromColumn, cell(dateText(b.plan.from)));
-        m_table->setItem(i, ToColumn, cell(b.ended() ? QStringLiteral("ครบแล้ว") : dateText(b.plan.to)));
-        m_table->setItem(i, ConsentColumn, cell(dateText(b.plan.consent)));
-        m_table->setItem(i, DeductedColumn, cell(MoneyFormat::money(b.deducted), kRight));
-        m_table->setItem(i, BalanceColumn, cell(MoneyFormat::money(b.balance()), kRight));
-    }
+    m_model->setRows(std::move(rows));
+}
+
+const QList<DeductionPlanService::Balance> &TRef_Deduction_Plan::rows() const
+{
+    return m_model->rows();
 }
 
 const DeductionPlanService::Balance *TRef_Deduction_Plan::selected() const
 {
-    const int row = m_table->currentRow();
-    if (row < 0 || row >= m_rows.size()) {
+    const int row = m_table->currentIndex().row();
+    if (row < 0 || row >= rows().size()) {
         Prompt::current().warning(QStringLiteral("กรุณาเลือกแผนการหักในตารางก่อน"));
         return nullptr;
     }
-    return &m_rows[row];
+    return &rows()[row];
 }
 
 bool TRef_Deduction_Plan::addPlan()
@@ -199,7 +196,7 @@ bool TRef_Deduction_Plan::addPlan()
     for (QLineEdit *box : {m_reference, m_amount, m_total})
         box->clear();
     load();
-    m_table->selectRow(int(m_rows.size()) - 1);
+    m_table->selectRow(int(rows().size()) - 1);
     return true;
 }
 
@@ -276,8 +273,8 @@ bool TRef_Deduction_Plan::saveEdited()
     const int planId = *m_editedPlan;
     leaveEdit();
     load();
-    for (int i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].plan.planId == planId)
+    for (int i = 0; i < rows().size(); ++i)
+        if (rows()[i].plan.planId == planId)
             m_table->selectRow(i);
     Prompt::current().information(QStringLiteral("บันทึกการแก้ไขแล้ว มีผลกับงวดที่สร้างต่อจากนี้ และรายการของงวดที่ยังไม่ปิด"
                                                  "เมื่อคำนวณใหม่ (บันทึกในตารางจ่ายเงิน สร้างใหม่ โอนเวลาทำงาน "

@@ -12,7 +12,9 @@ class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+template <typename Row>
+class RowTableModel;
 
 // The deduction plans of one employee, opened from the employee register
 // and the pay table: each plan with what it has deducted and its balance,
@@ -31,7 +33,8 @@ public:
     TRef_Deduction_Plan(const Database &db, QString perNo, const QString &perName, QWidget *parent = nullptr);
     ~TRef_Deduction_Plan() override;
 
-    QTableWidget *table() const { return m_table; }
+    QTableView *table() const { return m_table; }
+    const QList<DeductionPlanService::Balance> &rows() const;
     QComboBox *kindBox() const { return m_kind; }
     QLineEdit *referenceBox() const { return m_reference; }
     QLineEdit *amountBox() const { return m_amount; }
@@ -67,8 +70,8 @@ private:
     const Database &m_db;
     QString m_perNo;
     DeductionPlanService m_service;
-    QList<DeductionPlanService::Balance> m_rows;
-    QTableWidget *m_table = nullptr;
+    RowTableModel<DeductionPlanService::Balance> *m_model = nullptr;
+    QTableView *m_table = nullptr;
     QComboBox *m_kind = nullptr;
     QLineEdit *m_reference = nullptr;
     QLineEdit *m_amount = nullptr;

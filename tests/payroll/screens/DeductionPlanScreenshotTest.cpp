@@ -29,7 +29,6 @@
 #include <QPushButton>
 #include <QGroupBox>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
@@ -83,9 +82,9 @@ TEST(DeductionPlanScreenshot, ThePlanScreenAddsAndRefuses)
     screen.addButton()->click();
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
 
-    ASSERT_EQ(screen.table()->rowCount(), 2);
-    EXPECT_EQ(screen.table()->item(0, TRef_Deduction_Plan::AmountColumn)->text(), QStringLiteral("30%"));
-    EXPECT_EQ(screen.table()->item(1, TRef_Deduction_Plan::BalanceColumn)->text(), QStringLiteral("12,000.00"));
+    ASSERT_EQ(screen.rows().size(), 2);
+    EXPECT_EQ(GridView::text(screen.table(), 0, TRef_Deduction_Plan::AmountColumn), QStringLiteral("30%"));
+    EXPECT_EQ(GridView::text(screen.table(), 1, TRef_Deduction_Plan::BalanceColumn), QStringLiteral("12,000.00"));
     settleEvents();
     EXPECT_TRUE(cutOffWidgets(&screen).isEmpty()) << cutOffWidgets(&screen).join('\n').toStdString();
     EXPECT_FALSE(saveScreenshot(&screen, QStringLiteral("dialog_TRef_Deduction_Plan")).isEmpty());
@@ -108,8 +107,8 @@ TEST(DeductionPlanScreenshot, ThePlanScreenAddsAndRefuses)
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.lastText().contains(QStringLiteral("บันทึกการแก้ไขแล้ว"))) << prompt.lastText().toStdString();
     prompt.clear();
-    EXPECT_EQ(screen.table()->item(1, TRef_Deduction_Plan::AmountColumn)->text(), QStringLiteral("1,500.00"));
-    EXPECT_EQ(screen.table()->item(1, TRef_Deduction_Plan::RefColumn)->text(), QStringLiteral("สัญญา 7/2569"));
+    EXPECT_EQ(GridView::text(screen.table(), 1, TRef_Deduction_Plan::AmountColumn), QStringLiteral("1,500.00"));
+    EXPECT_EQ(GridView::text(screen.table(), 1, TRef_Deduction_Plan::RefColumn), QStringLiteral("สัญญา 7/2569"));
     EXPECT_EQ(screen.addButton()->text(), QStringLiteral("เพิ่มแผน"));
     EXPECT_TRUE(screen.kindBox()->isEnabled());
 
@@ -121,7 +120,7 @@ TEST(DeductionPlanScreenshot, ThePlanScreenAddsAndRefuses)
     screen.addButton()->click();
     ASSERT_FALSE(prompt.isEmpty());
     EXPECT_TRUE(prompt.lastText().contains(QStringLiteral("วันที่สิ้นสุด"))) << prompt.lastText().toStdString();
-    EXPECT_EQ(screen.table()->item(1, TRef_Deduction_Plan::ToColumn)->text(), QStringLiteral("-"));
+    EXPECT_EQ(GridView::text(screen.table(), 1, TRef_Deduction_Plan::ToColumn), QStringLiteral("-"));
 }
 
 TEST(DeductionPlanScreenshot, ThePayTableTheSlipAndTheRemittanceList)
