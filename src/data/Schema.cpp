@@ -530,6 +530,7 @@ const QList<IndexDef> &indexes()
         {"idx_audit_log_work_id", "audit_log", {"work_id"}},
         {"idx_provident_member_per_no", "provident_member", {"per_no"}},
         {"idx_pay_output_work_id", "pay_output", {"work_id"}},
+        {"idx_deduction_line_process_id", "deduction_line", {"process_id"}}, // a record's plan lines, taken again
     };
     return all;
 }

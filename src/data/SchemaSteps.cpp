@@ -225,6 +225,13 @@ void payOutputs(const SchemaChange &c)
     c.buildIndex(QStringLiteral("idx_pay_output_work_id"));
 }
 
+// The plan lines of the records taken again are removed by record: without
+// an index each removal reads every line of every period.
+void deductionLineIndex(const SchemaChange &c)
+{
+    c.buildIndex(QStringLiteral("idx_deduction_line_process_id"));
+}
+
 // HOW TO ADD A STEP (every change of the schema is one):
 //  1. Describe the new table, column or index in Schema.cpp; a new column
 //     goes at the end of its table.
@@ -263,6 +270,7 @@ const QList<SchemaStep> &all()
         {22, "a leaver's final pay as a record of its own kind (process.final_pay, severance, notice_pay, leave_pay)",
          finalPay},
         {23, "when the slips and bank files of a period were made (pay_output)", payOutputs},
+        {24, "index of a record's plan lines (idx_deduction_line_process_id)", deductionLineIndex},
     };
     return steps;
 }
