@@ -6,6 +6,8 @@
 #include "data/DbError.h"
 #include "gui/RecordErrors.h"
 #include "payroll/PayPeriodService.h"
+#include "ui/GridView.h"
+#include "ui/RowTableModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,6 +36,31 @@ const char *const kCaptions[] = {"อายุงาน (วัน)",
 
 const LeavingReason kReasons[] = {LeavingReason::Dismissal, LeavingReason::DismissalS119, LeavingReason::Resignation,
                                   LeavingReason::Retirement, LeavingReason::FixedTerm};
+
+using Figure = FinalPayDialog::Figure;
+
+RowTableModel<Figure>::Columns figureColumns()
+{
+    return {
+        {QStringLiteral("รายการ"), [](const Figure &f) { return f.caption; }},
+        {QStringLiteral("จำนวน"),
+         [](const Figure &f) {
+             if (!f.amount)
+                 return QString();
+             return f.wholeNumber ? QString::number(qRound(*f.amount)) : MoneyFormat::money(*f.amount);
+         },
+         Qt::AlignRight | Qt::AlignVCenter},
+    };
+}
+
+// The figures' lines with no amount yet, before anything is computed.
+QList<Figure> blankFigures()
+{
+    QList<Figure> rows;
+    for (int i = 0; i < int(std::size(kCaptions)); ++i)
+        rows.append({QString::fromUtf8(kCaptions[i]), std::nullopt, i == 0});
+    return rows;
+}
 
 }
 
@@ -71,19 +98,15 @@ FinalPayDialog::FinalPayDialog(const Database &db, const QString &perNo, const Q
     form->addRow(QStringLiteral("จ่ายในงวด"), m_period);
     form->addRow(QString(), m_separate);
 
-    m_figures = new QTableWidget(int(std::size(kCaptions)), 2, this);
-    m_figures->setObjectName(QStringLiteral("final_figures"));
-    m_figures->setHorizontalHeaderLabels({QStringLiteral("รายการ"), QStringLiteral("จำนวน")});
-    m_figures->verticalHeader()->hide();
+    m_figureRows = new RowTableModel<Figure>(figureColumns(), this);
+    m_figureRows->setRows(blankFigures());
+    m_figures = GridView::readOnly(QStringLiteral("final_figures"), m_figureRows, this);
     m_figures->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_figures->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    m_figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int i = 0; i < int(std::size(kCaptions)); ++i)
-        m_figures->setItem(i, 0, new QTableWidgetItem(QString::fromUtf8(kCaptions[i])));
     // Every figure in view at once, without a scroll bar.
     m_figures->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_figures->setFixedHeight(m_figures->horizontalHeader()->sizeHint().height() +
-                              m_figures->rowCount() * m_figures->verticalHeader()->defaultSectionSize() + 4);
+                              m_figureRows->rowCount() * m_figures->verticalHeader()->defaultSectionSize() + 4);
     m_explanation = new QPlainTextEdit(this);
     m_explanation->setObjectName(QStringLiteral("final_how"));
     m_explanation->setReadOnly(true);
@@ -149,12 +172,10 @@ std::optional<FinalPayService::Request> FinalPayDialog::request() const
 void FinalPayDialog::showResult(const FinalPayService::Result &result)
 {
     const auto figures = result.pay.figures();
-    for (int i = 0; i < figures.size() && i < m_figures->rowCount(); ++i) {
-        const double amount = figures[i].second;
-        auto *item = new QTableWidgetItem(i == 0 ? QString::number(qRound(amount)) : MoneyFormat::money(amount));
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_figures->setItem(i, 1, item);
-    }
+    QList<Figure> rows = blankFigures();
+    for (int i = 0; i < figures.size() && i < rows.size(); ++i)
+        rows[i].amount = figures[i].second;
+    m_figureRows->setRows(std::move(rows));
     m_explanation->setPlainText(result.how().join(QLatin1Char('\n')));
 }
 

@@ -12,7 +12,9 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+template <typename Row>
+class RowTableModel;
 
 // The final-pay page of the retirement screen: the reason, the last day, the
 // notice date, the period to pay it in and the choice of the separate tax;
@@ -25,7 +27,15 @@ public:
     FinalPayDialog(const Database &db, const QString &perNo, const QString &perName, const QDate &lastDay,
                    QWidget *parent = nullptr);
 
-    QTableWidget *figures() const { return m_figures; }
+    // One line of the figures: its name and, once computed, its amount.
+    struct Figure
+    {
+        QString caption;
+        std::optional<double> amount;
+        bool wholeNumber = false; // a count of days, not money
+    };
+
+    QTableView *figures() const { return m_figures; }
     QPlainTextEdit *explanation() const { return m_explanation; }
     // The record written, when one was.
     std::optional<PayRecord> written() const { return m_written; }
@@ -43,7 +53,8 @@ private:
     QLineEdit *m_noticeDay = nullptr;
     QComboBox *m_period = nullptr;
     QCheckBox *m_separate = nullptr;
-    QTableWidget *m_figures = nullptr;
+    RowTableModel<Figure> *m_figureRows = nullptr;
+    QTableView *m_figures = nullptr;
     QPlainTextEdit *m_explanation = nullptr;
     QPushButton *m_compute = nullptr;
     QPushButton *m_save = nullptr;

@@ -13,6 +13,7 @@
 #include "payroll/SlipService.h"
 #include "payroll/screens/FinalPayDialog.h"
 #include "personnel/screens/TRef_Retire.h"
+#include "ui/GridView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,7 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -59,10 +60,10 @@ TEST(FinalPayDialog, ComputesShowsHowAndWritesOnConfirmation)
 
     child<QPushButton>(&dialog, "final_compute")->click();
     EXPECT_TRUE(prompt.isEmpty()) << prompt.lastText().toStdString();
-    QTableWidget *figures = dialog.figures();
-    ASSERT_NE(figures->item(3, 1), nullptr);
-    EXPECT_EQ(figures->item(2, 1)->text(), "240,000.00"); // severance: 6 years, 240 days
-    EXPECT_EQ(figures->item(3, 1)->text(), "46,000.00");  // notice pay: 16,000 + 30,000
+    const QTableView *figures = dialog.figures();
+    ASSERT_FALSE(GridView::text(figures, 3, 1).isEmpty());
+    EXPECT_EQ(GridView::text(figures, 2, 1), "240,000.00"); // severance: 6 years, 240 days
+    EXPECT_EQ(GridView::text(figures, 3, 1), "46,000.00");  // notice pay: 16,000 + 30,000
     EXPECT_TRUE(dialog.explanation()->toPlainText().contains(QStringLiteral("มีผล 2027-01-31")))
         << dialog.explanation()->toPlainText().toStdString();
     EXPECT_EQ(scalar(folder.db(), "select count(*) from process"), "1"); // computing writes nothing
