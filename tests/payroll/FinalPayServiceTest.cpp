@@ -1,3 +1,4 @@
+#include "AdminToolRun.h"
 #include "PayrollFixture.h"
 #include "ReportShots.h"
 
@@ -15,24 +16,12 @@
 #include "payroll/WithholdingService.h"
 
 #include <QDate>
-#include <QProcess>
 
 namespace {
 
-struct ToolResult
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
 ToolResult tool(const QStringList &args)
 {
-    QProcess p;
-    p.start(qEnvironmentVariable("QS_ADMIN_TOOL", "quorvistaff-admin"), args);
-    p.closeWriteChannel();
-    p.waitForFinished(120000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return runAdminTool(args);
 }
 
 }

@@ -1,28 +1,17 @@
+#include "AdminToolRun.h"
 #include "TestDataFolder.h"
 #include "payroll/PayrollFixture.h"
 
 #include "data/Sql.h"
 
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ToolResult
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
 ToolResult tool(const QStringList &args)
 {
-    QProcess p;
-    p.start(qEnvironmentVariable("QS_ADMIN_TOOL", "quorvistaff-admin"), args);
-    p.closeWriteChannel();
-    p.waitForFinished(120000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return runAdminTool(args);
 }
 
 void addEmployee(const Database &db, const QString &perNo, double salary, const QString &name, const QString &idCard)
