@@ -15,6 +15,7 @@
 #include "data/Database.h"
 #include "data/Sql.h"
 #include "data/Transaction.h"
+#include "BarePayRows.h"
 #include "PayPeriodFirm.h"
 #include "payroll/FundSettingsService.h"
 #include "payroll/PayPeriodService.h"
@@ -68,23 +69,6 @@ std::string text(sqlite3_stmt *q, int column)
     return s ? std::string(reinterpret_cast<const char *>(s), size_t(sqlite3_column_bytes(q, column))) : std::string();
 }
 
-struct Band
-{
-    std::string from;
-    double floor = 0, ceiling = 0;
-};
-
-struct WelfareRate
-{
-    std::string from;
-    double employee = 0, employer = 0, ceiling = 0;
-};
-
-struct Spell
-{
-    std::string from, to; // to empty: still a member
-    double employee = 0, employer = 0;
-};
 
 // The welfare fund's rates in force on the period's last day when the firm
 // is covered (ten or more employed and no provident fund, or joined of its

@@ -11,6 +11,7 @@
 // checked to be the service's. Usage: bench_pg_pay_period [EMPLOYEES]
 // (default 10000). Ends with "ratio : R (limit 1.5)", R = service / bare, or
 // with "ratio : skipped (no PostgreSQL server)".
+#include "BarePayRows.h"
 #include "PayPeriodFirm.h"
 #include "data/DataFolder.h"
 #include "data/Database.h"
@@ -101,23 +102,6 @@ void appendText(std::string &out, const char *s)
     }
 }
 
-struct Band
-{
-    std::string from;
-    double floor = 0, ceiling = 0;
-};
-
-struct WelfareRate
-{
-    std::string from;
-    double employee = 0, employer = 0, ceiling = 0;
-};
-
-struct Spell
-{
-    std::string from, to; // to empty: still a member
-    double employee = 0, employer = 0;
-};
 
 // The welfare fund's rates in force on the period's last day when the firm
 // is covered (ten or more employed and no provident fund, or joined of its
